@@ -1,0 +1,26 @@
+# One interface target carries the warnings and the sanitizer switches, so every
+# library and executable of the project is built the same way.
+option(KORVAN_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+option(KORVAN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(korvan_options INTERFACE)
+target_compile_features(korvan_options INTERFACE cxx_std_20)
+
+if(MSVC)
+    target_compile_options(korvan_options INTERFACE /W4 /permissive- /utf-8)
+    if(KORVAN_WARNINGS_AS_ERRORS)
+        target_compile_options(korvan_options INTERFACE /WX)
+    endif()
+else()
+    target_compile_options(korvan_options INTERFACE
+        -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
+        -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+    if(KORVAN_WARNINGS_AS_ERRORS)
+        target_compile_options(korvan_options INTERFACE -Werror)
+    endif()
+    if(KORVAN_SANITIZE)
+        target_compile_options(korvan_options INTERFACE
+            -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+        target_link_options(korvan_options INTERFACE -fsanitize=address,undefined)
+    endif()
+endif()

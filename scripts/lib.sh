@@ -1,0 +1,59 @@
+# Shared by scripts/run and scripts/test: installs what is missing and builds.
+# shellcheck shell=bash
+
+KORVAN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KORVAN_JOBS="${KORVAN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+# Packages needed to build and start Korvan.
+KORVAN_RUN_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core
+)
+# Further packages for the whole test run: the fuzzers, PDF checks and the
+# end-to-end print test on a CUPS PDF printer.
+KORVAN_TEST_PACKAGES=(
+    clang libclang-rt-14-dev
+    poppler-utils
+    cups cups-client cups-bsd printer-driver-cups-pdf
+)
+
+korvan_ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        return 0
+    fi
+    echo "== installing: ${missing[*]}"
+    local sudo=""
+    if [[ $(id -u) -ne 0 ]]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq
+    # Some services (cups) cannot start inside a container; their packages
+    # still install, so a failing start is not fatal here.
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# korvan_build DIR [cmake options...]: configures once, then builds.
+korvan_build() {
+    local dir="$1"
+    shift
+    if [[ ! -f "$dir/build.ninja" ]]; then
+        cmake -S "$KORVAN_ROOT" -B "$dir" -G Ninja "$@"
+    else
+        cmake "$dir" "$@" >/dev/null
+    fi
+    cmake --build "$dir" --parallel "$KORVAN_JOBS"
+}
+
+korvan_build_release() {
+    korvan_build "$KORVAN_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release \
+        -DKORVAN_WARNINGS_AS_ERRORS=ON
+}

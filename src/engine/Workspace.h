@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Layout.h"
+#include "plates/PlateTable.h"
+#include "plates/Settings.h"
+
+namespace korvan {
+
+// The program's state for one run, owned by one object and passed explicitly:
+// the plate list, the settings values, the "Rotatable plates" switch and the
+// last complete layout.
+struct Workspace {
+    PlateTable plates;
+    Settings settings;
+    bool rotatable = false;
+    Layout layout;
+};
+
+} // namespace korvan

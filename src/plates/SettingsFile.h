@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Settings.h"
+#include "shared/UserMessage.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace korvan {
+
+inline constexpr const char* SettingsFileName = "Korvan.INI";
+
+// Sets StartDir to startDir and reads "Korvan.INI" there. A file that cannot
+// be opened gives the defaults "1500", "1000" and "5"; a short file keeps what
+// was read before it ended. Never reports anything.
+void LoadSettings(Settings& settings, const std::filesystem::path& startDir);
+
+// Writes the five quoted lines to "Korvan.INI" in StartDir, replacing the old
+// file only when the new one is completely written. A message when it could
+// not be saved or a value cannot be carried by the file.
+std::optional<UserMessage> SaveSettings(const Settings& settings);
+
+} // namespace korvan

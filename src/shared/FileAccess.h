@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvan {
+
+// Reads a whole file. Nothing when it cannot be opened or read, when it is not
+// a regular file, or when it is larger than maxBytes.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Replaces the file at path with bytes so that the old file survives any
+// failure: the bytes go to a temporary file in the same folder, which is
+// flushed to disk and renamed over the target only when all is written.
+// Returns a short description of the failure, or nothing on success.
+std::optional<std::string> ReplaceFileSafely(const std::filesystem::path& path,
+                                             std::string_view bytes);
+
+} // namespace korvan
