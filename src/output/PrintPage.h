@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DrawingSurface.h"
+#include "Preview.h"
+#include "engine/Layout.h"
+#include "shared/UserMessage.h"
+
+#include <optional>
+#include <string>
+
+namespace korvan {
+
+// The print page's measures in twips: the page's outer size (the client area
+// of 10950 x 14955 plus the window frame), the header box's height and the
+// piece list column's width.
+struct PrintFrame {
+    BoxSize outer{11070, 15360};
+    float headerHeight = 375;
+    float listWidth = 1335;
+};
+
+// What goes into the header box and the list column of one page.
+struct PrintPageTexts {
+    std::string header;
+    std::string pieceList;
+};
+
+// Nothing when the layout can be printed; otherwise why not (nothing
+// processed yet, a master plate size of 0 or less).
+std::optional<UserMessage> CheckPrintable(const Layout& layout);
+
+// Composes the page of master plate `sheet` (1 ... SheetCount): the outline and
+// the pieces drawn to a whole-number scale; returns the header (the layout
+// file's path) and the piece list.
+PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::string& dataFilePath,
+                                DrawingSurface& surface, const PrintFrame& frame = {});
+
+} // namespace korvan

@@ -1,0 +1,1 @@
+# target_sources(korvan_ui PRIVATE ...) for the dialogs and printing.
