@@ -123,8 +123,7 @@ std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& da
         QPainter painter;
         if (!painter.begin(&writer))
             return CannotWrite(pdfFile);
-        const QRectF page(QPointF(0, 0),
-                          writer.pageLayout().paintRectPixels(writer.resolution()).size());
+        const QRectF page = PrintableArea(writer);
         const int sheets = SheetsInTable(layout.pieces);
         for (int sheet = 1; sheet <= sheets; ++sheet) {
             if (sheet > 1 && !writer.newPage())

@@ -3,7 +3,8 @@
 #include "PainterSurface.h"
 
 #include <QGuiApplication>
-#include <QPaintDevice>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <string_view>
 
@@ -46,6 +47,10 @@ PrintPageTexts PaintPrintPage(QPainter& painter, QRectF target, const Layout& la
     if (!texts.pieceList.empty())
         WriteLines(surface, frame.listAt, texts.pieceList);
     return texts;
+}
+
+QRectF PrintableArea(const QPagedPaintDevice& device) {
+    return {QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size()};
 }
 
 } // namespace korvan

@@ -8,6 +8,7 @@
 #include <string>
 
 class QPainter;
+class QPagedPaintDevice;
 
 namespace korvan {
 
@@ -23,5 +24,9 @@ QFont OutputFont();
 PrintPageTexts PaintPrintPage(QPainter& painter, QRectF target, const Layout& layout, int sheet,
                               const std::string& dataFilePath, const QFont& font = OutputFont(),
                               const PrintFrame& frame = {});
+
+// The area inside the page margins of a printer or PDF writer, in the device
+// units a QPainter on it draws in (origin at the margins' corner).
+QRectF PrintableArea(const QPagedPaintDevice& device);
 
 } // namespace korvan
