@@ -103,6 +103,19 @@ std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view b
 
 #endif
 
+// Makes the rename itself durable; a failure here loses nothing that was
+// not already in place, so it is not reported.
+void SyncFolder([[maybe_unused]] const fs::path& folder) {
+#ifndef _WIN32
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
+}
+
 // A file marked read-only is not replaced, although renaming over it would
 // work: the user asked for it to be kept.
 std::optional<std::string> CheckTarget(const fs::path& target) {
@@ -154,7 +167,8 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
         }
     }
     if (problem) {
-        return problem;
+        return problem == "exists" ? "cannot create a temporary file beside " + Describe(target)
+                                   : *problem;
     }
 
     if (fs::exists(target, error)) {
@@ -165,6 +179,7 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
         fs::remove(temporary, error);
         return "cannot replace " + Describe(target);
     }
+    SyncFolder(target.parent_path());
     return std::nullopt;
 }
 
