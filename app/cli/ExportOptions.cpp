@@ -11,22 +11,26 @@
 
 namespace korvan::cli {
 
-OptionTaken TakeExportOption(const std::vector<std::string>& args, std::size_t& i,
+OptionTaken TakeExportOption(const std::vector<std::string_view>& arguments, std::size_t& next,
                              ExportOptions& options) {
-    const std::array<std::pair<const char*, std::string*>, 3> known{
+    const std::array<std::pair<std::string_view, std::string*>, 3> known{
         {{"--pdf", &options.pdf}, {"--svg", &options.svg}, {"--png", &options.png}}};
-    const std::string& arg = args[i];
+    const std::string_view argument = arguments[next];
     for (const auto& [name, value] : known) {
-        const std::string withEquals = std::string(name) + "=";
-        if (arg == name) {
-            if (i + 1 >= args.size() || args[i + 1].empty())
+        if (argument == name) {
+            if (next + 1 >= arguments.size() || arguments[next + 1].empty())
                 return OptionTaken::MissingValue;
-            *value = args[++i];
+            *value = std::string(arguments[next + 1]);
+            next += 2;
             return OptionTaken::Yes;
         }
-        if (arg.starts_with(withEquals)) {
-            *value = arg.substr(withEquals.size());
-            return value->empty() ? OptionTaken::MissingValue : OptionTaken::Yes;
+        if (argument.size() > name.size() && argument.starts_with(name) &&
+            argument[name.size()] == '=') {
+            *value = std::string(argument.substr(name.size() + 1));
+            if (value->empty())
+                return OptionTaken::MissingValue;
+            ++next;
+            return OptionTaken::Yes;
         }
     }
     return OptionTaken::No;
@@ -40,9 +44,12 @@ bool WriteExports(const Layout& layout, const std::string& layoutFile, const Exp
         return true;
     const auto application = EnsureGuiApplication();
     // The page header shows the layout file's full path, as the window does.
-    std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(layoutFile, ignored);
-    const std::string header = absolute.empty() ? layoutFile : absolute.string();
+    std::string header;
+    if (layoutFile != "-") {
+        std::error_code ignored;
+        const std::filesystem::path absolute = std::filesystem::absolute(layoutFile, ignored);
+        header = absolute.empty() ? layoutFile : absolute.string();
+    }
 
     bool allWritten = true;
     const auto report = [&](const std::optional<UserMessage>& failure) {

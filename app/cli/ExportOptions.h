@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvan::cli {
@@ -20,12 +21,13 @@ struct ExportOptions {
 
 enum class OptionTaken { No, Yes, MissingValue };
 
-// When args[i] is an export option ("--pdf OUT" or "--pdf=OUT"), stores its
-// value and moves i to the option's last argument.
-OptionTaken TakeExportOption(const std::vector<std::string>& args, std::size_t& i,
+// When arguments[next] is an export option ("--pdf OUT" or "--pdf=OUT"),
+// stores its value and moves next past the option and its value.
+OptionTaken TakeExportOption(const std::vector<std::string_view>& arguments, std::size_t& next,
                              ExportOptions& options);
 
-// Writes the requested exports of the layout processed from `layoutFile`;
+// Writes the requested exports of the layout processed from `layoutFile` ("-"
+// for standard input: no path in the header, pictures named Korvan-1.svg ...);
 // each failure is written to `errors`. False when any export failed or this
 // build has no exports.
 bool WriteExports(const Layout& layout, const std::string& layoutFile, const ExportOptions& options,
