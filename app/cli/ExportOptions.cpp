@@ -48,7 +48,10 @@ bool WriteExports(const Layout& layout, const std::string& layoutFile, const Exp
     if (layoutFile != "-") {
         std::error_code ignored;
         const std::filesystem::path absolute = std::filesystem::absolute(layoutFile, ignored);
-        header = absolute.empty() ? layoutFile : absolute.string();
+        const std::u8string text = absolute.u8string();
+        header = text.empty()
+                     ? layoutFile
+                     : std::string(reinterpret_cast<const char*>(text.data()), text.size());
     }
 
     bool allWritten = true;
