@@ -1,0 +1,42 @@
+# Runs korvan-cli once and checks what it did.
+#   CLI            the program
+#   ARGS           its arguments, separated by |
+#   INPUT          a file to feed to standard input (optional)
+#   EXIT_CODE      the expected exit code
+#   STDOUT_FILE    a file standard output must equal (optional)
+#   STDOUT_LINES   the number of lines standard output must have (optional)
+#   STDERR_MATCH   a regular expression standard error must match, its lines
+#                  joined by ~ (optional; without it standard error must be empty)
+string(REPLACE "|" ";" arguments "${ARGS}")
+set(input_option)
+if(INPUT)
+    set(input_option INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${CLI} ${arguments} ${input_option}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+
+if(NOT code STREQUAL EXIT_CODE)
+    message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}\nstderr: ${err}")
+endif()
+if(STDOUT_FILE)
+    file(READ ${STDOUT_FILE} expected)
+    if(NOT out STREQUAL expected)
+        message(FATAL_ERROR "standard output differs:\n${out}\nexpected:\n${expected}")
+    endif()
+elseif(DEFINED STDOUT_LINES)
+    string(REGEX MATCHALL "\n" lines "${out}")
+    list(LENGTH lines count)
+    if(NOT count EQUAL STDOUT_LINES)
+        message(FATAL_ERROR "${count} lines on standard output, expected ${STDOUT_LINES}")
+    endif()
+elseif(NOT out STREQUAL "")
+    message(FATAL_ERROR "unexpected standard output:\n${out}")
+endif()
+if(DEFINED STDERR_MATCH)
+    string(REPLACE "\n" "~" err "${err}")
+    if(NOT err MATCHES "${STDERR_MATCH}")
+        message(FATAL_ERROR "standard error does not match ${STDERR_MATCH}:\n${err}")
+    endif()
+elseif(NOT err STREQUAL "")
+    message(FATAL_ERROR "unexpected standard error:\n${err}")
+endif()
