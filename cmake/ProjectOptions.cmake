@@ -24,3 +24,10 @@ else()
         target_link_options(korvan_options INTERFACE -fsanitize=address,undefined)
     endif()
 endif()
+
+# Coverage instrumentation for libFuzzer (clang only): the libraries are built
+# with it so the fuzzers see their branches; the fuzz targets link the fuzzer.
+option(KORVAN_FUZZ_INSTRUMENT "Instrument the libraries for libFuzzer (clang)" OFF)
+if(KORVAN_FUZZ_INSTRUMENT)
+    target_compile_options(korvan_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
