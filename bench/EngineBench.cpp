@@ -7,7 +7,6 @@
 #include "engine/Placement.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -75,8 +74,8 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        ratio("literal / engine at 2000 pieces (goal at least 1000)", "BM_Literal/2000/iterations:1",
-              "BM_Engine/2000");
+        ratio("literal / engine at 2000 pieces (goal at least 1000)",
+              "BM_Literal/2000/iterations:1", "BM_Engine/2000");
         ratio("engine 10000 / engine 2000 pieces (goal at most 10)", "BM_Engine/10000",
               "BM_Engine/2000");
     }

@@ -6,7 +6,9 @@ namespace korvan::cli {
 
 namespace {
 
-bool IsHelp(std::string_view argument) { return argument == "--help" || argument == "-h"; }
+bool IsHelp(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
 
 // One option of the process command. Returns a usage problem when the option
 // is unknown or misses its value; `next` advances past any value it takes.

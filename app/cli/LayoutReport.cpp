@@ -23,8 +23,8 @@ std::vector<PlacedPiece> PlacedPieces(const PieceTable& pieces) {
         const int y = pieces.at(row, PieceTable::YPosition);
         if (x == 0 && y == 0)
             ++sheet;
-        placed.push_back(
-            {row, sheet, x, y, pieces.at(row, PieceTable::XSize), pieces.at(row, PieceTable::YSize)});
+        placed.push_back({row, sheet, x, y, pieces.at(row, PieceTable::XSize),
+                          pieces.at(row, PieceTable::YSize)});
     }
     return placed;
 }
@@ -60,8 +60,8 @@ std::string LayoutSummary(const Layout& layout) {
     summary += "Pieces: " + std::to_string(placed.size()) + '\n';
     double total = 0;
     for (std::size_t k = 0; k < covered.size(); ++k) {
-        summary += "Master plate " + std::to_string(k + 1) + ": " +
-                   Percent(covered[k], sheetArea) + " covered\n";
+        summary += "Master plate " + std::to_string(k + 1) + ": " + Percent(covered[k], sheetArea) +
+                   " covered\n";
         total += covered[k];
     }
     summary += "Overall: " + Percent(total, sheetArea * layout.SheetCount) + " covered\n";

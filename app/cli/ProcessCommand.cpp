@@ -20,10 +20,11 @@ constexpr std::size_t LargestLayoutFile = 1024 * 1024;
 
 // Messages carry the window's CR LF line breaks; a terminal wants plain ones.
 void Report(std::ostream& err, const UserMessage& message) {
-    std::string text = message.text;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.replace(at, 2, "\n");
-    err << text << '\n';
+    const std::string& text = message.text;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n'))
+            err << text[k];
+    err << '\n';
 }
 
 std::optional<LayoutData> ReadStandardInput(std::istream& in) {

@@ -5,6 +5,8 @@
 #   EXIT_CODE      the expected exit code
 #   STDOUT_FILE    a file standard output must equal (optional)
 #   STDOUT_LINES   the number of lines standard output must have (optional)
+#   STDOUT_MATCH   a regular expression standard output must match, its lines
+#                  joined by ~ (optional)
 #   STDERR_MATCH   a regular expression standard error must match, its lines
 #                  joined by ~ (optional; without it standard error must be empty)
 string(REPLACE "|" ";" arguments "${ARGS}")
@@ -28,6 +30,11 @@ elseif(DEFINED STDOUT_LINES)
     list(LENGTH lines count)
     if(NOT count EQUAL STDOUT_LINES)
         message(FATAL_ERROR "${count} lines on standard output, expected ${STDOUT_LINES}")
+    endif()
+elseif(DEFINED STDOUT_MATCH)
+    string(REPLACE "\n" "~" joined "${out}")
+    if(NOT joined MATCHES "${STDOUT_MATCH}")
+        message(FATAL_ERROR "standard output does not match ${STDOUT_MATCH}:\n${out}")
     endif()
 elseif(NOT out STREQUAL "")
     message(FATAL_ERROR "unexpected standard output:\n${out}")

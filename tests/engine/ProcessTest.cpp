@@ -1,8 +1,8 @@
-#include "EngineTestSupport.h"
 #include "engine/Process.h"
 
-#include <gtest/gtest.h>
+#include "EngineTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -34,11 +34,11 @@ TEST(Process, CompleteRunReplacesTheLayout) {
     EXPECT_EQ(layout->masterHeight, 1500);
     EXPECT_EQ(layout->masterWidth, 1000);
     EXPECT_EQ(ListOf(layout->pieces), (std::vector<PieceRow>{{0, 0, 500, 800},
-                                                              {505, 0, 300, 390},
-                                                              {505, 395, 300, 390},
-                                                              {0, 805, 1000, 400},
-                                                              {0, 0, 1000, 400},
-                                                              {0, 405, 1000, 400}}));
+                                                             {505, 0, 300, 390},
+                                                             {505, 395, 300, 390},
+                                                             {0, 805, 1000, 400},
+                                                             {0, 0, 1000, 400},
+                                                             {0, 405, 1000, 400}}));
 }
 
 TEST(Process, EmptyPlateListGivesOneEmptyMasterPlate) {
@@ -83,8 +83,7 @@ TEST(Process, StoppedRunsKeepTheLastLayout) {
          "The plate list gives 10001 plates; at most 10000 plates can be processed."},
         {"101 rows of 100", fullList, "1500", "1000", "5", ProcessStatus::Refused,
          "The plate list gives 10100 plates; at most 10000 plates can be processed."},
-        {"height beyond the positions", WorkedExample, "32763", "1000", "5",
-         ProcessStatus::Refused,
+        {"height beyond the positions", WorkedExample, "32763", "1000", "5", ProcessStatus::Refused,
          "The master plate height with the cutting thickness added is above 32767 mm."},
         {"width beyond the positions", WorkedExample, "1500", "32767", "0.5",
          ProcessStatus::Refused,
