@@ -35,4 +35,11 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
     return {ProcessStatus::Complete, std::nullopt};
 }
 
+ProcessResult Process(Workspace& workspace, ProgressSink* progress) {
+    const Settings& s = workspace.settings;
+    return Process(
+        {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable},
+        workspace.layout, progress);
+}
+
 } // namespace korvan

@@ -41,6 +41,18 @@ TEST(Process, CompleteRunReplacesTheLayout) {
                                                              {0, 405, 1000, 400}}));
 }
 
+TEST(Process, WorkspaceRunUsesItsSettingsAndSwitch) {
+    auto workspace = std::make_unique<Workspace>();
+    workspace->plates = Plates({{1, 1200, 800}, {4, 300, 200}, {2, 500, 450}});
+    workspace->settings.MasterHeight = "1500";
+    workspace->settings.MasterWidth = "1000";
+    workspace->settings.CutThickness = "5";
+    workspace->rotatable = true;
+    EXPECT_EQ(Process(*workspace).status, ProcessStatus::Complete);
+    EXPECT_EQ(workspace->layout.SheetCount, 2);
+    EXPECT_EQ(RowOf(workspace->layout.pieces, 6), (PieceRow{0, 505, 200, 300}));
+}
+
 TEST(Process, EmptyPlateListGivesOneEmptyMasterPlate) {
     auto layout = EarlierLayout();
     EXPECT_EQ(Process({Plates({{0, 300, 200}}), "1500", "1000", "5", false}, *layout).status,
