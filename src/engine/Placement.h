@@ -38,9 +38,10 @@ struct PlacementStorage {
 // Places the pieces that storage.pieces holds from row 0 to the end of the list
 // (as ExpandPlates leaves them) on master plates, filling each from the top in
 // strips, and writes each piece's position and size as placed into its row.
-// Progress starts with Max = the number of pieces. Stored values must fit 16
-// bits: master plate sizes with the kerf added at most 32767, kerf not
-// negative (Process refuses anything else).
+// Progress starts with Max = the number of pieces. The settings must be
+// numbers, and stored values must fit 16 bits: master plate sizes with the kerf
+// added at most 32767, kerf not negative; piece sizes at least 1 (Process
+// refuses anything else).
 PlacementResult PlacePieces(PlacementStorage& storage, const PlacementSettings& settings,
                             ProgressSink* progress = nullptr);
 

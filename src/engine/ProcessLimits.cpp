@@ -36,12 +36,13 @@ std::optional<UserMessage> CheckPieceCount(const PlateTable& plates) {
 
 std::optional<UserMessage> CheckSettings(const PlacementSettings& s) {
     const std::string limit = std::to_string(static_cast<int>(MaxStoredSize));
-    if (s.kerf < 0)
+    // Written so that a value that is not a number is refused as well.
+    if (!(s.kerf >= 0))
         return UserMessage{"The cutting thickness must not be negative."};
-    if (s.masterHeight + s.kerf > MaxStoredSize)
+    if (!(s.masterHeight + s.kerf <= MaxStoredSize))
         return UserMessage{"The master plate height with the cutting thickness added is above " +
                            limit + " mm."};
-    if (s.masterWidth + s.kerf > MaxStoredSize)
+    if (!(s.masterWidth + s.kerf <= MaxStoredSize))
         return UserMessage{"The master plate width with the cutting thickness added is above " +
                            limit + " mm."};
     return std::nullopt;

@@ -105,5 +105,30 @@ TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnGeneratedLists) {
     EXPECT_GT(rotated, 500);
 }
 
+// A strip whose first piece is as high as the master plate, then a chain of
+// ever narrower pieces below one another, each leaving a rectangle to its
+// right; halfway nothing fits any more and the turned pieces continue the
+// chain. All 101 plate rows are used, and 101 rectangles wait at once.
+TEST(LiteralComparison, LongChainOfNarrowingPieces) {
+    PlateTable plates;
+    auto set = [&](int row, int x, int y) {
+        plates.set(row, PlateTable::Quantity, 1);
+        plates.set(row, PlateTable::XSize, static_cast<std::int16_t>(x));
+        plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(y));
+    };
+    set(0, 10, 32000);
+    for (int k = 1; k <= 50; ++k) {
+        set(k, 290 - k, 1);            // fit as they are, widest first
+        set(50 + k, 400 - k, 239 - k); // fit only turned, then widest is tallest
+    }
+    const PlacementSettings settings{32000, 300, 0, true};
+    auto pieces = std::make_unique<PieceTable>();
+    const literal::Outcome literal = literal::Process(plates, *pieces, 32000, 300, 0, true);
+    EXPECT_EQ(literal.deepestStack, 101);
+    EXPECT_EQ(literal.SheetCount, 1);
+    EXPECT_EQ(literal.placed, 101);
+    EXPECT_EQ(RunEngine(plates, settings), RunLiteral(plates, settings));
+}
+
 } // namespace
 } // namespace korvan

@@ -1,5 +1,6 @@
 #include "LiteralPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -116,6 +117,11 @@ Outcome Process(const PlateTable& plates, PieceTable& t, double MH, double MW, d
     bool Turned = false;
     double X = 0, Y = 0, freeWidth = 0, freeHeight = 0;
     std::vector<Region> RegionStack;
+    int deepest = 0;
+    auto push = [&](const Region& r) {
+        RegionStack.push_back(r);
+        deepest = std::max(deepest, static_cast<int>(RegionStack.size()));
+    };
     double w = 0, h = 0;
 
     // Select: true when a piece remains.
@@ -155,10 +161,10 @@ Outcome Process(const PlateTable& plates, PieceTable& t, double MH, double MW, d
             break;
         case StripStart:
             if (!select())
-                return {false, SheetCount, i};
+                return {false, SheetCount, i, deepest};
             if (!fits()) {
                 if (freeHeight == MH && freeWidth == MW)
-                    return {true, SheetCount, i};
+                    return {true, SheetCount, i, deepest};
                 if (!Turned && rotatable) {
                     Turned = true;
                     TurnRemaining(t, i);
@@ -177,8 +183,8 @@ Outcome Process(const PlateTable& plates, PieceTable& t, double MH, double MW, d
                 state = NewStrip;
                 break;
             }
-            RegionStack.push_back({roundHalfEven(X), roundHalfEven(Y + kerf + h), 0,
-                                   roundHalfEven(freeHeight - kerf - h), 0});
+            push({roundHalfEven(X), roundHalfEven(Y + kerf + h), 0,
+                  roundHalfEven(freeHeight - kerf - h), 0});
             X = X + kerf + w;
             freeHeight = h;
             freeWidth = MW - X;
@@ -186,7 +192,7 @@ Outcome Process(const PlateTable& plates, PieceTable& t, double MH, double MW, d
             break;
         case InStrip:
             if (!select())
-                return {false, SheetCount, i};
+                return {false, SheetCount, i, deepest};
             if (!fits()) {
                 if (!Turned && rotatable) {
                     Turned = true;
@@ -201,9 +207,8 @@ Outcome Process(const PlateTable& plates, PieceTable& t, double MH, double MW, d
             }
             placePiece();
             if (w < freeWidth)
-                RegionStack.push_back({roundHalfEven(X + kerf + w), roundHalfEven(Y),
-                                       roundHalfEven(freeWidth - kerf - w),
-                                       roundHalfEven(freeHeight), 1});
+                push({roundHalfEven(X + kerf + w), roundHalfEven(Y),
+                      roundHalfEven(freeWidth - kerf - w), roundHalfEven(freeHeight), 1});
             if (h == freeHeight) {
                 state = TakeNext;
                 break;

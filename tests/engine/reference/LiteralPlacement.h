@@ -20,6 +20,7 @@ struct Outcome {
     bool tooBig = false;
     int SheetCount = 0;
     int placed = 0;
+    int deepestStack = 0; // the most free rectangles that waited at once
 };
 
 // Expands the plates into `pieces` and places them.
