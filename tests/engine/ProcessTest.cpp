@@ -39,6 +39,13 @@ TEST(Process, CompleteRunReplacesTheLayout) {
                                                              {0, 805, 1000, 400},
                                                              {0, 0, 1000, 400},
                                                              {0, 405, 1000, 400}}));
+
+    // A smaller list afterwards leaves nothing of the larger layout behind.
+    Process({Plates({{1, 100, 200}}), "1500", "1000", "5", false}, *layout);
+    PieceTable expected;
+    expected.set(0, PieceTable::XSize, 200);
+    expected.set(0, PieceTable::YSize, 100);
+    EXPECT_EQ(layout->pieces, expected);
 }
 
 TEST(Process, WorkspaceRunUsesItsSettingsAndSwitch) {
