@@ -51,9 +51,9 @@ TEST(Process, CompleteRunReplacesTheLayout) {
 TEST(Process, WorkspaceRunUsesItsSettingsAndSwitch) {
     auto workspace = std::make_unique<Workspace>();
     workspace->plates = Plates({{1, 1200, 800}, {4, 300, 200}, {2, 500, 450}});
-    workspace->settings.MasterHeight = "1500";
-    workspace->settings.MasterWidth = "1000";
-    workspace->settings.CutThickness = "5";
+    workspace->settings.MasterHeight = std::string("1500");
+    workspace->settings.MasterWidth = std::string("1000");
+    workspace->settings.CutThickness = std::string("5");
     workspace->rotatable = true;
     EXPECT_EQ(Process(*workspace).status, ProcessStatus::Complete);
     EXPECT_EQ(workspace->layout.SheetCount, 2);
