@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -262,6 +264,54 @@ TEST(HostileLayoutFile, AFileThatChangesWhileItIsReadLoadsWhollyOrNotAtAll) {
         done = true;
         changer.join();
     }
+}
+
+} // namespace
+} // namespace korvan
+
+namespace korvan {
+namespace {
+
+TEST(HostileLayoutFile, AFileSwappedForAPipeDoesNotHangTheLoad) {
+    // Another process keeps putting a named pipe and a good file in turn at
+    // the path. The pipe may turn up after the path was found to hold a
+    // file; opening it must then not wait for a writer that never comes.
+    TempDir dir;
+    const auto file = dir / "Swapped.kvn";
+    const auto good = dir / "good";
+    const auto pipe = dir / "pipe";
+    WriteFile(file, Example);
+    const pid_t swapper = ::fork();
+    if (swapper == 0) {
+        // Plain system calls only: nothing in here may throw.
+        for (;;) {
+            const int fd = ::open(good.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ::write(fd, Example.data(), Example.size()) < 0 || ::close(fd) != 0 ||
+                ::rename(good.c_str(), file.c_str()) != 0 || ::mkfifo(pipe.c_str(), 0666) != 0 ||
+                ::rename(pipe.c_str(), file.c_str()) != 0) {
+                ::_exit(1);
+            }
+        }
+    }
+    const int result = test::RunInChild(
+        [&] {
+            for (int load = 0; load < 20000; ++load) {
+                LayoutData state = Sentinel();
+                const auto message = OpenFile(file, state);
+                const bool ok = message ? *message == LoadError(file) && state == Sentinel()
+                                        : state == Loaded(Example);
+                if (!ok) {
+                    return test::ChildFailed;
+                }
+            }
+            return test::ChildPassed;
+        },
+        {.hangGuardSeconds = 10});
+    int swapperStatus = 0;
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, &swapperStatus, 0);
+    EXPECT_EQ(result, test::ChildPassed) << test::DescribeChildResult(result);
+    EXPECT_TRUE(WIFSIGNALED(swapperStatus)) << "the swapping process gave up";
 }
 
 } // namespace
