@@ -245,12 +245,16 @@ TEST(HostileLayoutFile, AFileThatChangesWhileItIsReadLoadsWhollyOrNotAtAll) {
         const auto file = dir / "Changing.kvn";
         WriteFile(file, first);
         std::atomic<bool> done = false;
+        std::atomic<int> rounds = 0;
         std::thread changer([&, change = change] {
-            for (int round = 1; !done; ++round) {
-                change(file, round);
+            while (!done) {
+                change(file, ++rounds);
             }
         });
-        for (int load = 0; load < 200; ++load) {
+        // Loads go on until the file has changed many times over, however
+        // the two threads happen to be scheduled; a growing file passes the
+        // size limit after about 20 rounds.
+        for (int load = 0; load < 200 || rounds < 40; ++load) {
             LayoutData state = Sentinel();
             const auto message = OpenFile(file, state);
             if (message) {
