@@ -69,14 +69,11 @@ inline std::string DescribeChildResult(int result) {
     }
 }
 
-// Runs check without the access that permission bits deny: as root in a child
-// that became "nobody" (root passes every permission check), otherwise right
-// here. Returns the child's exit code, ChildPassed or ChildFailed.
+// Runs check in a child without the access that permission bits deny: as
+// root the child first becomes "nobody", as root passes every permission
+// check.
 inline int RunWithoutRootPowers(const std::function<int()>& check) {
-    if (RunsAsRoot()) {
-        return RunInChild(check, {.unprivileged = true});
-    }
-    return check();
+    return RunInChild(check, {.unprivileged = RunsAsRoot()});
 }
 
 } // namespace korvan::test

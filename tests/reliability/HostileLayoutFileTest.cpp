@@ -144,12 +144,13 @@ TEST(HostileLayoutFile, ShowsTheLoadMessageAndChangesNothing) {
 }
 
 TEST(HostileLayoutFile, RefusesWhatIsNotAReadableFileWithoutBlocking) {
-    // Each case runs in a child process, as the user nobody when the tests run
-    // as root so that permission bits count, and with a guard against hangs:
-    // opening a pipe or a device for reading may block or never end.
+    // Each case runs in a child process with a guard against hangs: opening a
+    // pipe or a device for reading may block or never end. Permissions are
+    // tested as the user nobody when the tests run as root.
     const struct {
         const char* name;
         std::function<fs::path(const TempDir&)> make;
+        bool permissions = false;
     } cases[] = {
         {"a missing file", [](const TempDir& dir) { return dir / "missing.kvn"; }},
         {"a folder",
@@ -177,21 +178,29 @@ TEST(HostileLayoutFile, RefusesWhatIsNotAReadableFileWithoutBlocking) {
              WriteFile(dir / "locked.kvn", Example);
              fs::permissions(dir / "locked.kvn", fs::perms::none);
              return dir / "locked.kvn";
-         }},
+         },
+         true},
     };
-    for (const auto& [name, make] : cases) {
+    bool untested = false;
+    for (const auto& [name, make, permissions] : cases) {
         TempDir dir;
         const auto path = make(dir);
-        const int result = test::RunWithoutRootPowers([&] {
+        const auto check = [&] {
             LayoutData state = Sentinel();
             const bool ok = OpenFile(path, state) == LoadError(path) && state == Sentinel();
             return ok ? test::ChildPassed : test::ChildFailed;
-        });
+        };
+        const int result =
+            permissions ? test::RunWithoutRootPowers(check) : test::RunInChild(check);
         if (result == test::ChildCannotDropPrivileges) {
-            GTEST_SKIP() << "cannot become the user nobody, so permission bits cannot be tested "
-                            "as root";
+            untested = true;
+            continue;
         }
         EXPECT_EQ(result, test::ChildPassed) << name << ": " << test::DescribeChildResult(result);
+    }
+    if (untested) {
+        GTEST_SKIP() << "cannot become the user nobody, so a file without read permission was "
+                        "not tested as root";
     }
 }
 

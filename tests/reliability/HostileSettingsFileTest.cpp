@@ -119,11 +119,12 @@ TEST(HostileSettingsFile, WhateverWasReadIsSavedAtExit) {
 }
 
 TEST(HostileSettingsFile, WhatCannotBeReadGivesTheDefaultsWithoutBlocking) {
-    // In a child process, as the user nobody when the tests run as root, with
-    // a guard against a read that never ends.
+    // In a child process with a guard against a read that never ends;
+    // permissions as the user nobody when the tests run as root.
     const struct {
         const char* name;
         std::function<void(const fs::path& file)> make;
+        bool permissions = false;
     } cases[] = {
         {"a named pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0666); }},
         {"a link to an endless device",
@@ -132,20 +133,28 @@ TEST(HostileSettingsFile, WhatCannotBeReadGivesTheDefaultsWithoutBlocking) {
          [](const fs::path& file) {
              WriteFile(file, "\"2440\"\r\n\"1220\"\r\n\"3\"\r\n\"\"\r\n\"\"\r\n");
              fs::permissions(file, fs::perms::none);
-         }},
+         },
+         true},
     };
-    for (const auto& [name, make] : cases) {
+    bool untested = false;
+    for (const auto& [name, make, permissions] : cases) {
         TempDir dir;
         make(dir / SettingsFileName);
-        const int result = test::RunWithoutRootPowers([&] {
+        const auto check = [&] {
             const Settings expected{"1500", "1000", "5", "r", "d", dir.path()};
             return Loaded(dir.path()) == expected ? test::ChildPassed : test::ChildFailed;
-        });
+        };
+        const int result =
+            permissions ? test::RunWithoutRootPowers(check) : test::RunInChild(check);
         if (result == test::ChildCannotDropPrivileges) {
-            GTEST_SKIP() << "cannot become the user nobody, so permission bits cannot be tested "
-                            "as root";
+            untested = true;
+            continue;
         }
         EXPECT_EQ(result, test::ChildPassed) << name << ": " << test::DescribeChildResult(result);
+    }
+    if (untested) {
+        GTEST_SKIP() << "cannot become the user nobody, so a file without read permission was "
+                        "not tested as root";
     }
 }
 
