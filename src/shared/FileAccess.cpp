@@ -77,14 +77,15 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes) {
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
     // Opened without waiting and then checked, not checked by name and then
     // opened: a named pipe put at the path in between would block the open
-    // until someone writes to it.
+    // until someone writes to it. Known to be a file, it is read as usual.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return std::nullopt;
     }
     struct stat status {};
     std::optional<std::string> bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) {
         bytes = ReadToEnd(fd, maxBytes);
     }
     ::close(fd);

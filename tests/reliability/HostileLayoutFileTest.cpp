@@ -35,11 +35,11 @@ std::string FileOf(const std::vector<std::string>& values) {
 }
 
 // The flag and the three settings, before any row.
-const std::string Settings = FileOf({"1", "5", "1500", "1000"});
+const std::string SettingsLines = FileOf({"1", "5", "1500", "1000"});
 
 // Two plate rows and the row that ends the list.
 const std::string Example =
-    Settings + FileOf({"2", "600", "400", "1", "300", "200", "0", "0", "0"});
+    SettingsLines + FileOf({"2", "600", "400", "1", "300", "200", "0", "0", "0"});
 
 // The state before a load: every cell and setting set, so that any change
 // shows, a row cleared or a setting taken from a file that then failed.
@@ -82,7 +82,7 @@ std::string Utf16(std::string_view text) {
 
 // Rows 0 to 100 without an X size of 0, then a row that would end the list.
 std::string Rows102() {
-    std::string bytes = Settings;
+    std::string bytes = SettingsLines;
     for (int row = 0; row < 101; ++row) {
         bytes += FileOf({"1", "10", "10"});
     }
@@ -91,10 +91,11 @@ std::string Rows102() {
 
 // A file whose row 0 holds the given text as Y size.
 std::string WithYSize(const std::string& value) {
-    return Settings + FileOf({"1", value, "400", "0", "0", "0"});
+    return SettingsLines + FileOf({"1", value, "400", "0", "0", "0"});
 }
 
 const std::string TenMegabytes(10 * 1024 * 1024, '5');
+const std::string Nul(1, '\0');
 
 TEST(HostileLayoutFile, ShowsTheLoadMessageAndChangesNothing) {
     const struct {
@@ -103,21 +104,15 @@ TEST(HostileLayoutFile, ShowsTheLoadMessageAndChangesNothing) {
     } cases[] = {
         {"empty file", ""},
         {"binary garbage", Garbage(64 * 1024, 1)},
-        {"binary garbage after the settings", Settings + Garbage(4096, 2)},
+        {"binary garbage after the settings", SettingsLines + Garbage(4096, 2)},
         {"a layout saved as UTF-16", Utf16(Example)},
-        {"a NUL byte inside a setting", FileOf({"1", "5",
-                                                std::string("15\0"
-                                                            "00",
-                                                            5),
-                                                "1000", "0", "0", "0"})},
-        {"a NUL byte inside a row value", WithYSize(std::string("6\0"
-                                                                "00",
-                                                                4))},
-        {"a NUL byte as the flag",
-         FileOf({std::string(1, '\0'), "5", "1500", "1000", "0", "0", "0"})},
+        {"a NUL byte inside a setting",
+         FileOf({"1", "5", "15" + Nul + "00", "1000", "0", "0", "0"})},
+        {"a NUL byte inside a row value", WithYSize("6" + Nul + "00")},
+        {"a NUL byte as the flag", FileOf({Nul, "5", "1500", "1000", "0", "0", "0"})},
         {"a 10 MB line as a setting", FileOf({"1", TenMegabytes, "1500", "1000", "0", "0", "0"})},
         {"a 10 MB line of digits as a row value",
-         Settings + "1\r\n" + TenMegabytes + "\r\n0,0,0\r\n"},
+         SettingsLines + "1\r\n" + TenMegabytes + "\r\n0,0,0\r\n"},
         {"a setting whose quote never closes", "\"1\"\r\n\"5\r\n1500\r\n1000\r\n0\r\n0\r\n0\r\n"},
         {"the last value's quote never closes", Example.substr(0, Example.size() - 3)},
         {"a negative row value beyond 16 bits", WithYSize("-32769")},
@@ -126,11 +121,11 @@ TEST(HostileLayoutFile, ShowsTheLoadMessageAndChangesNothing) {
         {"a negative row value of 400 digits", WithYSize("-" + std::string(400, '9'))},
         {"a flag of 400 digits and a letter",
          FileOf({std::string(400, '1') + "x", "5", "1500", "1000", "0", "0", "0"})},
-        {"ends after the settings", Settings},
-        {"ends after a quantity", Settings + FileOf({"2"})},
-        {"ends after a Y size", Settings + FileOf({"2", "600"})},
-        {"ends inside an X size", Settings + FileOf({"2", "600"}) + "\"40"},
-        {"ends inside the terminating row", Settings + FileOf({"2", "600", "400", "0", "0"})},
+        {"ends after the settings", SettingsLines},
+        {"ends after a quantity", SettingsLines + FileOf({"2"})},
+        {"ends after a Y size", SettingsLines + FileOf({"2", "600"})},
+        {"ends inside an X size", SettingsLines + FileOf({"2", "600"}) + "\"40"},
+        {"ends inside the terminating row", SettingsLines + FileOf({"2", "600", "400", "0", "0"})},
         {"102 rows", Rows102()},
     };
     TempDir dir;
@@ -223,7 +218,7 @@ TEST(HostileLayoutFile, AFileThatChangesWhileItIsReadLoadsWhollyOrNotAtAll) {
         std::vector<Outcome> allowed;
     } cases[] = {
         {"grows without end past the size limit",
-         Settings,
+         SettingsLines,
          [](const fs::path& file, int round) {
              // Rows that never end the list, so no part of it is a layout.
              std::string rows;
@@ -232,7 +227,7 @@ TEST(HostileLayoutFile, AFileThatChangesWhileItIsReadLoadsWhollyOrNotAtAll) {
              }
              std::ofstream out(file, round % 64 == 0 ? std::ios::binary | std::ios::trunc
                                                      : std::ios::binary | std::ios::app);
-             out << (round % 64 == 0 ? Settings : rows);
+             out << (round % 64 == 0 ? SettingsLines : rows);
          },
          {std::nullopt}},
         {"rewritten in place, as another program might",

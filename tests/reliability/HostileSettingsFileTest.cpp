@@ -58,6 +58,8 @@ std::string EveryByte() {
     return bytes;
 }
 
+const std::string Nul(1, '\0');
+
 TEST(HostileSettingsFile, ReadsWhatItCan) {
     const struct {
         const char* name;
@@ -72,17 +74,8 @@ TEST(HostileSettingsFile, ReadsWhatItCan) {
          {"2440", "1220", "t", "r", "d", {}}},
         {"ends inside line 2", "\"2440\"\r\n\"12", {"2440", "w", "t", "r", "d", {}}},
         {"a NUL byte inside a value",
-         std::string("\"24\0"
-                     "40\"\r\n",
-                     9),
-         {std::string("24\0"
-                      "40",
-                      5),
-          "w",
-          "t",
-          "r",
-          "d",
-          {}}},
+         "\"24" + Nul + "40\"\r\n",
+         {"24" + Nul + "40", "w", "t", "r", "d", {}}},
         {"a double quote inside an unquoted value",
          "2440\r\n12\"20\r\n5\r\nr\"x\"\r\n/D\"ata\r\n",
          {"2440", "12", "5", "r", "/D", {}}},
