@@ -7,6 +7,8 @@
 #ifdef KORVAN_HAS_EXPORTS
 #include "output_qt/Export.h"
 #include "output_qt/GuiApplication.h"
+
+#include <QtGlobal>
 #endif
 
 namespace korvan::cli {
@@ -38,10 +40,24 @@ OptionTaken TakeExportOption(const std::vector<std::string_view>& arguments, std
 
 #ifdef KORVAN_HAS_EXPORTS
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's notes about its environment (a missing runtime folder on a server and
+// the like) are no concern of the user: the exports report their own failures.
+void KeepQtSerious(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler != nullptr)
+        qtHandler(type, context, text);
+}
+
+} // namespace
+
 bool WriteExports(const Layout& layout, const std::string& layoutFile, const ExportOptions& options,
                   std::ostream& errors) {
     if (!options.any())
         return true;
+    qtHandler = qInstallMessageHandler(KeepQtSerious);
     const auto application = EnsureGuiApplication();
     // The page header shows the layout file's full path, as the window does.
     std::string header;
