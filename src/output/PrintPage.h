@@ -37,16 +37,17 @@ struct PrintPageTexts {
 // processed yet, a master plate size of 0 or less).
 std::optional<UserMessage> CheckPrintable(const Layout& layout);
 
-// Composes the page of master plate `sheet` (1 ... SheetCount): the outline and
-// the pieces drawn to a whole-number scale; returns the header (the layout
-// file's path) and the piece list. The page starts with clear(). A master plate
-// the layout does not hold, or a layout CheckPrintable refuses, leaves the page
-// empty and the list empty.
 // The list column's text for the master plate that begins at `firstRow`: one
 // line per piece, "row - X size Y size" in sign-padded form, rows counted over
 // the whole layout, CR LF between lines and none after the last.
 std::string PieceList(const PieceTable& pieces, int firstRow);
 
+// Composes the page of master plate `sheet` (1 ... SheetCount): the outline and
+// the pieces drawn to a whole-number scale; returns the header (the layout
+// file's path) and the piece list. The page starts with clear(). A master plate
+// the layout does not hold, or a layout CheckPrintable refuses, leaves the page
+// empty and the list empty. Resetting the progress bar after the last page is
+// the caller's part.
 PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::string& dataFilePath,
                                 DrawingSurface& surface, const PrintFrame& frame = {});
 
