@@ -57,8 +57,10 @@ PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::stri
                                 DrawingSurface& surface, const PrintFrame& frame) {
     surface.clear();
     PrintPageTexts texts{dataFilePath, {}};
-    const int firstRow = layout.processed() ? SheetFirstRow(layout.pieces, sheet) : -1;
-    if (firstRow < 0 || !HasDrawableMasterSize(layout))
+    if (CheckPrintable(layout))
+        return texts;
+    const int firstRow = SheetFirstRow(layout.pieces, sheet);
+    if (firstRow < 0)
         return texts;
     const SheetPlacement at = PrintPlacement(layout, frame);
     DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);

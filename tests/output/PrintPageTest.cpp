@@ -93,11 +93,10 @@ TEST(PrintPage, RefusesWhatCannotBePrinted) {
     const struct {
         const Layout& layout;
         const char* contains;
-        bool drawsNothing;
-    } cases[] = {{*unprocessed, "no layout", true},
-                 {*empty, "no layout", false},
-                 {*noHeight, "more than 0", true},
-                 {*negativeWidth, "more than 0", true}};
+    } cases[] = {{*unprocessed, "no layout"},
+                 {*empty, "no layout"},
+                 {*noHeight, "more than 0"},
+                 {*negativeWidth, "more than 0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contains);
         const auto message = CheckPrintable(c.layout);
@@ -105,11 +104,9 @@ TEST(PrintPage, RefusesWhatCannotBePrinted) {
         EXPECT_NE(message->text.find(c.contains), std::string::npos) << message->text;
         EXPECT_EQ(message->title, "Korvan");
 
-        if (c.drawsNothing) {
-            RecordingSurface surface;
-            EXPECT_EQ(ComposePrintPage(c.layout, 1, "Data.kvn", surface).pieceList, "");
-            EXPECT_EQ(surface.calls(), std::vector{Clear()});
-        }
+        RecordingSurface surface;
+        EXPECT_EQ(ComposePrintPage(c.layout, 1, "Data.kvn", surface).pieceList, "");
+        EXPECT_EQ(surface.calls(), std::vector{Clear()});
     }
     EXPECT_EQ(CheckPrintable(*fine), std::nullopt);
 }
