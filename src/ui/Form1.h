@@ -2,6 +2,7 @@
 
 #include "engine/Workspace.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -70,7 +71,7 @@ private:
     void createControls();
     void placeControls();
     void setColours();
-    void setTabOrder();
+    void setTabStops();
     void connectControls();
 
     bool Form_KeyDown(int key);
@@ -85,6 +86,7 @@ private:
     korvan::Workspace& workspace_;
     QString EditPrefix;
     const QEvent* lastFunctionKey_ = nullptr;
+    QPointer<QWidget> lastKeyReceiver_;
 
     QPushButton* Open1 = nullptr;
     QPushButton* Save1 = nullptr;
