@@ -390,8 +390,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
-    const bool travelling =
-        event == lastFunctionKey_ && lastKeyReceiver_ && widget->isAncestorOf(lastKeyReceiver_);
+    const bool travelling = event == lastFunctionKey_ && lastKeyReceiver_ &&
+                            widget != lastKeyReceiver_ && widget->isAncestorOf(lastKeyReceiver_);
     if (!travelling) {
         lastFunctionKey_ = event;
         lastKeyReceiver_ = widget;

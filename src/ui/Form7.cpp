@@ -132,8 +132,8 @@ void Form7::showHelp() {
 
 void Form7::OK_Click() {
     hide();
+    // The main window takes the focus back to the control that last had it.
     mainWindow_->activateWindow();
-    mainWindow_->setFocus();
 }
 
 // The close box unloads the window: the texts are set afresh next time.
