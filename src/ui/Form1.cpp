@@ -204,10 +204,10 @@ void Form1::setColours() {
 }
 
 void Form1::setTabStops() {
-    const QWidget* order[] = {Text2, Open1, Save1, Picture1,    process1, Print1, Text3,
+    QWidget* const order[] = {Text2, Open1, Save1, Picture1,    process1, Print1, Text3,
                               Text4, Text1, Help1, MSFlexGrid1, Exit1,    Check1};
     for (std::size_t i = 1; i < std::size(order); ++i) {
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+        QWidget::setTabOrder(order[i - 1], order[i]);
     }
 }
 

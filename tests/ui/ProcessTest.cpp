@@ -120,6 +120,8 @@ private slots:
         QCOMPARE(caption(*box), shown);
         QCOMPARE(w.workspace->layout.SheetCount, 2);
         QCOMPARE(QApplication::focusWidget(), box);
+        // The bar ended one past the six pieces; the preview reset its value.
+        QCOMPARE(w.child<QProgressBar>("ProgressBar1")->maximum(), 7);
         QCOMPARE(w.child<QProgressBar>("ProgressBar1")->value(), 0);
     }
 
