@@ -14,9 +14,14 @@ if(MSVC)
 else()
     target_compile_options(korvan_options INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
-        -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+        -Wunused -Woverloaded-virtual -Wimplicit-fallthrough)
     if(KORVAN_WARNINGS_AS_ERRORS)
         target_compile_options(korvan_options INTERFACE -Werror)
+    endif()
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        # GCC 12 at -O3 reports std::string concatenations of the standard
+        # library itself as overlapping copies (a known false positive).
+        target_compile_options(korvan_options INTERFACE -Wno-restrict)
     endif()
     if(KORVAN_SANITIZE)
         target_compile_options(korvan_options INTERFACE

@@ -47,8 +47,12 @@ void LoadSettings(Settings& settings, const std::filesystem::path& startDir) {
         settings.CutThickness = "5";
         return;
     }
+    ReadSettings(*bytes, settings);
+}
+
+void ReadSettings(std::string_view bytes, Settings& settings) {
     // A short file keeps what it had; the values after it stay as they were.
-    QuotedLineReader reader(*bytes);
+    QuotedLineReader reader(bytes);
     for (const auto& field : Fields) {
         const auto value = reader.next();
         if (!value) {
@@ -58,8 +62,7 @@ void LoadSettings(Settings& settings, const std::filesystem::path& startDir) {
     }
 }
 
-std::optional<UserMessage> SaveSettings(const Settings& settings) {
-    const auto path = SettingsPath(settings.StartDir);
+SettingsBytes WriteSettings(const Settings& settings) {
     // Every value is checked before anything is written, so a value that
     // would not read back unchanged never replaces a good file.
     std::string bytes;
@@ -67,12 +70,22 @@ std::optional<UserMessage> SaveSettings(const Settings& settings) {
         const auto& value = settings.*field.value;
         const auto encoded = Utf8ToWindows1252(value);
         if (!encoded || !FitsQuotedLine(value)) {
-            return UserMessage{"Error Saving Settings\r\n" + std::string(field.name) +
-                               " holds a character the settings file cannot carry."};
+            return {{},
+                    UserMessage{"Error Saving Settings\r\n" + std::string(field.name) +
+                                " holds a character the settings file cannot carry."}};
         }
         AppendQuotedLine(bytes, *encoded);
     }
-    if (ReplaceFileSafely(path, bytes)) {
+    return {bytes, std::nullopt};
+}
+
+std::optional<UserMessage> SaveSettings(const Settings& settings) {
+    const auto path = SettingsPath(settings.StartDir);
+    const auto written = WriteSettings(settings);
+    if (written.error) {
+        return written.error;
+    }
+    if (ReplaceFileSafely(path, written.bytes)) {
         return UserMessage{"Error Saving Settings\r\nFile " + Describe(path)};
     }
     return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace korvan {
 
@@ -22,5 +24,15 @@ void LoadSettings(Settings& settings, const std::filesystem::path& startDir);
 // a line break, a character outside Windows-1252): that message names the
 // value, and nothing is written.
 std::optional<UserMessage> SaveSettings(const Settings& settings);
+
+// The reading and writing without the file, for tests and fuzzing: what
+// LoadSettings does with the bytes of a file it opened, and the bytes
+// SaveSettings would write, or why it would write nothing.
+void ReadSettings(std::string_view bytes, Settings& settings);
+struct SettingsBytes {
+    std::string bytes;
+    std::optional<UserMessage> error;
+};
+SettingsBytes WriteSettings(const Settings& settings);
 
 } // namespace korvan

@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 
+#include <array>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -24,18 +25,20 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBy
     if (!in) {
         return std::nullopt;
     }
-    // Read one byte more than allowed, so a file that grew since it was
-    // measured is still caught.
-    std::string bytes(maxBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Read in blocks until the end, so a file that grows while it is read is
+    // still held to the limit, and a small file costs a small buffer.
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxBytes) {
+            return std::nullopt;
+        }
+    }
     if (in.bad()) {
         return std::nullopt;
     }
-    const auto count = static_cast<std::size_t>(in.gcount());
-    if (count > maxBytes) {
-        return std::nullopt;
-    }
-    bytes.resize(count);
     return bytes;
 }
 
