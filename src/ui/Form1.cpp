@@ -333,6 +333,8 @@ void Form1::process1_Click() {
                    MessageBox::Ok;
         },
         &progress);
+    // The command is over, also when the user stopped before the last master plate.
+    progress.setValue(0);
 }
 
 void Form1::Exit1_Click() {
