@@ -58,16 +58,17 @@ void PreviewBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+// The drawing's origin is the top-left corner inside the border.
 void PreviewBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.fillRect(inside, backgroundColour());
-    painter.save();
     painter.setClipRect(inside);
-    painter.translate(inside.topLeft());
     PainterSurface surface(painter, drawingColour(), backgroundColour(), font());
+    surface.setPlacement(1.0, inside.topLeft());
+    surface.setClearArea(inside);
     drawing_.replay(surface);
-    painter.restore();
+    painter.setClipping(false);
     drawFrame(&painter);
 }
 
