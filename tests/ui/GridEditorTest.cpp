@@ -110,6 +110,27 @@ private slots:
         }
     }
 
+    // Numbers are read with the decimal separator of the user's locale.
+    void usersDecimalSeparator_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("point") << "C" << QByteArray("3.5") << 4;
+        QTest::newRow("comma") << "de_DE" << QByteArray("3,5") << 4;
+        QTest::newRow("comma, half to even") << "de_DE" << QByteArray("2,5") << 2;
+    }
+    void usersDecimalSeparator() {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, keys);
+        QFETCH(int, stored);
+        QLocale::setDefault(QLocale(locale));
+        QVERIFY(startInGrid(0, 0));
+        WindowFixture::type(keys.constData());
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(cell(0, 0), stored);
+        QCOMPARE(MessageBox::lastShown().count, 0);
+    }
+
     void enterMovesOn_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
