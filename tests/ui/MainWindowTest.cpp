@@ -107,7 +107,7 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        const char* places[] = {"Text2", "MSFlexGrid1", "Text1", "Picture1", "Check1"};
+        const char* places[] = {"Text2", "MSFlexGrid1", "Text1", "Picture1", "Check1", "Open1"};
         const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
                                 Qt::Key_F4, Qt::Key_F5, Qt::Key_F10};
         const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,

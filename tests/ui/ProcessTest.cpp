@@ -152,17 +152,31 @@ private slots:
     }
 
     // A stopped PROCESS says why and leaves the last preview as it was.
-    void tooBigKeepsTheLastPreview() {
+    void stoppedProcessKeepsTheLastPreview_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too big") << 1 << 1600 << TooBig;
+        QTest::newRow("refused: no X size") << 2 << 0 << QString();
+    }
+    void stoppedProcessKeepsTheLastPreview() {
+        QFETCH(int, column);
+        QFETCH(int, value);
+        QFETCH(QString, message);
         QVERIFY(startWith({{1, 400, 300}}));
         WindowFixture::key(Qt::Key_F4);
         const auto before = box->drawing().calls();
         QVERIFY(!before.empty());
-        w.workspace->plates.set(0, 1, 1600);
-        box->setFocus();
+        w.workspace->plates.set(0, column, static_cast<std::int16_t>(value));
         WindowFixture::key(Qt::Key_F4);
-        QCOMPARE(MessageBox::lastShown().text, TooBig);
-        QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Korvan"));
+        QCOMPARE(MessageBox::lastShown().count, 1);
+        QVERIFY(!MessageBox::lastShown().text.isEmpty());
+        if (!message.isEmpty()) {
+            QCOMPARE(MessageBox::lastShown().text, message);
+            QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Korvan"));
+        }
         QVERIFY(box->drawing().calls() == before);
+        QCOMPARE(caption(*box), QStringLiteral("Plaat  1 van  1"));
     }
 
     // The check box decides whether a plate may be turned to fit.
