@@ -382,20 +382,23 @@ bool Form1::Form_KeyDown(int key) {
 // the modifiers, and lets the key go on to the control with the focus. A key
 // that control ignores travels up to its parents; it runs no command twice.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+        return false;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) {
         return false;
     }
     if (event->type() == QEvent::KeyRelease && widget == lastKeyReceiver_) {
-        lastFunctionKey_ = nullptr;
+        lastKeyPress_ = nullptr;
     }
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
-    const bool travelling = event == lastFunctionKey_ && lastKeyReceiver_ &&
+    const bool travelling = event == lastKeyPress_ && lastKeyReceiver_ &&
                             widget != lastKeyReceiver_ && widget->isAncestorOf(lastKeyReceiver_);
     if (!travelling) {
-        lastFunctionKey_ = event;
+        lastKeyPress_ = event;
         lastKeyReceiver_ = widget;
         Form_KeyDown(static_cast<QKeyEvent*>(event)->key());
     }

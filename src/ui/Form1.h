@@ -85,7 +85,7 @@ private:
 
     korvan::Workspace& workspace_;
     QString EditPrefix;
-    const QEvent* lastFunctionKey_ = nullptr;
+    const QEvent* lastKeyPress_ = nullptr;
     QPointer<QWidget> lastKeyReceiver_;
 
     QPushButton* Open1 = nullptr;
