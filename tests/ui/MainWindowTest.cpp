@@ -7,6 +7,7 @@
 #include "ui/Twips.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -195,6 +196,17 @@ private slots:
         const QString expected =
             typedHeight.isEmpty() ? QStringLiteral("1500") : QString::fromLatin1(typedHeight);
         QCOMPARE(w.child<QLineEdit>("Text2")->text(), expected);
+    }
+
+    void exitWritesWhereTheProgramStarted() {
+        QVERIFY(w.start());
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        WindowFixture::key(Qt::Key_F10);
+        QDir::setCurrent(before);
+        QVERIFY(QFile::exists(w.settingsPath()));
+        QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("Korvan.INI"))));
     }
 
     void exitReportsSettingsThatCannotBeWritten() {
