@@ -18,8 +18,8 @@ namespace {
 const char* const RegisterText = "TALMERO Brindlecraft\r\n"
                                  "Korvan 1.2\r\n";
 
-// The runs of spaces line the dashes up in the window's font and are part of
-// the text, like the blank at the end of the last line.
+// The runs of spaces and the blank at the end of the last line belong to the
+// text and are kept as they are.
 const char* const HelpText =
     "TALMERO can't be hold responsible for any damage, to people or material\r\n"
     "by the use of this program!\r\n"
