@@ -11,6 +11,11 @@ std::optional<MessageBox::Answer> autoAnswer;
 MessageBox::Shown record;
 int beeps = 0;
 
+// Texts keep their CR LF line ends; the box shows them as plain line breaks.
+QString shown(const QString& text) {
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 void remember(const QString& title, const QString& text) {
     record.title = title;
     record.text = text;
@@ -32,7 +37,7 @@ void MessageBox::critical(QWidget* parent, const QString& text, const QString& t
     if (takeHookAnswer()) {
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, title, shown(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -42,8 +47,8 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text,
     if (auto answer = takeHookAnswer()) {
         return *answer;
     }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                    parent);
+    QMessageBox box(QMessageBox::Question, title, shown(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? Ok : Cancel;
 }
