@@ -33,8 +33,11 @@ QStringList MountedDrives() {
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     refresh();
-    connect(this, &QComboBox::currentIndexChanged, this,
-            [this](int) { emit driveChanged(drive()); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            emit driveChanged(drive());
+        }
+    });
 }
 
 QString DriveList::drive() const {

@@ -9,6 +9,7 @@
 #include "files/LayoutFile.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 namespace korvan::ui {
 
@@ -77,6 +78,14 @@ void Form2::reject() {
     QDialog::reject();
     placeKept_ = false;
     handBackFocus();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Form2::handBackFocus() {

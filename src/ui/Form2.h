@@ -28,8 +28,12 @@ public:
     FileList* file2() const { return File2; }
 
 public slots:
-    // The close box (and Escape): nothing is loaded, the next showing starts afresh.
+    // The close box: nothing is loaded, the next showing starts afresh.
     void reject() override;
+
+protected:
+    // Escape does not close the dialog: only the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void File2_DblClick(const QString& name);

@@ -9,6 +9,7 @@
 #include "files/LayoutFile.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace korvan::ui {
@@ -84,6 +85,14 @@ void Form3::reject() {
     QDialog::reject();
     placeKept_ = false;
     handBackFocus();
+}
+
+void Form3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Form3::handBackFocus() {

@@ -34,8 +34,12 @@ public:
     QLineEdit* text3() const { return Text3; }
 
 public slots:
-    // The close box (and Escape): nothing is saved, the next showing starts afresh.
+    // The close box: nothing is saved, the next showing starts afresh.
     void reject() override;
+
+protected:
+    // Escape does not close the dialog: only the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void File3_DblClick(const QString& name);
