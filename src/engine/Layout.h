@@ -16,6 +16,8 @@ struct Layout {
     // True once a PROCESS has completed (row 0 holds a piece or the empty
     // layout's sheet was counted).
     bool processed() const { return SheetCount > 0; }
+
+    bool operator==(const Layout&) const = default;
 };
 
 } // namespace korvan

@@ -1,1 +1,45 @@
-// To be written.
+#include "Process.h"
+
+#include "PieceOrdering.h"
+#include "Placement.h"
+#include "ProcessLimits.h"
+#include "shared/LeadingNumber.h"
+
+#include <memory>
+#include <utility>
+
+namespace korvan {
+
+ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* progress) {
+    if (input.plates.at(0, PlateTable::YSize) == 0)
+        return {ProcessStatus::NothingToDo, std::nullopt};
+
+    const PlacementSettings settings{LeadingNumber(input.MasterHeight),
+                                     LeadingNumber(input.MasterWidth),
+                                     LeadingNumber(input.CutThickness), input.rotatable};
+    if (auto refusal = CheckProcessLimits(input.plates, settings))
+        return {ProcessStatus::Refused, std::move(refusal)};
+
+    // The new layout is built apart and taken over only when complete, so a
+    // stopped run leaves the last layout as it was.
+    auto work = std::make_unique<PlacementStorage>();
+    ExpandPlates(input.plates, work->pieces);
+    const PlacementResult result = PlacePieces(*work, settings, progress);
+    if (result.end == PlacementEnd::TooBig)
+        return {ProcessStatus::TooBig, UserMessage{TooBigMessage}};
+
+    layout.pieces = work->pieces;
+    layout.SheetCount = result.SheetCount;
+    layout.masterHeight = settings.masterHeight;
+    layout.masterWidth = settings.masterWidth;
+    return {ProcessStatus::Complete, std::nullopt};
+}
+
+ProcessResult Process(Workspace& workspace, ProgressSink* progress) {
+    const Settings& s = workspace.settings;
+    return Process(
+        {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable},
+        workspace.layout, progress);
+}
+
+} // namespace korvan

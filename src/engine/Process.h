@@ -2,6 +2,7 @@
 
 #include "Layout.h"
 #include "ProgressSink.h"
+#include "Workspace.h"
 #include "plates/PlateTable.h"
 #include "shared/UserMessage.h"
 
@@ -36,5 +37,9 @@ inline constexpr const char* TooBigMessage = "A few plates are to big for the ma
 // list and places every piece. `layout` is replaced only when the result is
 // Complete; otherwise it keeps the last complete layout.
 ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* progress = nullptr);
+
+// The same on the program's state: its plate list, settings and switch, into
+// its layout.
+ProcessResult Process(Workspace& workspace, ProgressSink* progress = nullptr);
 
 } // namespace korvan

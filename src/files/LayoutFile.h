@@ -23,7 +23,8 @@ struct LayoutData {
 };
 
 // The file's bytes, or a message naming what cannot be saved (no terminating
-// row, a value the format cannot carry).
+// row, a settings text holding a double quote, a control character or a
+// character outside Windows-1252), so that every saved layout reads back.
 struct LayoutBytes {
     std::string bytes;
     std::optional<UserMessage> error;
@@ -31,7 +32,10 @@ struct LayoutBytes {
 LayoutBytes WriteLayout(const LayoutData& data);
 
 // Reads a layout from the file's bytes. Nothing unless the whole layout read
-// correctly.
+// correctly. The rotation flag is any number and means rotatable only when it
+// is exactly 1; the list ends after the row whose X size reads exactly "0".
+// More than 1 MiB, a value holding a control character other than tab, or a
+// 102nd row fail the read.
 std::optional<LayoutData> ReadLayout(std::string_view bytes);
 
 // Loads the file at path into `into`, which changes only when the file loaded

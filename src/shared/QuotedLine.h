@@ -9,8 +9,10 @@ namespace korvan {
 // Reads the quoted-line text format one field at a time. Blanks before a field
 // are skipped; a field that begins with a double quote ends at the next double
 // quote; any other field ends at the next comma or line end and loses its
-// blanks at both ends. Line ends may be CR LF or LF. The bytes are taken as
-// they are: code page conversion is the caller's business.
+// blanks at both ends. Blanks are spaces and tabs. Whatever follows a closing
+// quote up to the next comma or line end is dropped. Line ends may be CR LF,
+// LF or a lone CR. A quote that never closes gives no field. The bytes are
+// taken as they are: code page conversion is the caller's business.
 class QuotedLineReader {
 public:
     explicit QuotedLineReader(std::string_view bytes) : bytes_(bytes) {}

@@ -1,0 +1,86 @@
+#include "Arguments.h"
+
+#include <optional>
+
+namespace korvan::cli {
+
+namespace {
+
+bool IsHelp(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+// One option of the process command. Returns a usage problem when the option
+// is unknown or misses its value; `next` advances past any value it takes.
+std::optional<UsageProblem> ParseProcessOption(const std::vector<std::string_view>& arguments,
+                                               std::size_t& next, ProcessOptions& options) {
+    const std::string_view option = arguments[next++];
+    if (option == "--summary") {
+        options.summary = true;
+        return std::nullopt;
+    }
+    return UsageProblem{"Unknown option " + std::string(option) + "."};
+}
+
+Command ParseProcess(const std::vector<std::string_view>& arguments) {
+    ProcessOptions options;
+    bool haveInput = false;
+    for (std::size_t next = 1; next < arguments.size();) {
+        const std::string_view argument = arguments[next];
+        if (IsHelp(argument))
+            return ShowHelp{};
+        if (argument.size() > 1 && argument.front() == '-') {
+            if (auto problem = ParseProcessOption(arguments, next, options))
+                return *problem;
+            continue;
+        }
+        if (haveInput)
+            return UsageProblem{"Only one layout file can be processed at a time."};
+        options.input = std::string(argument);
+        haveInput = true;
+        ++next;
+    }
+    if (!haveInput)
+        return UsageProblem{"The layout file to process is missing."};
+    return options;
+}
+
+} // namespace
+
+Command ParseArguments(const std::vector<std::string_view>& arguments) {
+    if (arguments.empty())
+        return UsageProblem{"A command is missing."};
+    if (IsHelp(arguments.front()))
+        return ShowHelp{};
+    if (arguments.front() == "process")
+        return ParseProcess(arguments);
+    return UsageProblem{"Unknown command " + std::string(arguments.front()) + "."};
+}
+
+std::string HelpText() {
+    return "Usage: korvan-cli process [--summary] FILE.kvn\n"
+           "       korvan-cli process [--summary] -\n"
+           "       korvan-cli --help\n"
+           "\n"
+           "Places the plates of a Korvan layout file on master plates, as PROCESS does,\n"
+           "and writes the layout as CSV on standard output:\n"
+           "  piece,sheet,x,y,x_size,y_size\n"
+           "one line per piece in placing order (piece from 0, sheet from 1, sizes as\n"
+           "placed, in mm). \"-\" reads the layout file from standard input.\n"
+           "\n"
+           "Options:\n"
+           "  --summary   also write the master plates used, the number of pieces and the\n"
+           "              share of the master plates' area the pieces cover to standard error\n"
+           "  --help, -h  show this text\n"
+           "\n"
+           "Exit codes:\n"
+           "  0  the layout was written\n"
+           "  1  unexpected failure\n"
+           "  2  wrong command line\n"
+           "  3  the layout file could not be loaded\n"
+           "  4  a few plates are too big for the master plate\n"
+           "  5  the plate list or the settings exceed a limit\n"
+           "  6  the layout could not be written to standard output\n";
+}
+
+} // namespace korvan::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace korvan::cli {
+
+// korvan-cli process [options] FILE|-
+struct ProcessOptions {
+    std::string input; // a layout file, or "-" for standard input
+    bool summary = false;
+    // Export options (--pdf OUT, --svg DIR, --png DIR) belong here: parse them
+    // in ParseProcessOption and hand them to the export step in RunProcess.
+};
+
+struct ShowHelp {};
+
+struct UsageProblem {
+    std::string message;
+};
+
+using Command = std::variant<ShowHelp, ProcessOptions, UsageProblem>;
+
+// Reads the command line (without the program name).
+Command ParseArguments(const std::vector<std::string_view>& arguments);
+
+// The help text, with the exit codes.
+std::string HelpText();
+
+} // namespace korvan::cli

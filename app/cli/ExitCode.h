@@ -1,0 +1,16 @@
+#pragma once
+
+namespace korvan::cli {
+
+// The exit codes of korvan-cli, listed in its help text.
+enum ExitCode : int {
+    Success = 0,
+    UnexpectedFailure = 1, // out of memory and the like
+    UsageError = 2,        // unknown command or option, missing file name
+    LoadFailure = 3,       // the layout file cannot be read
+    TooBig = 4,            // a plate does not fit an empty master plate
+    Refused = 5,           // the plate list or the settings exceed a limit
+    OutputFailure = 6,     // the layout could not be written to standard output
+};
+
+} // namespace korvan::cli
