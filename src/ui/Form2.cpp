@@ -46,7 +46,6 @@ void Form2::showDialog() {
         placeKept_ = true;
     }
     show();
-    raise();
     activateWindow();
 }
 
@@ -90,7 +89,6 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 
 void Form2::handBackFocus() {
     if (host_.mainWindow) {
-        host_.mainWindow->raise();
         host_.mainWindow->activateWindow();
     }
 }

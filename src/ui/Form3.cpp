@@ -52,7 +52,6 @@ void Form3::showDialog() {
         placeKept_ = true;
     }
     show();
-    raise();
     activateWindow();
 }
 
@@ -97,7 +96,6 @@ void Form3::keyPressEvent(QKeyEvent* event) {
 
 void Form3::handBackFocus() {
     if (host_.mainWindow) {
-        host_.mainWindow->raise();
         host_.mainWindow->activateWindow();
     }
 }

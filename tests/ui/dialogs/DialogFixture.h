@@ -76,11 +76,16 @@ inline QListWidgetItem* FolderItem(QListWidget* list, const QString& folder) {
     return nullptr;
 }
 
-// A real double-click on the entry, as the user gives it.
+// A double-click on the entry as the system delivers it: press and release,
+// then the double-click in place of the second press, and its release.
 inline void DoubleClick(QListWidget* list, QListWidgetItem* item) {
     QVERIFY(item);
     list->scrollToItem(item);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    const QPoint at = list->visualItemRect(item).center();
+    QWidget* viewport = list->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
 }
 
 } // namespace korvan::ui::test
