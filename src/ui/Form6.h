@@ -7,7 +7,6 @@
 #include <string>
 
 class QLineEdit;
-class QPainter;
 class QPlainTextEdit;
 
 namespace korvan::ui {
@@ -19,19 +18,10 @@ class Form6 : public QWidget {
     Q_OBJECT
 
 public:
-    // The page: the window's client area, in twips.
-    static constexpr double PageWidth = 10950;
-    static constexpr double PageHeight = 14955;
-
     explicit Form6(QWidget* parent = nullptr);
 
     // Composes the page of master plate `sheet` (from 1) and shows it.
     void showPage(const Layout& layout, int sheet, const std::string& dataFilePath);
-
-    // Draws the page as it stands, drawing and texts, as vectors on `painter`
-    // (a printer's or a PDF file's), scaled into `target` with its proportions
-    // kept.
-    void paintPage(QPainter& painter, const QRectF& target) const;
 
     QLineEdit* text1() const { return Text1; }
     QPlainTextEdit* text2() const { return Text2; }

@@ -3,6 +3,7 @@
 #include "Form6.h"
 #include "MessageBox.h"
 #include "output/PrintPage.h"
+#include "output_qt/PaintPrintPage.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -81,7 +82,7 @@ void PrintCommand::printPages(QPrinter& printer) {
         Form6_ = std::make_unique<Form6>();
     }
     const Layout& layout = workspace_.layout;
-    const QRectF printable(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    const QRectF printable = PrintableArea(printer);
     for (int sheet = 1; sheet <= layout.SheetCount; ++sheet) {
         if (sheet > 1) {
             if (MessageBox::question(Form6_.get(), QString::fromLatin1(ReadyForNext)) !=
@@ -91,7 +92,7 @@ void PrintCommand::printPages(QPrinter& printer) {
             printer.newPage();
         }
         Form6_->showPage(layout, sheet, workspace_.settings.DataFilePath);
-        Form6_->paintPage(painter, printable);
+        PaintPrintPage(painter, printable, layout, sheet, workspace_.settings.DataFilePath);
     }
     // Ending the painter hands the job to the printer, or closes the PDF file.
     painter.end();
