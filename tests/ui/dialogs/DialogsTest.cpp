@@ -281,14 +281,15 @@ void DialogsTest::listsFollowOneAnother() {
 }
 
 void DialogsTest::unreadableFolderKeepsTheLists_data() {
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("removed after listing") << true;
-    QTest::newRow("no access") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("removed after listing") << "removed";
+    QTest::newRow("no access") << "locked";
+    QTest::newRow("drive without medium") << "drive";
 }
 
 void DialogsTest::unreadableFolderKeepsTheLists() {
-    QFETCH(bool, removed);
-    if (!removed && RunningAsRoot()) {
+    QFETCH(QString, how);
+    if (how == "locked" && RunningAsRoot()) {
         QSKIP("permissions do not keep root out of a folder");
     }
     QVERIFY(QDir(top_).mkdir("locked"));
@@ -298,21 +299,28 @@ void DialogsTest::unreadableFolderKeepsTheLists() {
 
     Form3 save(main_->host());
     save.showDialog();
+    const int drive = save.drive3()->currentIndex();
     QListWidgetItem* item = FolderItem(save.dir3(), locked);
-    if (removed) {
+    if (how == "drive") {
+        // A drive whose root cannot be read, as a drive without its medium.
         QVERIFY(QDir(locked).removeRecursively());
+        emit save.drive3()->driveChanged(native(locked));
+    } else if (how == "removed") {
+        QVERIFY(QDir(locked).removeRecursively());
+        DoubleClick(save.dir3(), item);
     } else {
         QVERIFY(QFile::setPermissions(locked, QFile::Permissions()));
+        DoubleClick(save.dir3(), item);
     }
-    DoubleClick(save.dir3(), item);
 
     QCOMPARE(MessageBox::lastShown().count, 1);
     QVERIFY(MessageBox::lastShown().text.contains(native(locked)));
     QCOMPARE(save.dir3()->path(), native(top));
     QCOMPARE(save.file3()->path(), top);
     QCOMPARE(Texts(save.file3()), QStringList{"keep.kvn"});
+    QCOMPARE(save.drive3()->currentIndex(), drive);
     QVERIFY(save.isVisible());
-    if (!removed) {
+    if (how == "locked") {
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
