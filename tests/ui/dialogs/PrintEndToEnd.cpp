@@ -101,10 +101,7 @@ int main(int argc, char* argv[]) {
         return Fail("the layout file did not load back");
     }
 
-    const ProcessResult result =
-        Process({workspace.plates, workspace.settings.MasterHeight, workspace.settings.MasterWidth,
-                 workspace.settings.CutThickness, workspace.rotatable},
-                workspace.layout);
+    const ProcessResult result = Process(workspace);
     if (result.status != ProcessStatus::Complete || workspace.layout.SheetCount != 3) {
         return Fail(QStringLiteral("PROCESS gave %1 master plates, not 3")
                         .arg(workspace.layout.SheetCount));
