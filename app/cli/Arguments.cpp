@@ -14,6 +14,14 @@ bool IsHelp(std::string_view argument) {
 // is unknown or misses its value; `next` advances past any value it takes.
 std::optional<UsageProblem> ParseProcessOption(const std::vector<std::string_view>& arguments,
                                                std::size_t& next, ProcessOptions& options) {
+    switch (TakeExportOption(arguments, next, options.exports)) {
+    case OptionTaken::Yes:
+        return std::nullopt;
+    case OptionTaken::MissingValue:
+        return UsageProblem{"The option " + std::string(arguments[next]) + " needs a value."};
+    case OptionTaken::No:
+        break;
+    }
     const std::string_view option = arguments[next++];
     if (option == "--summary") {
         options.summary = true;
@@ -58,8 +66,8 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
 }
 
 std::string HelpText() {
-    return "Usage: korvan-cli process [--summary] FILE.kvn\n"
-           "       korvan-cli process [--summary] -\n"
+    return "Usage: korvan-cli process [--summary] [EXPORTS] FILE.kvn\n"
+           "       korvan-cli process [--summary] [EXPORTS] -\n"
            "       korvan-cli --help\n"
            "\n"
            "Places the plates of a Korvan layout file on master plates, as PROCESS does,\n"
@@ -73,6 +81,11 @@ std::string HelpText() {
            "              share of the master plates' area the pieces cover to standard error\n"
            "  --help, -h  show this text\n"
            "\n"
+           "Exports (EXPORTS), also without a display:\n"
+           "  --pdf OUT.pdf  the print pages, one A4 page per master plate\n"
+           "  --svg DIR      the preview of each master plate as SVG: DIR/FILE-1.svg, ...\n"
+           "  --png DIR      the same as PNG pictures: DIR/FILE-1.png, ...\n"
+           "\n"
            "Exit codes:\n"
            "  0  the layout was written\n"
            "  1  unexpected failure\n"
@@ -80,7 +93,8 @@ std::string HelpText() {
            "  3  the layout file could not be loaded\n"
            "  4  a few plates are too big for the master plate\n"
            "  5  the plate list or the settings exceed a limit\n"
-           "  6  the layout could not be written to standard output\n";
+           "  6  the layout could not be written to standard output\n"
+           "  7  an export could not be written, or this build has no exports\n";
 }
 
 } // namespace korvan::cli

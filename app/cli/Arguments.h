@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExportOptions.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,8 +13,7 @@ namespace korvan::cli {
 struct ProcessOptions {
     std::string input; // a layout file, or "-" for standard input
     bool summary = false;
-    // Export options (--pdf OUT, --svg DIR, --png DIR) belong here: parse them
-    // in ParseProcessOption and hand them to the export step in RunProcess.
+    ExportOptions exports; // --pdf OUT, --svg DIR, --png DIR
 };
 
 struct ShowHelp {};

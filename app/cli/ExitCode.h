@@ -11,6 +11,7 @@ enum ExitCode : int {
     TooBig = 4,            // a plate does not fit an empty master plate
     Refused = 5,           // the plate list or the settings exceed a limit
     OutputFailure = 6,     // the layout could not be written to standard output
+    ExportFailure = 7,     // --pdf, --svg or --png failed or is not in this build
 };
 
 } // namespace korvan::cli

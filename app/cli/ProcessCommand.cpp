@@ -1,5 +1,6 @@
 #include "ProcessCommand.h"
 
+#include "ExportOptions.h"
 #include "LayoutReport.h"
 #include "engine/Process.h"
 #include "files/LayoutFile.h"
@@ -87,7 +88,8 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
     }
     if (options.summary)
         err << LayoutSummary(*layout);
-    // Exports of the finished layout (--pdf, --svg, --png) go here.
+    if (!WriteExports(*layout, options.input, options.exports, err))
+        return ExportFailure;
     return Success;
 }
 

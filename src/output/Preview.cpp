@@ -1,1 +1,82 @@
-// To be written.
+#include "Preview.h"
+
+#include "SheetDrawing.h"
+#include "shared/SignPadded.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvan {
+
+namespace {
+
+// Twips kept free along each axis of the box, and the room left for the
+// caption above the master plate.
+constexpr double Allowance = 300;
+constexpr double CaptionHeight = 200;
+
+double CutToOneDecimal(double value) {
+    return std::floor(value * 10) / 10;
+}
+
+SheetPlacement PreviewPlacement(const Layout& layout, BoxSize box) {
+    const double height = box.height;
+    const double width = box.width;
+    const double byHeight = CutToOneDecimal((height - Allowance) / layout.masterHeight);
+    const double byWidth = CutToOneDecimal((width - Allowance) / layout.masterWidth);
+    SheetPlacement at;
+    at.scale = byWidth > byHeight ? byHeight : byWidth;
+    at.left = std::floor(width - at.scale * layout.masterWidth) / 2;
+    at.top = std::max(std::floor(height - at.scale * layout.masterHeight) / 2, CaptionHeight);
+    return at;
+}
+
+std::string Caption(int sheet, int sheetCount) {
+    return "Plaat " + SignPadded(sheet) + " van " + SignPadded(sheetCount);
+}
+
+// Draws master plate `sheet` beginning at `firstRow`; returns the row after its
+// last piece. A master plate size that cannot be drawn leaves the caption alone.
+int DrawSheet(const Layout& layout, int sheet, int firstRow, DrawingSurface& surface, BoxSize box) {
+    surface.clear();
+    surface.print(Caption(sheet, layout.SheetCount));
+    if (!HasDrawableMasterSize(layout))
+        return PieceTable::Rows;
+    const SheetPlacement at = PreviewPlacement(layout, box);
+    DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);
+    return DrawSheetPieces(surface, layout.pieces, firstRow, at);
+}
+
+} // namespace
+
+int DrawPreviewSheet(const Layout& layout, int sheet, DrawingSurface& surface, BoxSize box) {
+    if (!layout.processed()) {
+        surface.clear();
+        return 0;
+    }
+    sheet = std::clamp(sheet, 1, SheetsInTable(layout.pieces));
+    DrawSheet(layout, sheet, SheetFirstRow(layout.pieces, sheet), surface, box);
+    return sheet;
+}
+
+int DrawPreview(const Layout& layout, DrawingSurface& surface,
+                const std::function<bool()>& readyForNext, ProgressSink* progress, BoxSize box) {
+    if (!layout.processed()) {
+        surface.clear();
+        return 0;
+    }
+    int sheet = 1;
+    for (int row = 0;; ++sheet) {
+        row = DrawSheet(layout, sheet, row, surface, box);
+        if (EndsLayout(layout.pieces, row))
+            break;
+        if (readyForNext && !readyForNext())
+            break;
+    }
+    // The command is over either way, so the bar does not stay full after a "no".
+    if (progress)
+        progress->setValue(0);
+    return sheet;
+}
+
+} // namespace korvan

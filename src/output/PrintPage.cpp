@@ -1,1 +1,72 @@
-// To be written.
+#include "PrintPage.h"
+
+#include "SheetDrawing.h"
+#include "shared/SignPadded.h"
+
+#include <cmath>
+
+namespace korvan {
+
+namespace {
+
+// Twips kept free beside the drawing on the page.
+constexpr double Allowance = 100;
+
+SheetPlacement PrintPlacement(const Layout& layout, const PrintFrame& frame) {
+    const double height = frame.outer.height;
+    const double width = frame.outer.width;
+    const double drawingWidth = width - frame.listWidth;
+    const double byHeight =
+        std::floor((height - 3.0 * frame.headerHeight - Allowance) / layout.masterHeight);
+    const double byWidth = std::floor((drawingWidth - Allowance) / layout.masterWidth);
+    SheetPlacement at;
+    at.scale = byWidth > byHeight ? byHeight : byWidth;
+    // Centred left of the list column, three header heights from the top.
+    at.left = std::floor(drawingWidth - at.scale * layout.masterWidth) / 2;
+    at.top = 3.0 * frame.headerHeight;
+    return at;
+}
+
+std::string PieceLine(const PieceTable& pieces, int row) {
+    return SignPadded(row) + " - " + SignPadded(pieces.at(row, PieceTable::XSize)) +
+           SignPadded(pieces.at(row, PieceTable::YSize));
+}
+
+} // namespace
+
+std::optional<UserMessage> CheckPrintable(const Layout& layout) {
+    const PieceTable& pieces = layout.pieces;
+    const bool hasPieces =
+        pieces.at(0, PieceTable::XSize) != 0 || pieces.at(0, PieceTable::YSize) != 0;
+    if (!layout.processed() || !hasPieces)
+        return UserMessage{"There is no layout to print: PROCESS a plate list first."};
+    if (!HasDrawableMasterSize(layout))
+        return UserMessage{"The layout cannot be printed: the master plate's height and width "
+                           "must be more than 0."};
+    return std::nullopt;
+}
+
+std::string PieceList(const PieceTable& pieces, int firstRow) {
+    std::string list = PieceLine(pieces, firstRow);
+    for (int row = firstRow + 1; !StartsSheet(pieces, row); ++row)
+        list += "\r\n" + PieceLine(pieces, row);
+    return list;
+}
+
+PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::string& dataFilePath,
+                                DrawingSurface& surface, const PrintFrame& frame) {
+    surface.clear();
+    PrintPageTexts texts{dataFilePath, {}};
+    if (CheckPrintable(layout))
+        return texts;
+    const int firstRow = SheetFirstRow(layout.pieces, sheet);
+    if (firstRow < 0)
+        return texts;
+    const SheetPlacement at = PrintPlacement(layout, frame);
+    DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);
+    DrawSheetPieces(surface, layout.pieces, firstRow, at);
+    texts.pieceList = PieceList(layout.pieces, firstRow);
+    return texts;
+}
+
+} // namespace korvan

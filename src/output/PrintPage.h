@@ -17,6 +17,14 @@ struct PrintFrame {
     BoxSize outer{11070, 15360};
     float headerHeight = 375;
     float listWidth = 1335;
+
+    // Where the page shows things, in twips from the client area's top-left
+    // corner: the client area itself, the header box and the list column.
+    BoxSize client{10950, 14955};
+    PointF headerAt{0, 600};
+    float headerWidth = 10935;
+    PointF listAt{9600, 1080};
+    float listHeight = 13815;
 };
 
 // What goes into the header box and the list column of one page.
@@ -29,9 +37,17 @@ struct PrintPageTexts {
 // processed yet, a master plate size of 0 or less).
 std::optional<UserMessage> CheckPrintable(const Layout& layout);
 
+// The list column's text for the master plate that begins at `firstRow`: one
+// line per piece, "row - X size Y size" in sign-padded form, rows counted over
+// the whole layout, CR LF between lines and none after the last.
+std::string PieceList(const PieceTable& pieces, int firstRow);
+
 // Composes the page of master plate `sheet` (1 ... SheetCount): the outline and
 // the pieces drawn to a whole-number scale; returns the header (the layout
-// file's path) and the piece list.
+// file's path) and the piece list. The page starts with clear(). A master plate
+// the layout does not hold, or a layout CheckPrintable refuses, leaves the page
+// empty and the list empty. Resetting the progress bar after the last page is
+// the caller's part.
 PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::string& dataFilePath,
                                 DrawingSurface& surface, const PrintFrame& frame = {});
 

@@ -11,6 +11,8 @@ namespace korvan {
 // tests can read the coordinates back.
 class RecordingSurface : public DrawingSurface {
 public:
+    static constexpr float DefaultLineHeight = 195;
+
     struct Call {
         enum Kind { Clear, Line, LineBy, SetPosition, Print } kind;
         PointF a; // from / offset / position; for Print the position it was printed at
@@ -19,6 +21,10 @@ public:
         bool operator==(const Call&) const = default;
     };
 
+    // A text line is taken to be `lineHeight` twips high: after print() the
+    // position moves down by that much.
+    explicit RecordingSurface(float lineHeight = DefaultLineHeight) : lineHeight_(lineHeight) {}
+
     void clear() override;
     void line(PointF from, PointF to) override;
     void lineBy(float dx, float dy) override;
@@ -26,14 +32,15 @@ public:
     PointF position() const override { return position_; }
     void print(const std::string& text) override;
 
-    // Calls since the last clear().
+    // Calls since the last clear(), that clear() included as the first call.
     const std::vector<Call>& calls() const { return calls_; }
-    // Draws the recorded calls again on another surface.
+    // Makes the same calls again on another surface, in the same order.
     void replay(DrawingSurface& target) const;
 
 private:
     std::vector<Call> calls_;
     PointF position_;
+    float lineHeight_;
 };
 
 } // namespace korvan

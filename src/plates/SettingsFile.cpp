@@ -58,7 +58,12 @@ void ReadSettings(std::string_view bytes, Settings& settings) {
         if (!value) {
             return;
         }
-        settings.*field.value = Windows1252ToUtf8(*value);
+        // An unquoted line that another program wrote may hold a double quote,
+        // which the file cannot carry back: EXIT would then refuse to save for
+        // good, as the reserved line and the path cannot be edited. The value
+        // ends at the quote, as a quoted value would.
+        const std::string_view text = *value;
+        settings.*field.value = Windows1252ToUtf8(text.substr(0, text.find('"')));
     }
 }
 

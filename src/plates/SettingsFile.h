@@ -15,7 +15,9 @@ inline constexpr const char* SettingsFileName = "Korvan.INI";
 // Sets StartDir to startDir and reads "Korvan.INI" there. A file that cannot
 // be opened gives the defaults "1500", "1000" and "5"; a short file keeps what
 // was read before it ended. The file is Windows-1252 text; one larger than
-// 1 MiB counts as one that cannot be opened. Never reports anything.
+// 1 MiB counts as one that cannot be opened. A value ends at a double quote
+// even in an unquoted line, so that whatever was read can be saved again.
+// Never reports anything.
 void LoadSettings(Settings& settings, const std::filesystem::path& startDir);
 
 // Writes the five quoted lines to "Korvan.INI" in StartDir, replacing the old

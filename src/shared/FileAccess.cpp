@@ -10,11 +10,14 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace korvan {
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
     std::error_code error;
@@ -41,6 +44,55 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBy
     }
     return bytes;
 }
+
+#else
+
+namespace {
+
+// Reads in blocks until the end, so a file that grows while it is read is
+// still held to the limit, and a small file costs a small buffer.
+std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes) {
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    for (;;) {
+        const auto got = ::read(fd, block.data(), block.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(got));
+        if (bytes.size() > maxBytes) {
+            return std::nullopt;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+    // Opened without waiting and then checked, not checked by name and then
+    // opened: a named pipe put at the path in between would block the open
+    // until someone writes to it. Known to be a file, it is read as usual.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) {
+        bytes = ReadToEnd(fd, maxBytes);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+#endif
 
 namespace {
 

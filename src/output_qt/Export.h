@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Layout.h"
+#include "shared/UserMessage.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace korvan {
+
+// Exports of a processed layout. Each first refuses what cannot be printed and
+// writes nothing then; a file is written whole or not at all. They need a
+// QGuiApplication (see EnsureGuiApplication) but no display. Nothing is
+// returned on success, otherwise the message for the user.
+
+// The print pages, one per master plate in row order, each fitted to an A4
+// page with its proportions kept; the header is dataFilePath.
+std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& dataFilePath,
+                                     const std::filesystem::path& pdfFile);
+
+// One picture per master plate of the preview, black on white, in `folder`
+// (made when missing), named after the layout file and the master plate:
+// Data.kvn gives Data-1.svg, Data-2.svg, ...
+std::optional<UserMessage> ExportSvg(const Layout& layout, const std::string& dataFilePath,
+                                     const std::filesystem::path& folder);
+std::optional<UserMessage> ExportPng(const Layout& layout, const std::string& dataFilePath,
+                                     const std::filesystem::path& folder);
+
+// The file name of master plate `sheet`'s picture: "Data-2.svg".
+std::string PictureFileName(const std::string& dataFilePath, int sheet, const char* extension);
+
+} // namespace korvan

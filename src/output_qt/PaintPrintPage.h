@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Layout.h"
+#include "output/PrintPage.h"
+
+#include <QFont>
+#include <QRectF>
+#include <string>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace korvan {
+
+// The font of the pages and pictures Korvan draws: the application's font at
+// 8 points, whose line fits above a preview's master plate.
+QFont OutputFont();
+
+// Paints the print page of master plate `sheet` on a white ground, black on
+// white: the drawing, the header line (the layout file's path) and the piece
+// list column, the page's client area fitted into `target` (device units of
+// the painter's device) with its proportions kept. For printers and PDF
+// writers. Returns the texts that were written.
+PrintPageTexts PaintPrintPage(QPainter& painter, QRectF target, const Layout& layout, int sheet,
+                              const std::string& dataFilePath, const QFont& font = OutputFont(),
+                              const PrintFrame& frame = {});
+
+// The area inside the page margins of a printer or PDF writer, in the device
+// units a QPainter on it draws in (origin at the margins' corner).
+QRectF PrintableArea(const QPagedPaintDevice& device);
+
+} // namespace korvan

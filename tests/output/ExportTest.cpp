@@ -1,0 +1,97 @@
+#include "output_qt/Export.h"
+
+#include "TestLayouts.h"
+
+#include <QFile>
+#include <QImage>
+#include <QXmlStreamReader>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace korvan {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+
+class Export : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("korvan-export-" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string Contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    fs::path folder;
+    std::unique_ptr<Layout> twoSheets =
+        MakeLayout(1500, 1000, {{0, 0, 600, 400}, {605, 0, 300, 200}, {0, 0, 500, 500}}, 2);
+};
+
+TEST_F(Export, PdfHasOnePagePerMasterPlate) {
+    const fs::path pdf = folder / "out.pdf";
+    EXPECT_EQ(ExportPdf(*twoSheets, "/plates/Data.kvn", pdf), std::nullopt);
+    const std::string bytes = Contents(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
+    EXPECT_EQ(fs::directory_iterator(folder)->path(), pdf) << "no temporary file left";
+}
+
+TEST_F(Export, PicturesPerMasterPlateNamedAfterTheLayoutFile) {
+    EXPECT_EQ(ExportSvg(*twoSheets, "/plates/Data.kvn", folder / "svg"), std::nullopt);
+    EXPECT_EQ(ExportPng(*twoSheets, "/plates/Data.kvn", folder / "png"), std::nullopt);
+    for (const char* name : {"Data-1.svg", "Data-2.svg"}) {
+        SCOPED_TRACE(name);
+        QFile file(QString::fromStdString((folder / "svg" / name).string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        bool hasText = false;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+                hasText = true;
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_TRUE(hasText);
+    }
+    for (const char* name : {"Data-1.png", "Data-2.png"}) {
+        SCOPED_TRACE(name);
+        const QImage image(QString::fromStdString((folder / "png" / name).string()));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(744, 840));
+        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+        // The outline's top-left corner: twips (790, 200) at 192 DPI.
+        EXPECT_EQ(image.pixel(105, 27), qRgb(0, 0, 0));
+    }
+    EXPECT_EQ(PictureFileName("", 3, "svg"), "Korvan-3.svg");
+}
+
+TEST_F(Export, RefusalsAndWriteFailuresLeaveNoFile) {
+    auto noWidth = MakeLayout(1500, 0, {{0, 0, 600, 400}}, 1);
+    const auto unprocessed = std::make_unique<Layout>();
+    for (const Layout* layout : {noWidth.get(), unprocessed.get()}) {
+        EXPECT_TRUE(ExportPdf(*layout, "Data.kvn", folder / "out.pdf").has_value());
+        EXPECT_TRUE(ExportSvg(*layout, "Data.kvn", folder / "svg").has_value());
+        EXPECT_TRUE(ExportPng(*layout, "Data.kvn", folder / "png").has_value());
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    std::ofstream(folder / "plain") << "a file, not a folder";
+    const auto pdf = ExportPdf(*twoSheets, "Data.kvn", folder / "missing" / "out.pdf");
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_NE(pdf->text.find("out.pdf"), std::string::npos) << pdf->text;
+    EXPECT_TRUE(ExportSvg(*twoSheets, "Data.kvn", folder / "plain").has_value());
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+} // namespace
+} // namespace korvan
