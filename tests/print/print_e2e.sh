@@ -161,6 +161,8 @@ shopt -s nullglob
 pdfs=("$WORK"/out/*.pdf)
 ((${#pdfs[@]} == 1)) || fail "expected one PDF from the printer, found ${#pdfs[@]}"
 PDF="${pdfs[0]}"
+# KORVAN_E2E_KEEP=DIR keeps a copy of the printed PDF for a look.
+[[ -n "${KORVAN_E2E_KEEP:-}" ]] && cp "$PDF" "$KORVAN_E2E_KEEP/"
 
 # --- the pages -------------------------------------------------------------
 pages="$(pdfinfo "$PDF" | awk '/^Pages:/ { print $2 }')"
