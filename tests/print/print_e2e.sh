@@ -124,10 +124,18 @@ EOF
 /usr/sbin/cupsd -f -c "$WORK/cupsd.conf" -s "$WORK/cups-files.conf" \
     >"$WORK/log/cupsd.out" 2>&1 </dev/null &
 CUPSD_PID=$!
+# Should this script be killed outright (a test timeout), the daemon and the
+# printer settings go with it.
+(
+    while kill -0 $$ 2>/dev/null; do sleep 1; done
+    kill "$CUPSD_PID" 2>/dev/null
+    rm -f "$INSTANCE_CONF"
+) >/dev/null 2>&1 </dev/null &
 export CUPS_SERVER="127.0.0.1:$PORT"
 # Only the test's own daemon and its default printer count.
 unset PRINTER LPDEST
 export HOME="$WORK/home"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 for _ in $(seq 100); do
     lpstat -r 2>/dev/null | grep -q "is running" && break
