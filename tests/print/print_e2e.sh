@@ -72,10 +72,11 @@ free_port() {
 for tool in lpadmin lpstat; do
     command -v "$tool" >/dev/null || cannot "$tool is missing (packages cups-client, cups-bsd)"
 done
-[[ -x "$BACKEND" && -f "$PPD" ]] || cannot "the PDF printer driver is missing (package printer-driver-cups-pdf)"
+[[ -f "$BACKEND" && -f "$PPD" ]] || cannot "the PDF printer driver is missing (package printer-driver-cups-pdf)"
 for tool in pdfinfo pdftotext; do
     command -v "$tool" >/dev/null || fail "$tool is missing (package poppler-utils)"
 done
+
 # The cups-pdf backend runs only under a daemon started by root, and reads its
 # instance settings from /etc/cups.
 [[ $(id -u) -eq 0 ]] || cannot "it needs root (the cups-pdf backend runs only under a root cupsd)"
