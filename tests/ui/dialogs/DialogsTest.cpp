@@ -29,6 +29,7 @@ private slots:
     void joinsFolderAndName();
 
     void savesByEnterAndOpensByDoubleClick();
+    void savesOverAChosenFile_data();
     void savesOverAChosenFile();
     void failedSaveKeepsThePreviousPath_data();
     void failedSaveKeepsThePreviousPath();
@@ -148,12 +149,25 @@ void DialogsTest::savesByEnterAndOpensByDoubleClick() {
     QCOMPARE(MessageBox::lastShown().count, 0);
 }
 
+void DialogsTest::savesOverAChosenFile_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("double-click") << false;
+    QTest::newRow("Enter") << true;
+}
+
 void DialogsTest::savesOverAChosenFile() {
+    QFETCH(bool, byEnter);
     WriteFile(inFolder("Old.kvn"), "old contents\r\n");
     FillSample(*main_->workspace);
     Form3 save(main_->host());
     save.showDialog();
-    DoubleClick(save.file3(), FileItem(save.file3(), "Old.kvn"));
+    QListWidgetItem* chosen = FileItem(save.file3(), "Old.kvn");
+    if (byEnter) {
+        save.file3()->setCurrentItem(chosen);
+        QTest::keyClick(save.file3(), Qt::Key_Return);
+    } else {
+        DoubleClick(save.file3(), chosen);
+    }
     QVERIFY(!save.isVisible());
 
     LayoutData read;
