@@ -1,0 +1,134 @@
+#include "FolderList.h"
+
+#include "MessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStyle>
+
+namespace korvan::ui {
+
+namespace {
+constexpr int FolderRole = Qt::UserRole;
+
+QString Absolute(const QString& folder) {
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+// A root folder, or one whose holder cannot be named (a network share's root).
+bool IsRoot(const QString& folder) {
+    return QDir(folder).isRoot() || QFileInfo(folder).absolutePath() == folder;
+}
+
+// The folder that holds `folder` (by name: it need not exist or be readable).
+QString Parent(const QString& folder) {
+    return QFileInfo(folder).absolutePath();
+}
+
+// The folders from the root down to `folder`, both included.
+QStringList Ancestry(const QString& folder) {
+    QStringList chain{folder};
+    while (!IsRoot(chain.front())) {
+        chain.prepend(Parent(chain.front()));
+    }
+    return chain;
+}
+
+QString EntryText(const QString& folder) {
+    if (IsRoot(folder)) {
+        return QDir::toNativeSeparators(folder);
+    }
+    return QFileInfo(folder).fileName();
+}
+} // namespace
+
+bool CanListFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isReadable()) {
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    // Listing needs the search right as well as the read right.
+    if (!info.isExecutable()) {
+        return false;
+    }
+#endif
+    return true;
+}
+
+FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { open(item); });
+}
+
+QString FolderList::path() const {
+    return QDir::toNativeSeparators(current_);
+}
+
+QString FolderList::folderOf(const QListWidgetItem* item) {
+    return item ? item->data(FolderRole).toString() : QString();
+}
+
+bool FolderList::setPath(const QString& folder) {
+    const QString target = Absolute(folder);
+    if (!CanListFolder(target)) {
+        MessageBox::critical(window(), QStringLiteral("Error reading folder\nFolder %1")
+                                           .arg(QDir::toNativeSeparators(target)));
+        return false;
+    }
+    fill(target);
+    return true;
+}
+
+void FolderList::showNearest(const QString& folder) {
+    QString nearest = Absolute(folder);
+    while (!CanListFolder(nearest) && !IsRoot(nearest)) {
+        nearest = Parent(nearest);
+    }
+    fill(nearest);
+}
+
+void FolderList::refresh() {
+    showNearest(current_.isEmpty() ? QDir::currentPath() : current_);
+}
+
+void FolderList::fill(const QString& folder) {
+    clear();
+    const QStringList chain = Ancestry(folder);
+    for (int depth = 0; depth < chain.size(); ++depth) {
+        addEntry(chain[depth], EntryText(chain[depth]), depth, true);
+    }
+    setCurrentRow(count() - 1);
+    const auto subFolders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                       QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& sub : subFolders) {
+        addEntry(sub.absoluteFilePath(), sub.fileName(), static_cast<int>(chain.size()), false);
+    }
+    current_ = folder;
+    emit pathChanged(path());
+}
+
+void FolderList::addEntry(const QString& folder, const QString& text, int depth, bool open) {
+    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + text, this);
+    item->setData(FolderRole, folder);
+    item->setIcon(style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
+}
+
+void FolderList::open(const QListWidgetItem* item) {
+    if (item) {
+        setPath(folderOf(item));
+    }
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        open(currentItem());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+} // namespace korvan::ui

@@ -1,0 +1,96 @@
+#include "Form2.h"
+
+#include "DriveList.h"
+#include "FileList.h"
+#include "FolderList.h"
+#include "MessageBox.h"
+#include "PathJoin.h"
+#include "Twips.h"
+#include "files/LayoutFile.h"
+
+#include <QDir>
+#include <QKeyEvent>
+
+namespace korvan::ui {
+
+namespace {
+// A loaded layout replaces the plate list, the three settings texts and the
+// rotation switch; the last PROCESS result stays until the next PROCESS.
+void Apply(const LayoutData& data, Workspace& workspace) {
+    workspace.plates = data.plates;
+    workspace.settings.CutThickness = data.CutThickness;
+    workspace.settings.MasterHeight = data.MasterHeight;
+    workspace.settings.MasterWidth = data.MasterWidth;
+    workspace.rotatable = data.rotatable;
+}
+} // namespace
+
+Form2::Form2(DialogHost host)
+    : QDialog(host.mainWindow), host_(std::move(host)), Drive2(new DriveList(this)),
+      Dir2(new FolderList(this)), File2(new FileList(this)), lists_(*Drive2, *Dir2, *File2) {
+    setWindowTitle(QStringLiteral("Openen"));
+    setModal(true);
+    setFixedSize(TwipsToPixelsX(6720, *this), TwipsToPixelsY(4590, *this));
+    move(TwipsToPixelsX(2955, *this), TwipsToPixelsY(2385, *this));
+    Drive2->setGeometry(TwipsRect(240, 360, 3015, 315, *this));
+    Dir2->setGeometry(TwipsRect(240, 840, 3015, 3465, *this));
+    File2->setGeometry(TwipsRect(3360, 360, 3135, 3990, *this));
+    connect(File2, &FileList::fileChosen, this, &Form2::File2_DblClick);
+}
+
+void Form2::showDialog() {
+    if (placeKept_) {
+        lists_.refresh();
+    } else {
+        lists_.start(QDir::currentPath());
+        placeKept_ = true;
+    }
+    show();
+    activateWindow();
+}
+
+void Form2::File2_DblClick(const QString& name) {
+    const QString path = JoinPath(Dir2->path(), name);
+    LayoutData loaded;
+    const auto failure = OpenFile(ToFilesystemPath(path), loaded);
+    if (failure) {
+        MessageBox::critical(this, QString::fromStdString(failure->text),
+                             QString::fromStdString(failure->title));
+    } else {
+        Apply(loaded, host_.workspace);
+        host_.workspace.settings.DataFilePath = path.toStdString();
+    }
+    hide();
+    handBackFocus();
+    // After a failed load the main window keeps showing the previous file.
+    if (!failure) {
+        if (host_.setStatusPath) {
+            host_.setStatusPath(path);
+        }
+        if (host_.showWorkspace) {
+            host_.showWorkspace();
+        }
+    }
+}
+
+void Form2::reject() {
+    QDialog::reject();
+    placeKept_ = false;
+    handBackFocus();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form2::handBackFocus() {
+    if (host_.mainWindow) {
+        host_.mainWindow->activateWindow();
+    }
+}
+
+} // namespace korvan::ui

@@ -1,0 +1,103 @@
+#include "Form3.h"
+
+#include "DriveList.h"
+#include "FileList.h"
+#include "FolderList.h"
+#include "MessageBox.h"
+#include "PathJoin.h"
+#include "Twips.h"
+#include "files/LayoutFile.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace korvan::ui {
+
+namespace {
+LayoutData ToSave(const Workspace& workspace) {
+    LayoutData data;
+    data.rotatable = workspace.rotatable;
+    data.CutThickness = workspace.settings.CutThickness;
+    data.MasterHeight = workspace.settings.MasterHeight;
+    data.MasterWidth = workspace.settings.MasterWidth;
+    data.plates = workspace.plates;
+    return data;
+}
+} // namespace
+
+Form3::Form3(DialogHost host)
+    : QDialog(host.mainWindow), host_(std::move(host)), Drive3(new DriveList(this)),
+      Dir3(new FolderList(this)), File3(new FileList(this)), Text3(new QLineEdit(this)),
+      lists_(*Drive3, *Dir3, *File3) {
+    setWindowTitle(QStringLiteral("Opslaan"));
+    setModal(true);
+    setFixedSize(TwipsToPixelsX(6465, *this), TwipsToPixelsY(4545, *this));
+    move(TwipsToPixelsX(3180, *this), TwipsToPixelsY(2835, *this));
+    Drive3->setGeometry(TwipsRect(120, 480, 3015, 315, *this));
+    Dir3->setGeometry(TwipsRect(120, 960, 3015, 3465, *this));
+    File3->setGeometry(TwipsRect(3240, 480, 3135, 3405, *this));
+    Text3->setGeometry(TwipsRect(3240, 4080, 3135, 285, *this));
+    Text3->setText(QString::fromLatin1(DefaultName));
+    connect(File3, &FileList::fileChosen, this, &Form3::File3_DblClick);
+    connect(Text3, &QLineEdit::returnPressed, this, &Form3::Text3_Enter);
+}
+
+void Form3::showDialog() {
+    if (placeKept_) {
+        lists_.refresh();
+    } else {
+        lists_.start(QDir::currentPath());
+        Text3->setText(QString::fromLatin1(DefaultName));
+        placeKept_ = true;
+    }
+    show();
+    activateWindow();
+}
+
+void Form3::File3_DblClick(const QString& name) {
+    save(JoinPath(Dir3->path(), name));
+}
+
+void Form3::Text3_Enter() {
+    save(JoinPath(Dir3->path(), Text3->text()));
+}
+
+// Saved either way, the file becomes the current layout file: the printout's
+// header and the settings file name it. A failed save changes neither.
+void Form3::save(const QString& path) {
+    const auto failure = SaveFile(ToFilesystemPath(path), ToSave(host_.workspace));
+    if (failure) {
+        MessageBox::critical(this, QString::fromStdString(failure->text),
+                             QString::fromStdString(failure->title));
+    } else {
+        host_.workspace.settings.DataFilePath = path.toStdString();
+    }
+    hide();
+    handBackFocus();
+    if (!failure && host_.setStatusPath) {
+        host_.setStatusPath(path);
+    }
+}
+
+void Form3::reject() {
+    QDialog::reject();
+    placeKept_ = false;
+    handBackFocus();
+}
+
+void Form3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form3::handBackFocus() {
+    if (host_.mainWindow) {
+        host_.mainWindow->activateWindow();
+    }
+}
+
+} // namespace korvan::ui

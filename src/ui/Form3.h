@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DialogHost.h"
+#include "DialogLists.h"
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace korvan::ui {
+
+class DriveList;
+class FileList;
+class FolderList;
+
+// The save dialog "Opslaan": a drive list, a folder list, a file list and the
+// name box. A double-click on a file saves over it; Enter in the name box saves
+// under the typed name.
+class Form3 : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr const char* DefaultName = "Data.kvn";
+
+    explicit Form3(DialogHost host);
+
+    // Shows the dialog, modal. The lists start at the process's current folder;
+    // the lists and the name box keep their place from one showing to the next.
+    void showDialog();
+
+    DriveList* drive3() const { return Drive3; }
+    FolderList* dir3() const { return Dir3; }
+    FileList* file3() const { return File3; }
+    QLineEdit* text3() const { return Text3; }
+
+public slots:
+    // The close box: nothing is saved, the next showing starts afresh.
+    void reject() override;
+
+protected:
+    // Escape does not close the dialog: only the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void File3_DblClick(const QString& name);
+    void Text3_Enter();
+    void save(const QString& path);
+    void handBackFocus();
+
+    DialogHost host_;
+    DriveList* Drive3 = nullptr;
+    FolderList* Dir3 = nullptr;
+    FileList* File3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    DialogLists lists_;
+    bool placeKept_ = false;
+};
+
+} // namespace korvan::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "output/PrintPage.h"
+#include "output/RecordingSurface.h"
+
+#include <QWidget>
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace korvan::ui {
+
+// The print window "Korvan Printform": one print page, white, with the header
+// box Text1 (the layout file's path) and the list box Text2 (the pieces of the
+// master plate shown). It keeps the last page until the next PRINT.
+class Form6 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form6(QWidget* parent = nullptr);
+
+    // Composes the page of master plate `sheet` (from 1) and shows it.
+    void showPage(const Layout& layout, int sheet, const std::string& dataFilePath);
+
+    QLineEdit* text1() const { return Text1; }
+    QPlainTextEdit* text2() const { return Text2; }
+    const RecordingSurface& drawing() const { return drawing_; }
+    const PrintPageTexts& texts() const { return texts_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    RecordingSurface drawing_;
+    PrintPageTexts texts_;
+    QLineEdit* Text1 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+};
+
+} // namespace korvan::ui

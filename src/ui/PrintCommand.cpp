@@ -1,0 +1,101 @@
+#include "PrintCommand.h"
+
+#include "Form6.h"
+#include "MessageBox.h"
+#include "output/PrintPage.h"
+#include "output_qt/PaintPrintPage.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace korvan::ui {
+
+PrintCommand::Hooks PrintCommand::SystemHooks() {
+    Hooks hooks;
+    hooks.defaultPrinter = [] { return QPrinterInfo::defaultPrinterName(); };
+    hooks.askPdfPath = [](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the pages as PDF"),
+                                            QDir::current().filePath(QStringLiteral("Korvan.pdf")),
+                                            QStringLiteral("PDF files (*.pdf)"));
+    };
+    return hooks;
+}
+
+PrintCommand::PrintCommand(Workspace& workspace, QWidget* mainWindow, Hooks hooks)
+    : workspace_(workspace), mainWindow_(mainWindow), hooks_(std::move(hooks)) {}
+
+PrintCommand::~PrintCommand() = default;
+
+void PrintCommand::run() {
+    const Layout& layout = workspace_.layout;
+    if (!layout.processed()) {
+        return;
+    }
+    if (const auto refusal = CheckPrintable(layout)) {
+        MessageBox::critical(mainWindow_, QString::fromStdString(refusal->text),
+                             QString::fromStdString(refusal->title));
+        return;
+    }
+    if (const auto printer = choosePrinter()) {
+        printPages(*printer);
+    }
+}
+
+// The default printer, or with none a PDF file if the user wants one.
+std::unique_ptr<QPrinter> PrintCommand::choosePrinter() {
+    const QString name = hooks_.defaultPrinter ? hooks_.defaultPrinter() : QString();
+    if (!name.isEmpty()) {
+        auto printer =
+            std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+        printer->setDocName(QStringLiteral("Korvan"));
+        return printer;
+    }
+    if (MessageBox::question(mainWindow_, QString::fromLatin1(NoPrinter)) != MessageBox::Ok) {
+        return nullptr;
+    }
+    const QString pdf = hooks_.askPdfPath ? hooks_.askPdfPath(mainWindow_) : QString();
+    if (pdf.isEmpty()) {
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setDocName(QStringLiteral("Korvan"));
+    return printer;
+}
+
+void PrintCommand::printPages(QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        const QString where =
+            printer.outputFileName().isEmpty()
+                ? QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName())
+                : QStringLiteral("Error writing file\nFile %1")
+                      .arg(QDir::toNativeSeparators(printer.outputFileName()));
+        MessageBox::critical(mainWindow_, where);
+        return;
+    }
+    if (!Form6_) {
+        Form6_ = std::make_unique<Form6>();
+    }
+    const Layout& layout = workspace_.layout;
+    const QRectF printable = PrintableArea(printer);
+    for (int sheet = 1; sheet <= layout.SheetCount; ++sheet) {
+        if (sheet > 1) {
+            if (MessageBox::question(Form6_.get(), QString::fromLatin1(ReadyForNext)) !=
+                MessageBox::Ok) {
+                break;
+            }
+            printer.newPage();
+        }
+        Form6_->showPage(layout, sheet, workspace_.settings.DataFilePath);
+        PaintPrintPage(painter, printable, layout, sheet, workspace_.settings.DataFilePath);
+    }
+    // Ending the painter hands the job to the printer, or closes the PDF file.
+    painter.end();
+}
+
+} // namespace korvan::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Workspace.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace korvan::ui {
+
+class Form6;
+
+// The PRINT command: each master plate of the last layout is composed on the
+// print window and printed, one page per master plate in row order, as one job
+// on the system's default printer. Before each further page the user is asked
+// "Ready for the next?"; Cancel prints the pages so far and stops. Without a
+// printer the pages can go to a PDF file instead.
+class PrintCommand {
+public:
+    struct Hooks {
+        // The default printer's name; empty when the system has none.
+        std::function<QString()> defaultPrinter;
+        // Where to save the pages as PDF; empty to save nothing.
+        std::function<QString(QWidget* parent)> askPdfPath;
+    };
+    static Hooks SystemHooks();
+
+    static constexpr const char* ReadyForNext = "Ready for the next?";
+    static constexpr const char* NoPrinter =
+        "There is no printer on this system.\nSave the pages as a PDF file instead?";
+
+    PrintCommand(Workspace& workspace, QWidget* mainWindow, Hooks hooks = SystemHooks());
+    ~PrintCommand();
+
+    // PRINT: nothing at all before the first complete PROCESS.
+    void run();
+
+    // The print window, once PRINT has shown it.
+    Form6* form6() const { return Form6_.get(); }
+
+private:
+    std::unique_ptr<QPrinter> choosePrinter();
+    void printPages(QPrinter& printer);
+
+    Workspace& workspace_;
+    QWidget* mainWindow_;
+    Hooks hooks_;
+    std::unique_ptr<Form6> Form6_;
+};
+
+} // namespace korvan::ui

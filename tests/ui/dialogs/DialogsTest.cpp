@@ -1,0 +1,444 @@
+// The open and save dialogs, driven through their lists and name box.
+#include "DialogFixture.h"
+#include "files/LayoutFile.h"
+#include "ui/DriveList.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+#include "ui/Form2.h"
+#include "ui/Form3.h"
+#include "ui/MessageBox.h"
+#include "ui/PathJoin.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korvan;
+using namespace korvan::ui;
+using namespace korvan::ui::test;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void joinsFolderAndName_data();
+    void joinsFolderAndName();
+
+    void savesByEnterAndOpensByDoubleClick();
+    void savesOverAChosenFile_data();
+    void savesOverAChosenFile();
+    void failedSaveKeepsThePreviousPath_data();
+    void failedSaveKeepsThePreviousPath();
+    void failedLoadChangesNothing_data();
+    void failedLoadChangesNothing();
+
+    void listsFollowOneAnother();
+    void unreadableFolderKeepsTheLists_data();
+    void unreadableFolderKeepsTheLists();
+    void driveListStartsWithTheRoot();
+    void dialogsKeepTheirPlaceBetweenShowings();
+    void closeBoxStartsAfresh();
+    void keysOtherThanEnterOnlyEditTheName_data();
+    void keysOtherThanEnterOnlyEditTheName();
+
+private:
+    QString inFolder(const QString& name) const { return QDir(top_).filePath(name); }
+    static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString top_; // the temporary folder, as the process's current folder names it
+    std::unique_ptr<MainWindowStandIn> main_;
+    QString startDir_;
+};
+
+void DialogsTest::init() {
+    startDir_ = QDir::currentPath();
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    // The lists start at the process's current folder.
+    QVERIFY(QDir::setCurrent(folder_->path()));
+    top_ = QDir::currentPath();
+    main_ = std::make_unique<MainWindowStandIn>();
+    MessageBox::resetRecord();
+    MessageBox::setAutoAnswer(MessageBox::Ok);
+}
+
+void DialogsTest::cleanup() {
+    MessageBox::setAutoAnswer(std::nullopt);
+    QDir::setCurrent(startDir_);
+    main_.reset();
+    folder_.reset();
+}
+
+void DialogsTest::joinsFolderAndName_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("path");
+    const QChar slash('/');
+    const QChar backslash('\\');
+    QTest::newRow("root") << "/"
+                          << "Data.kvn" << slash << "/Data.kvn";
+    QTest::newRow("folder") << "/home/work"
+                            << "Data.kvn" << slash << "/home/work/Data.kvn";
+    QTest::newRow("drive root") << "C:\\"
+                                << "Data.kvn" << backslash << "C:\\Data.kvn";
+    QTest::newRow("drive folder") << "C:\\Work"
+                                  << "Data.kvn" << backslash << "C:\\Work\\Data.kvn";
+    QTest::newRow("sub-folder in name") << "/home/work"
+                                        << "old/Data.kvn" << slash << "/home/work/old/Data.kvn";
+    QTest::newRow("sub-folder in name, drive")
+        << "C:\\Work"
+        << "old\\Data.kvn" << backslash << "C:\\Work\\old\\Data.kvn";
+    QTest::newRow("name as typed") << "/w"
+                                   << " data " << slash << "/w/ data ";
+    QTest::newRow("empty name") << "/w"
+                                << "" << slash << "/w/";
+}
+
+void DialogsTest::joinsFolderAndName() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QChar, separator);
+    QFETCH(QString, path);
+    QCOMPARE(JoinPath(folder, name, separator), path);
+}
+
+void DialogsTest::savesByEnterAndOpensByDoubleClick() {
+    Workspace& workspace = *main_->workspace;
+    FillSample(workspace);
+    const PlateTable saved = workspace.plates;
+    const QString path = native(inFolder("Plan.kvn"));
+
+    Form3 save(main_->host());
+    save.showDialog();
+    QVERIFY(save.isVisible());
+    QVERIFY(save.isModal());
+    save.text3()->selectAll();
+    QTest::keyClicks(save.text3(), "Plan.kvn");
+    QTest::keyClick(save.text3(), Qt::Key_Return);
+    QVERIFY(!save.isVisible());
+    QVERIFY(QFile::exists(path));
+    // A save under a typed name makes it the current layout file.
+    QCOMPARE(QString::fromStdString(workspace.settings.DataFilePath), path);
+    QCOMPARE(main_->statusPath, path);
+
+    workspace.plates.clear();
+    workspace.settings.MasterHeight = "2440";
+    workspace.settings.CutThickness = "";
+    workspace.rotatable = false;
+    workspace.settings.DataFilePath.clear();
+    main_->statusPath.clear();
+
+    Form2 open(main_->host());
+    open.showDialog();
+    DoubleClick(open.file2(), FileItem(open.file2(), "Plan.kvn"));
+    QVERIFY(!open.isVisible());
+    QCOMPARE(workspace.plates, saved);
+    QCOMPARE(workspace.settings.MasterHeight, "1500");
+    QCOMPARE(workspace.settings.MasterWidth, "1000");
+    QCOMPARE(workspace.settings.CutThickness, "5");
+    QVERIFY(workspace.rotatable);
+    QCOMPARE(QString::fromStdString(workspace.settings.DataFilePath), path);
+    QCOMPARE(main_->statusPath, path);
+    QCOMPARE(main_->workspaceShown, 1);
+    QCOMPARE(MessageBox::lastShown().count, 0);
+}
+
+void DialogsTest::savesOverAChosenFile_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("double-click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void DialogsTest::savesOverAChosenFile() {
+    QFETCH(bool, byEnter);
+    WriteFile(inFolder("Old.kvn"), "old contents\r\n");
+    FillSample(*main_->workspace);
+    Form3 save(main_->host());
+    save.showDialog();
+    QListWidgetItem* chosen = FileItem(save.file3(), "Old.kvn");
+    if (byEnter) {
+        save.file3()->setCurrentItem(chosen);
+        QTest::keyClick(save.file3(), Qt::Key_Return);
+    } else {
+        DoubleClick(save.file3(), chosen);
+    }
+    QVERIFY(!save.isVisible());
+
+    LayoutData read;
+    QVERIFY(!OpenFile(ToFilesystemPath(inFolder("Old.kvn")), read));
+    QCOMPARE(read.plates, main_->workspace->plates);
+    QCOMPARE(QString::fromStdString(main_->workspace->settings.DataFilePath),
+             native(inFolder("Old.kvn")));
+    QCOMPARE(main_->statusPath, native(inFolder("Old.kvn")));
+}
+
+void DialogsTest::failedSaveKeepsThePreviousPath_data() {
+    QTest::addColumn<QString>("folder"); // empty: the dialog's own folder
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << ""
+                                    << "no-such-folder/Data.kvn";
+    QTest::newRow("empty name") << ""
+                                << "";
+    // Permissions do not hold back root; /proc takes no new files from anyone.
+    QTest::newRow("read-only folder") << (RunningAsRoot() ? "/proc" : "read-only") << "Data.kvn";
+}
+
+void DialogsTest::failedSaveKeepsThePreviousPath() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    if (folder == "read-only") {
+        QVERIFY(QDir(top_).mkdir(folder));
+        folder = inFolder(folder);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    Workspace& workspace = *main_->workspace;
+    FillSample(workspace);
+    workspace.settings.DataFilePath = "/previous/Data.kvn";
+    main_->statusPath = "/previous/Data.kvn";
+
+    Form3 save(main_->host());
+    save.showDialog();
+    if (!folder.isEmpty()) {
+        QVERIFY(save.dir3()->setPath(folder));
+    }
+    const QString tried = JoinPath(save.dir3()->path(), name);
+    save.text3()->setText(name);
+    QTest::keyClick(save.text3(), Qt::Key_Return);
+
+    QCOMPARE(MessageBox::lastShown().count, 1);
+    QCOMPARE(MessageBox::lastShown().title, "Korvan File Saving");
+    QVERIFY(!save.isVisible());
+    QVERIFY(!QFileInfo(tried).isFile());
+    QCOMPARE(workspace.settings.DataFilePath, "/previous/Data.kvn");
+    QCOMPARE(main_->statusPath, "/previous/Data.kvn");
+}
+
+void DialogsTest::failedLoadChangesNothing_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("removedAfterListing");
+    QTest::newRow("not a layout file") << QByteArray("\"x\"\r\n") << false;
+    QTest::newRow("ends after the settings")
+        << QByteArray("\"1\"\r\n\"7\"\r\n\"2440\"\r\n\"1220\"\r\n") << false;
+    QTest::newRow("removed after listing") << QByteArray() << true;
+}
+
+void DialogsTest::failedLoadChangesNothing() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, removedAfterListing);
+    WriteFile(inFolder("Bad.kvn"), contents);
+    Workspace& workspace = *main_->workspace;
+    FillSample(workspace);
+    workspace.settings.DataFilePath = "/previous/Data.kvn";
+    main_->statusPath = "/previous/Data.kvn";
+    const PlateTable plates = workspace.plates;
+    const Settings settings = workspace.settings;
+
+    Form2 open(main_->host());
+    open.showDialog();
+    QListWidgetItem* item = FileItem(open.file2(), "Bad.kvn");
+    if (removedAfterListing) {
+        QVERIFY(QFile::remove(inFolder("Bad.kvn")));
+    }
+    DoubleClick(open.file2(), item);
+
+    QCOMPARE(MessageBox::lastShown().count, 1);
+    QCOMPARE(MessageBox::lastShown().title, "Korvan File Loading");
+    QVERIFY(!open.isVisible());
+    QCOMPARE(workspace.plates, plates);
+    QCOMPARE(workspace.settings, settings);
+    QVERIFY(workspace.rotatable);
+    QCOMPARE(main_->statusPath, "/previous/Data.kvn");
+    QCOMPARE(main_->workspaceShown, 0);
+}
+
+void DialogsTest::listsFollowOneAnother() {
+    QDir dir(top_);
+    QVERIFY(dir.mkpath("sub/inner"));
+    QVERIFY(dir.mkdir("Another"));
+    WriteFile(inFolder("a.kvn"), "");
+    WriteFile(inFolder("no extension"), "");
+    WriteFile(inFolder("notes.txt"), "");
+    WriteFile(inFolder("sub/file.txt"), "");
+
+    Form2 open(main_->host());
+    open.showDialog();
+    FolderList* folders = open.dir2();
+    FileList* files = open.file2();
+    const QString top = top_;
+    QCOMPARE(folders->path(), native(top));
+    // From the root down to the current folder, then its sub-folders.
+    const QStringList entries = Texts(folders);
+    QCOMPARE(entries.first(), native(QDir::rootPath()));
+    QCOMPARE(entries.mid(entries.size() - 3).replaceInStrings(QRegularExpression("^ +"), ""),
+             (QStringList{QFileInfo(top).fileName(), "Another", "sub"}));
+    QCOMPARE(FolderList::folderOf(folders->currentItem()), top);
+    // Every file, whatever its extension; no folders.
+    QCOMPARE(Texts(files), (QStringList{"a.kvn", "no extension", "notes.txt"}));
+
+    DoubleClick(folders, FolderItem(folders, top + "/sub"));
+    QCOMPARE(folders->path(), native(top + "/sub"));
+    QCOMPARE(Texts(files), QStringList{"file.txt"});
+
+    // Enter opens a folder too, here the one above.
+    folders->setCurrentItem(FolderItem(folders, top));
+    QTest::keyClick(folders, Qt::Key_Return);
+    QCOMPARE(folders->path(), native(top));
+    QCOMPARE(files->path(), top);
+    QVERIFY(open.isVisible());
+    QCOMPARE(MessageBox::lastShown().count, 0);
+}
+
+void DialogsTest::unreadableFolderKeepsTheLists_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("removed after listing") << "removed";
+    QTest::newRow("no access") << "locked";
+    QTest::newRow("drive without medium") << "drive";
+}
+
+void DialogsTest::unreadableFolderKeepsTheLists() {
+    QFETCH(QString, how);
+    if (how == "locked" && RunningAsRoot()) {
+        QSKIP("permissions do not keep root out of a folder");
+    }
+    QVERIFY(QDir(top_).mkdir("locked"));
+    WriteFile(inFolder("keep.kvn"), "");
+    const QString top = top_;
+    const QString locked = top + "/locked";
+
+    Form3 save(main_->host());
+    save.showDialog();
+    const int drive = save.drive3()->currentIndex();
+    QListWidgetItem* item = FolderItem(save.dir3(), locked);
+    if (how == "drive") {
+        // A drive whose root cannot be read, as a drive without its medium.
+        QVERIFY(QDir(locked).removeRecursively());
+        emit save.drive3()->driveChanged(native(locked));
+    } else if (how == "removed") {
+        QVERIFY(QDir(locked).removeRecursively());
+        DoubleClick(save.dir3(), item);
+    } else {
+        QVERIFY(QFile::setPermissions(locked, QFile::Permissions()));
+        DoubleClick(save.dir3(), item);
+    }
+
+    QCOMPARE(MessageBox::lastShown().count, 1);
+    QVERIFY(MessageBox::lastShown().text.contains(native(locked)));
+    QCOMPARE(save.dir3()->path(), native(top));
+    QCOMPARE(save.file3()->path(), top);
+    QCOMPARE(Texts(save.file3()), QStringList{"keep.kvn"});
+    QCOMPARE(save.drive3()->currentIndex(), drive);
+    QVERIFY(save.isVisible());
+    if (how == "locked") {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+void DialogsTest::driveListStartsWithTheRoot() {
+    Form2 open(main_->host());
+    open.showDialog();
+    DriveList* drives = open.drive2();
+    QVERIFY(drives->count() >= 1);
+    QCOMPARE(drives->itemText(0), native(QDir::rootPath()));
+    QCOMPARE(MountedDrives().first(), QDir::rootPath());
+
+    // Choosing a drive opens its root folder in the folder and file lists.
+    int other = 1;
+    while (other < drives->count() &&
+           !CanListFolder(QDir::fromNativeSeparators(drives->itemText(other)))) {
+        ++other;
+    }
+    if (other >= drives->count()) {
+        QSKIP("no second readable drive to choose");
+    }
+    const QString root = QDir::fromNativeSeparators(drives->itemText(other));
+    drives->setCurrentIndex(other);
+    QCOMPARE(open.dir2()->path(), native(root));
+    QCOMPARE(open.file2()->path(), root);
+    drives->setCurrentIndex(0);
+    QCOMPARE(open.dir2()->path(), native(QDir::rootPath()));
+    QCOMPARE(open.file2()->path(), QDir::rootPath());
+}
+
+void DialogsTest::dialogsKeepTheirPlaceBetweenShowings() {
+    const QString top = top_;
+    QVERIFY(QDir(top).mkdir("sub"));
+    FillSample(*main_->workspace);
+
+    Form3 save(main_->host());
+    save.showDialog();
+    DoubleClick(save.dir3(), FolderItem(save.dir3(), top + "/sub"));
+    save.text3()->setText("Kept.kvn");
+    QTest::keyClick(save.text3(), Qt::Key_Return);
+    QVERIFY(!save.isVisible());
+
+    save.showDialog();
+    QCOMPARE(save.dir3()->path(), native(top + "/sub"));
+    QCOMPARE(save.text3()->text(), "Kept.kvn");
+    // The file list is read again: it shows the file just saved.
+    QCOMPARE(Texts(save.file3()), QStringList{"Kept.kvn"});
+
+    Form2 open(main_->host());
+    open.showDialog();
+    DoubleClick(open.dir2(), FolderItem(open.dir2(), top + "/sub"));
+    DoubleClick(open.file2(), FileItem(open.file2(), "Kept.kvn"));
+    QVERIFY(!open.isVisible());
+    open.showDialog();
+    QCOMPARE(open.dir2()->path(), native(top + "/sub"));
+}
+
+void DialogsTest::closeBoxStartsAfresh() {
+    const QString top = top_;
+    QVERIFY(QDir(top).mkdir("sub"));
+    Form3 save(main_->host());
+    save.showDialog();
+    DoubleClick(save.dir3(), FolderItem(save.dir3(), top + "/sub"));
+    save.text3()->setText("Other.kvn");
+    QVERIFY(save.close());
+    QVERIFY(!save.isVisible());
+    QCOMPARE(MessageBox::lastShown().count, 0);
+    QVERIFY(QDir(top + "/sub").isEmpty());
+
+    save.showDialog();
+    QCOMPARE(save.dir3()->path(), native(top));
+    QCOMPARE(save.text3()->text(), "Data.kvn");
+}
+
+void DialogsTest::keysOtherThanEnterOnlyEditTheName_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("letters") << QList<int>{Qt::Key_X, Qt::Key_Y} << "Data.kvnxy";
+    QTest::newRow("backspace") << QList<int>{Qt::Key_Backspace} << "Data.kv";
+    QTest::newRow("escape") << QList<int>{Qt::Key_Escape} << "Data.kvn";
+    QTest::newRow("home, then a letter") << QList<int>{Qt::Key_Home, Qt::Key_Z} << "zData.kvn";
+    QTest::newRow("function key") << QList<int>{Qt::Key_F3} << "Data.kvn";
+}
+
+void DialogsTest::keysOtherThanEnterOnlyEditTheName() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, name);
+    Form3 save(main_->host());
+    save.showDialog();
+    save.text3()->setFocus();
+    save.text3()->end(false);
+    for (int key : keys) {
+        const char typed = key >= Qt::Key_A && key <= Qt::Key_Z ? char('a' + key - Qt::Key_A) : 0;
+        if (typed) {
+            QTest::keyClick(save.text3(), typed);
+        } else {
+            QTest::keyClick(save.text3(), Qt::Key(key));
+        }
+    }
+    QCOMPARE(save.text3()->text(), name);
+    QVERIFY(save.isVisible());
+    QVERIFY(QDir(top_).isEmpty());
+    QCOMPARE(MessageBox::lastShown().count, 0);
+}
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"
