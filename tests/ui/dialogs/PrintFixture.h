@@ -50,7 +50,10 @@ inline int PdfPages(const QString& pdf) {
 // The text of one page, blanks run together.
 inline QString PdfPageText(const QString& pdf, int page) {
     const QString number = QString::number(page);
-    return RunTool("pdftotext", {"-f", number, "-l", number, pdf, "-"}).simplified();
+    // Compatibility form: a ligature such as "fi" in a path reads as two letters.
+    return RunTool("pdftotext", {"-f", number, "-l", number, pdf, "-"})
+        .normalized(QString::NormalizationForm_KC)
+        .simplified();
 }
 
 } // namespace korvan::ui::test
