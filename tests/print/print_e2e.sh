@@ -177,7 +177,12 @@ PDF="${pdfs[0]}"
 pages="$(pdfinfo "$PDF" | awk '/^Pages:/ { print $2 }')"
 [[ "$pages" == 3 ]] || fail "the printed PDF has ${pages:-no} pages, not 3"
 
-page_text() { pdftotext -f "$1" -l "$1" "$PDF" - | tr -s ' \t\n\f' ' '; }
+# Ligatures the fonts set (as "fi" in a path) read back as their letters.
+page_text() {
+    pdftotext -f "$1" -l "$1" "$PDF" - |
+        sed 's/\xef\xac\x80/ff/g; s/\xef\xac\x81/fi/g; s/\xef\xac\x82/fl/g; s/\xef\xac\x83/ffi/g; s/\xef\xac\x84/ffl/g' |
+        tr -s ' \t\n\f' ' '
+}
 squeeze() { tr -s ' ' <<<"$1" | sed 's/^ //; s/ $//'; }
 
 header=""

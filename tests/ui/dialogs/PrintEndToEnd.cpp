@@ -86,13 +86,13 @@ int main(int argc, char* argv[]) {
 
     Form3 save(main.host());
     save.showDialog();
-    save.text3()->setText("Three sheets.kvn");
+    save.text3()->setText("Three fine sheets.kvn");
     QTest::keyClick(save.text3(), Qt::Key_Return);
     workspace.plates.clear();
 
     Form2 open(main.host());
     open.showDialog();
-    QListWidgetItem* saved = FileItem(open.file2(), "Three sheets.kvn");
+    QListWidgetItem* saved = FileItem(open.file2(), "Three fine sheets.kvn");
     if (!saved) {
         return Fail("the save dialog did not save the layout file");
     }
