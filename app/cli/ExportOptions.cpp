@@ -7,6 +7,7 @@
 #ifdef KORVAN_HAS_EXPORTS
 #include "output_qt/Export.h"
 #include "output_qt/GuiApplication.h"
+#include "shared/FileAccess.h"
 
 #include <QtGlobal>
 #endif
@@ -64,10 +65,7 @@ bool WriteExports(const Layout& layout, const std::string& layoutFile, const Exp
     if (layoutFile != "-") {
         std::error_code ignored;
         const std::filesystem::path absolute = std::filesystem::absolute(layoutFile, ignored);
-        const std::u8string text = absolute.u8string();
-        header = text.empty()
-                     ? layoutFile
-                     : std::string(reinterpret_cast<const char*>(text.data()), text.size());
+        header = absolute.empty() ? layoutFile : korvan::PathText(absolute);
     }
 
     bool allWritten = true;

@@ -35,11 +35,6 @@ UserMessage SavingError(std::string detail = {}) {
     return {text, "Korvan File Saving"};
 }
 
-std::string Describe(const std::filesystem::path& path) {
-    const auto text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 // Control characters other than tab have no place in a layout file; a file
 // holding them is damaged or not a layout file at all.
 bool HasControlCharacter(std::string_view value) {
@@ -152,7 +147,7 @@ std::optional<UserMessage> OpenFile(const std::filesystem::path& path, LayoutDat
     const auto bytes = ReadWholeFile(path, LargestLayoutFile);
     auto data = bytes ? ReadLayout(*bytes) : std::nullopt;
     if (!data) {
-        return UserMessage{"Error loading file\r\nFile " + Describe(path), "Korvan File Loading"};
+        return UserMessage{"Error loading file\r\nFile " + PathText(path), "Korvan File Loading"};
     }
     into = std::move(*data);
     return std::nullopt;

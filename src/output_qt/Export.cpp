@@ -5,6 +5,7 @@
 #include "output/Preview.h"
 #include "output/PrintPage.h"
 #include "output/SheetDrawing.h"
+#include "shared/FileAccess.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -27,17 +28,12 @@ constexpr int SvgDpi = 96;
 constexpr int PngDpi = 192;
 constexpr double MetresPerInch = 0.0254;
 
-std::string Utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {reinterpret_cast<const char*>(text.data()), text.size()};
-}
-
 QString ToQString(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
 }
 
 UserMessage CannotWrite(const std::filesystem::path& path) {
-    return UserMessage{"Cannot write the file " + Utf8(path) + "."};
+    return UserMessage{"Cannot write the file " + PathText(path) + "."};
 }
 
 // The preview box in pixels at the given resolution.
@@ -84,7 +80,7 @@ std::optional<UserMessage> ExportPictures(const Layout& layout, const std::strin
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder))
-        return UserMessage{"Cannot make the folder " + Utf8(folder) + "."};
+        return UserMessage{"Cannot make the folder " + PathText(folder) + "."};
     const int sheets = SheetsInTable(layout.pieces);
     for (int sheet = 1; sheet <= sheets; ++sheet) {
         const std::filesystem::path path = folder / PictureFileName(dataFilePath, sheet, extension);
@@ -98,7 +94,7 @@ std::optional<UserMessage> ExportPictures(const Layout& layout, const std::strin
 } // namespace
 
 std::string PictureFileName(const std::string& dataFilePath, int sheet, const char* extension) {
-    std::string stem = Utf8(std::filesystem::path(dataFilePath).stem());
+    std::string stem = PathText(std::filesystem::path(dataFilePath).stem());
     if (stem.empty())
         stem = "Korvan";
     return stem + "-" + std::to_string(sheet) + "." + extension;

@@ -31,11 +31,6 @@ std::filesystem::path SettingsPath(const std::filesystem::path& startDir) {
     return startDir / SettingsFileName;
 }
 
-std::string Describe(const std::filesystem::path& path) {
-    const auto text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 } // namespace
 
 void LoadSettings(Settings& settings, const std::filesystem::path& startDir) {
@@ -91,7 +86,7 @@ std::optional<UserMessage> SaveSettings(const Settings& settings) {
         return written.error;
     }
     if (ReplaceFileSafely(path, written.bytes)) {
-        return UserMessage{"Error Saving Settings\r\nFile " + Describe(path)};
+        return UserMessage{"Error Saving Settings\r\nFile " + PathText(path)};
     }
     return std::nullopt;
 }

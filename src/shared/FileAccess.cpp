@@ -94,12 +94,12 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBy
 
 #endif
 
-namespace {
-
-std::string Describe(const fs::path& path) {
+std::string PathText(const fs::path& path) {
     const auto text = path.u8string();
     return std::string(text.begin(), text.end());
 }
+
+namespace {
 
 fs::path TemporaryName(const fs::path& target, unsigned attempt) {
     static std::mt19937 random{std::random_device{}()};
@@ -119,13 +119,13 @@ std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view b
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     created = out.is_open();
     if (!created) {
-        return "cannot create " + Describe(path);
+        return "cannot create " + PathText(path);
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     out.close();
     if (!out) {
-        return "cannot write " + Describe(path);
+        return "cannot write " + PathText(path);
     }
     return std::nullopt;
 }
@@ -136,7 +136,7 @@ std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view b
                                         bool& created) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        return errno == EEXIST ? "exists" : "cannot create " + Describe(path);
+        return errno == EEXIST ? "exists" : "cannot create " + PathText(path);
     }
     created = true;
     bool ok = true;
@@ -151,7 +151,7 @@ std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view b
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
-        return "cannot write " + Describe(path);
+        return "cannot write " + PathText(path);
     }
     return std::nullopt;
 }
@@ -180,11 +180,11 @@ std::optional<std::string> CheckTarget(const fs::path& target) {
         return std::nullopt;
     }
     if (!fs::is_regular_file(status)) {
-        return Describe(target) + " is not a file";
+        return PathText(target) + " is not a file";
     }
     const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & writable) == fs::perms::none) {
-        return Describe(target) + " is read-only";
+        return PathText(target) + " is read-only";
     }
     return std::nullopt;
 }
@@ -201,7 +201,7 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
     if (fs::is_symlink(fs::symlink_status(path, error))) {
         target = fs::weakly_canonical(path, error);
         if (error) {
-            return "cannot follow the link " + Describe(path);
+            return "cannot follow the link " + PathText(path);
         }
     }
     if (auto problem = CheckTarget(target)) {
@@ -222,7 +222,7 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
         }
     }
     if (problem) {
-        return problem == "exists" ? "cannot create a temporary file beside " + Describe(target)
+        return problem == "exists" ? "cannot create a temporary file beside " + PathText(target)
                                    : *problem;
     }
 
@@ -232,7 +232,7 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
     fs::rename(temporary, target, error);
     if (error) {
         fs::remove(temporary, error);
-        return "cannot replace " + Describe(target);
+        return "cannot replace " + PathText(target);
     }
     SyncFolder(target.parent_path());
     return std::nullopt;

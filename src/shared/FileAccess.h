@@ -8,6 +8,9 @@
 
 namespace korvan {
 
+// A path as UTF-8 text, for messages.
+std::string PathText(const std::filesystem::path& path);
+
 // Reads a whole file. Nothing when it cannot be opened or read, when it is not
 // a regular file, or when it is larger than maxBytes.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);

@@ -106,17 +106,6 @@ TEST(Preview, EmptyLayoutShowsCaptionOutlineAndZeroSizeRectangle) {
                                       Outline(790, 200, 4790, 6200), Rectangle(790, 200, 0, 0)));
 }
 
-// Three master plates: two pieces, one piece, two pieces.
-std::unique_ptr<Layout> ThreeSheets() {
-    return MakeLayout(1500, 1000,
-                      {{0, 0, 600, 400},
-                       {605, 0, 300, 200},
-                       {0, 0, 500, 500},
-                       {0, 0, 100, 100},
-                       {0, 105, 100, 100}},
-                      3);
-}
-
 TEST(Preview, WalksSheetBySheetAskingBetweenThem) {
     auto layout = ThreeSheets();
     RecordingSurface surface;

@@ -9,17 +9,6 @@ namespace {
 
 using namespace test;
 
-// Three master plates: two pieces, one piece, two pieces.
-std::unique_ptr<Layout> ThreeSheets() {
-    return MakeLayout(1500, 1000,
-                      {{0, 0, 600, 400},
-                       {605, 0, 300, 200},
-                       {0, 0, 500, 500},
-                       {0, 0, 100, 100},
-                       {0, 105, 100, 100}},
-                      3);
-}
-
 TEST(PrintPage, DefaultSettingsOnTheDefaultFrame) {
     // Scale 9, x0 367.5, y0 1125.
     auto layout = ThreeSheets();

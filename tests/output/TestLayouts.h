@@ -47,6 +47,17 @@ inline std::unique_ptr<Layout> MakeLayout(double masterHeight, double masterWidt
     return layout;
 }
 
+// Three master plates: two pieces, one piece, two pieces.
+inline std::unique_ptr<Layout> ThreeSheets() {
+    return MakeLayout(1500, 1000,
+                      {{0, 0, 600, 400},
+                       {605, 0, 300, 200},
+                       {0, 0, 500, 500},
+                       {0, 0, 100, 100},
+                       {0, 105, 100, 100}},
+                      3);
+}
+
 using Call = RecordingSurface::Call;
 
 inline Call Clear() {
