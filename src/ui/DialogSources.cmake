@@ -1,6 +1,7 @@
 # The open and save dialogs, the print window and printing.
 target_sources(korvan_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/DialogLists.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DriveList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FolderList.cpp

@@ -8,8 +8,6 @@
 #include "Twips.h"
 #include "files/LayoutFile.h"
 
-#include <QDir>
-#include <QKeyEvent>
 
 namespace korvan::ui {
 
@@ -26,10 +24,9 @@ void Apply(const LayoutData& data, Workspace& workspace) {
 } // namespace
 
 Form2::Form2(DialogHost host)
-    : QDialog(host.mainWindow), host_(std::move(host)), Drive2(new DriveList(this)),
-      Dir2(new FolderList(this)), File2(new FileList(this)), lists_(*Drive2, *Dir2, *File2) {
+    : FileDialog(std::move(host)), Drive2(new DriveList(this)), Dir2(new FolderList(this)),
+      File2(new FileList(this)), lists_(*Drive2, *Dir2, *File2) {
     setWindowTitle(QStringLiteral("Openen"));
-    setModal(true);
     setFixedSize(TwipsToPixelsX(6720, *this), TwipsToPixelsY(4590, *this));
     move(TwipsToPixelsX(2955, *this), TwipsToPixelsY(2385, *this));
     Drive2->setGeometry(TwipsRect(240, 360, 3015, 315, *this));
@@ -39,14 +36,7 @@ Form2::Form2(DialogHost host)
 }
 
 void Form2::showDialog() {
-    if (placeKept_) {
-        lists_.refresh();
-    } else {
-        lists_.start(QDir::currentPath());
-        placeKept_ = true;
-    }
-    show();
-    activateWindow();
+    showWithLists(lists_);
 }
 
 void Form2::File2_DblClick(const QString& name) {
@@ -70,26 +60,6 @@ void Form2::File2_DblClick(const QString& name) {
         if (host_.showWorkspace) {
             host_.showWorkspace();
         }
-    }
-}
-
-void Form2::reject() {
-    QDialog::reject();
-    placeKept_ = false;
-    handBackFocus();
-}
-
-void Form2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void Form2::handBackFocus() {
-    if (host_.mainWindow) {
-        host_.mainWindow->activateWindow();
     }
 }
 

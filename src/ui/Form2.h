@@ -1,9 +1,7 @@
 #pragma once
 
-#include "DialogHost.h"
 #include "DialogLists.h"
-
-#include <QDialog>
+#include "FileDialog.h"
 
 namespace korvan::ui {
 
@@ -13,7 +11,7 @@ class FolderList;
 
 // The open dialog "Openen": a drive list, a folder list and a file list; a
 // double-click on a file loads it as the layout file.
-class Form2 : public QDialog {
+class Form2 : public FileDialog {
     Q_OBJECT
 
 public:
@@ -27,24 +25,13 @@ public:
     FolderList* dir2() const { return Dir2; }
     FileList* file2() const { return File2; }
 
-public slots:
-    // The close box: nothing is loaded, the next showing starts afresh.
-    void reject() override;
-
-protected:
-    // Escape does not close the dialog: only the close box does.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void File2_DblClick(const QString& name);
-    void handBackFocus();
 
-    DialogHost host_;
     DriveList* Drive2 = nullptr;
     FolderList* Dir2 = nullptr;
     FileList* File2 = nullptr;
     DialogLists lists_;
-    bool placeKept_ = false;
 };
 
 } // namespace korvan::ui

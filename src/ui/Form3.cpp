@@ -8,8 +8,6 @@
 #include "Twips.h"
 #include "files/LayoutFile.h"
 
-#include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace korvan::ui {
@@ -27,11 +25,9 @@ LayoutData ToSave(const Workspace& workspace) {
 } // namespace
 
 Form3::Form3(DialogHost host)
-    : QDialog(host.mainWindow), host_(std::move(host)), Drive3(new DriveList(this)),
-      Dir3(new FolderList(this)), File3(new FileList(this)), Text3(new QLineEdit(this)),
-      lists_(*Drive3, *Dir3, *File3) {
+    : FileDialog(std::move(host)), Drive3(new DriveList(this)), Dir3(new FolderList(this)),
+      File3(new FileList(this)), Text3(new QLineEdit(this)), lists_(*Drive3, *Dir3, *File3) {
     setWindowTitle(QStringLiteral("Opslaan"));
-    setModal(true);
     setFixedSize(TwipsToPixelsX(6465, *this), TwipsToPixelsY(4545, *this));
     move(TwipsToPixelsX(3180, *this), TwipsToPixelsY(2835, *this));
     Drive3->setGeometry(TwipsRect(120, 480, 3015, 315, *this));
@@ -44,15 +40,9 @@ Form3::Form3(DialogHost host)
 }
 
 void Form3::showDialog() {
-    if (placeKept_) {
-        lists_.refresh();
-    } else {
-        lists_.start(QDir::currentPath());
+    if (showWithLists(lists_)) {
         Text3->setText(QString::fromLatin1(DefaultName));
-        placeKept_ = true;
     }
-    show();
-    activateWindow();
 }
 
 void Form3::File3_DblClick(const QString& name) {
@@ -77,26 +67,6 @@ void Form3::save(const QString& path) {
     handBackFocus();
     if (!failure && host_.setStatusPath) {
         host_.setStatusPath(path);
-    }
-}
-
-void Form3::reject() {
-    QDialog::reject();
-    placeKept_ = false;
-    handBackFocus();
-}
-
-void Form3::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void Form3::handBackFocus() {
-    if (host_.mainWindow) {
-        host_.mainWindow->activateWindow();
     }
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "DialogHost.h"
 #include "DialogLists.h"
-
-#include <QDialog>
+#include "FileDialog.h"
 
 class QLineEdit;
 
@@ -16,7 +14,7 @@ class FolderList;
 // The save dialog "Opslaan": a drive list, a folder list, a file list and the
 // name box. A double-click on a file saves over it; Enter in the name box saves
 // under the typed name.
-class Form3 : public QDialog {
+class Form3 : public FileDialog {
     Q_OBJECT
 
 public:
@@ -33,27 +31,16 @@ public:
     FileList* file3() const { return File3; }
     QLineEdit* text3() const { return Text3; }
 
-public slots:
-    // The close box: nothing is saved, the next showing starts afresh.
-    void reject() override;
-
-protected:
-    // Escape does not close the dialog: only the close box does.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void File3_DblClick(const QString& name);
     void Text3_Enter();
     void save(const QString& path);
-    void handBackFocus();
 
-    DialogHost host_;
     DriveList* Drive3 = nullptr;
     FolderList* Dir3 = nullptr;
     FileList* File3 = nullptr;
     QLineEdit* Text3 = nullptr;
     DialogLists lists_;
-    bool placeKept_ = false;
 };
 
 } // namespace korvan::ui
