@@ -13,18 +13,17 @@ struct PlacedPiece {
     int x, y, xSize, ySize;
 };
 
-// Every master plate starts with its piece at (0, 0), and no other piece of it
-// lies there: that is where the table moves on to the next master plate.
-std::vector<PlacedPiece> PlacedPieces(const PieceTable& pieces) {
+std::vector<PlacedPiece> PlacedPieces(const Layout& layout) {
+    const PieceTable& pieces = layout.pieces;
     std::vector<PlacedPiece> placed;
     int sheet = 0;
-    for (int row = 0; row < PieceTable::Rows && pieces.at(row, PieceTable::XSize) != 0; ++row) {
-        const int x = pieces.at(row, PieceTable::XPosition);
-        const int y = pieces.at(row, PieceTable::YPosition);
-        if (x == 0 && y == 0)
-            ++sheet;
-        placed.push_back({row, sheet, x, y, pieces.at(row, PieceTable::XSize),
-                          pieces.at(row, PieceTable::YSize)});
+    for (const SheetRows& rows : layout.sheets()) {
+        ++sheet;
+        for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row)
+            placed.push_back({row, sheet, pieces.at(row, PieceTable::XPosition),
+                              pieces.at(row, PieceTable::YPosition),
+                              pieces.at(row, PieceTable::XSize),
+                              pieces.at(row, PieceTable::YSize)});
     }
     return placed;
 }
@@ -39,7 +38,7 @@ std::string Percent(double covered, double area) {
 
 std::string LayoutCsv(const Layout& layout) {
     std::string csv = "piece,sheet,x,y,x_size,y_size\n";
-    for (const PlacedPiece& p : PlacedPieces(layout.pieces)) {
+    for (const PlacedPiece& p : PlacedPieces(layout)) {
         for (int value : {p.row, p.sheet, p.x, p.y, p.xSize})
             csv += std::to_string(value) + ',';
         csv += std::to_string(p.ySize) + '\n';
@@ -48,7 +47,7 @@ std::string LayoutCsv(const Layout& layout) {
 }
 
 std::string LayoutSummary(const Layout& layout) {
-    const std::vector<PlacedPiece> placed = PlacedPieces(layout.pieces);
+    const std::vector<PlacedPiece> placed = PlacedPieces(layout);
     std::vector<double> covered(static_cast<std::size_t>(layout.SheetCount), 0.0);
     for (const PlacedPiece& p : placed)
         if (p.sheet >= 1 && p.sheet <= layout.SheetCount)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace korvan {
 
@@ -35,16 +36,17 @@ std::string Caption(int sheet, int sheetCount) {
     return "Plaat " + SignPadded(sheet) + " van " + SignPadded(sheetCount);
 }
 
-// Draws master plate `sheet` beginning at `firstRow`; returns the row after its
-// last piece. A master plate size that cannot be drawn leaves the caption alone.
-int DrawSheet(const Layout& layout, int sheet, int firstRow, DrawingSurface& surface, BoxSize box) {
+// Draws master plate `sheet` (counted from 1) with its rows. A master plate
+// size that cannot be drawn leaves the caption alone.
+void DrawSheet(const Layout& layout, int sheet, const SheetRows& rows, DrawingSurface& surface,
+               BoxSize box) {
     surface.clear();
     surface.print(Caption(sheet, layout.SheetCount));
     if (!HasDrawableMasterSize(layout))
-        return PieceTable::Rows;
+        return;
     const SheetPlacement at = PreviewPlacement(layout, box);
     DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);
-    return DrawSheetPieces(surface, layout.pieces, firstRow, at);
+    DrawSheetPieces(surface, layout.pieces, rows, at);
 }
 
 } // namespace
@@ -54,8 +56,9 @@ int DrawPreviewSheet(const Layout& layout, int sheet, DrawingSurface& surface, B
         surface.clear();
         return 0;
     }
-    sheet = std::clamp(sheet, 1, SheetsInTable(layout.pieces));
-    DrawSheet(layout, sheet, SheetFirstRow(layout.pieces, sheet), surface, box);
+    const std::vector<SheetRows> sheets = layout.sheets();
+    sheet = std::clamp(sheet, 1, static_cast<int>(sheets.size()));
+    DrawSheet(layout, sheet, sheets[static_cast<std::size_t>(sheet - 1)], surface, box);
     return sheet;
 }
 
@@ -65,10 +68,11 @@ int DrawPreview(const Layout& layout, DrawingSurface& surface,
         surface.clear();
         return 0;
     }
+    const std::vector<SheetRows> sheets = layout.sheets();
     int sheet = 1;
-    for (int row = 0;; ++sheet) {
-        row = DrawSheet(layout, sheet, row, surface, box);
-        if (EndsLayout(layout.pieces, row))
+    for (;; ++sheet) {
+        DrawSheet(layout, sheet, sheets[static_cast<std::size_t>(sheet - 1)], surface, box);
+        if (sheet == static_cast<int>(sheets.size()))
             break;
         if (readyForNext && !readyForNext())
             break;

@@ -4,6 +4,7 @@
 #include "shared/SignPadded.h"
 
 #include <cmath>
+#include <vector>
 
 namespace korvan {
 
@@ -46,10 +47,10 @@ std::optional<UserMessage> CheckPrintable(const Layout& layout) {
     return std::nullopt;
 }
 
-std::string PieceList(const PieceTable& pieces, int firstRow) {
-    std::string list = PieceLine(pieces, firstRow);
-    for (int row = firstRow + 1; !StartsSheet(pieces, row); ++row)
-        list += "\r\n" + PieceLine(pieces, row);
+std::string PieceList(const PieceTable& pieces, const SheetRows& sheet) {
+    std::string list;
+    for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row)
+        list += (list.empty() ? "" : "\r\n") + PieceLine(pieces, row);
     return list;
 }
 
@@ -59,13 +60,14 @@ PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::stri
     PrintPageTexts texts{dataFilePath, {}};
     if (CheckPrintable(layout))
         return texts;
-    const int firstRow = SheetFirstRow(layout.pieces, sheet);
-    if (firstRow < 0)
+    const std::vector<SheetRows> sheets = layout.sheets();
+    if (sheet < 1 || sheet > static_cast<int>(sheets.size()))
         return texts;
+    const SheetRows& rows = sheets[static_cast<std::size_t>(sheet - 1)];
     const SheetPlacement at = PrintPlacement(layout, frame);
     DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);
-    DrawSheetPieces(surface, layout.pieces, firstRow, at);
-    texts.pieceList = PieceList(layout.pieces, firstRow);
+    DrawSheetPieces(surface, layout.pieces, rows, at);
+    texts.pieceList = PieceList(layout.pieces, rows);
     return texts;
 }
 

@@ -37,10 +37,10 @@ struct PrintPageTexts {
 // processed yet, a master plate size of 0 or less).
 std::optional<UserMessage> CheckPrintable(const Layout& layout);
 
-// The list column's text for the master plate that begins at `firstRow`: one
+// The list column's text for one master plate of the layout: one
 // line per piece, "row - X size Y size" in sign-padded form, rows counted over
 // the whole layout, CR LF between lines and none after the last.
-std::string PieceList(const PieceTable& pieces, int firstRow);
+std::string PieceList(const PieceTable& pieces, const SheetRows& sheet);
 
 // Composes the page of master plate `sheet` (1 ... SheetCount): the outline and
 // the pieces drawn to a whole-number scale; returns the header (the layout

@@ -2,6 +2,7 @@
 
 #include "shared/SignPadded.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvan {
@@ -12,14 +13,6 @@ namespace {
 constexpr double LabelMinWidth = 799;
 constexpr double LabelMinHeight = 199;
 
-bool InTable(int row) {
-    return row >= 0 && row < PieceTable::Rows;
-}
-
-bool AtOrigin(const PieceTable& pieces, int row) {
-    return pieces.at(row, PieceTable::XPosition) == 0 && pieces.at(row, PieceTable::YPosition) == 0;
-}
-
 PointF Point(double x, double y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -29,47 +22,6 @@ PointF Point(double x, double y) {
 bool HasDrawableMasterSize(const Layout& layout) {
     const auto drawable = [](double size) { return std::isfinite(size) && size > 0; };
     return drawable(layout.masterHeight) && drawable(layout.masterWidth);
-}
-
-bool StartsSheet(const PieceTable& pieces, int row) {
-    return !InTable(row) || AtOrigin(pieces, row);
-}
-
-bool EndsLayout(const PieceTable& pieces, int row) {
-    return !InTable(row) || (AtOrigin(pieces, row) && pieces.at(row, PieceTable::XSize) == 0 &&
-                             pieces.at(row, PieceTable::YSize) == 0);
-}
-
-namespace {
-
-// The row after the last piece of the master plate that begins at `row`.
-int NextSheetRow(const PieceTable& pieces, int row) {
-    do {
-        ++row;
-    } while (!StartsSheet(pieces, row));
-    return row;
-}
-
-} // namespace
-
-int SheetFirstRow(const PieceTable& pieces, int sheet) {
-    if (sheet < 1)
-        return -1;
-    int row = 0;
-    for (int k = 1; k < sheet; ++k) {
-        row = NextSheetRow(pieces, row);
-        if (EndsLayout(pieces, row))
-            return -1;
-    }
-    return row;
-}
-
-int SheetsInTable(const PieceTable& pieces) {
-    int sheets = 1;
-    for (int row = NextSheetRow(pieces, 0); !EndsLayout(pieces, row);
-         row = NextSheetRow(pieces, row))
-        ++sheets;
-    return sheets;
 }
 
 void DrawOutline(DrawingSurface& surface, const SheetPlacement& at, double masterHeight,
@@ -106,16 +58,13 @@ void DrawPiece(DrawingSurface& surface, const PieceTable& pieces, int row,
 
 } // namespace
 
-int DrawSheetPieces(DrawingSurface& surface, const PieceTable& pieces, int firstRow,
-                    const SheetPlacement& at) {
+void DrawSheetPieces(DrawingSurface& surface, const PieceTable& pieces, const SheetRows& sheet,
+                     const SheetPlacement& at) {
     // The first row is drawn whatever it holds: an empty layout shows a
     // zero-size rectangle at the master plate's corner.
-    int row = firstRow;
-    do {
+    const int rows = std::max(sheet.pieceCount, 1);
+    for (int row = sheet.firstRow; row < sheet.firstRow + rows; ++row)
         DrawPiece(surface, pieces, row, at);
-        ++row;
-    } while (!StartsSheet(pieces, row));
-    return row;
 }
 
 std::string SizeLabel(int xSize, int ySize) {

@@ -81,7 +81,7 @@ std::optional<UserMessage> ExportPictures(const Layout& layout, const std::strin
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder))
         return UserMessage{"Cannot make the folder " + PathText(folder) + "."};
-    const int sheets = SheetsInTable(layout.pieces);
+    const auto sheets = static_cast<int>(layout.sheets().size());
     for (int sheet = 1; sheet <= sheets; ++sheet) {
         const std::filesystem::path path = folder / PictureFileName(dataFilePath, sheet, extension);
         QSaveFile file(ToQString(path));
@@ -120,7 +120,7 @@ std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& da
         if (!painter.begin(&writer))
             return CannotWrite(pdfFile);
         const QRectF page = PrintableArea(writer);
-        const int sheets = SheetsInTable(layout.pieces);
+        const auto sheets = static_cast<int>(layout.sheets().size());
         for (int sheet = 1; sheet <= sheets; ++sheet) {
             if (sheet > 1 && !writer.newPage())
                 return CannotWrite(pdfFile);

@@ -1,0 +1,30 @@
+#include "Layout.h"
+
+namespace korvan {
+
+namespace {
+
+bool HoldsPiece(const PieceTable& pieces, int row) {
+    return pieces.at(row, PieceTable::XSize) != 0 || pieces.at(row, PieceTable::YSize) != 0;
+}
+
+bool AtOrigin(const PieceTable& pieces, int row) {
+    return pieces.at(row, PieceTable::XPosition) == 0 && pieces.at(row, PieceTable::YPosition) == 0;
+}
+
+} // namespace
+
+std::vector<SheetRows> Layout::sheets() const {
+    std::vector<SheetRows> list{SheetRows{0, 0}};
+    for (int row = 0; row < PieceTable::Rows; ++row) {
+        // A row at the origin without a piece is the row after the last piece.
+        if (AtOrigin(pieces, row) && !HoldsPiece(pieces, row))
+            break;
+        if (AtOrigin(pieces, row) && row > 0)
+            list.push_back({row, 0});
+        ++list.back().pieceCount;
+    }
+    return list;
+}
+
+} // namespace korvan
