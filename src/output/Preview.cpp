@@ -72,7 +72,8 @@ int DrawPreview(const Layout& layout, DrawingSurface& surface,
     int sheet = 1;
     for (;; ++sheet) {
         DrawSheet(layout, sheet, sheets[static_cast<std::size_t>(sheet - 1)], surface, box);
-        if (sheet == static_cast<int>(sheets.size()))
+        // A master plate size that cannot be drawn ends the run after the first caption.
+        if (sheet == static_cast<int>(sheets.size()) || !HasDrawableMasterSize(layout))
             break;
         if (readyForNext && !readyForNext())
             break;
