@@ -3,7 +3,7 @@
 // figures that matter are the ratios printed at the end.
 
 #include "LiteralPlacement.h"
-#include "engine/PieceOrdering.h"
+#include "engine/ExpandPlates.h"
 #include "engine/Placement.h"
 
 #include <benchmark/benchmark.h>
