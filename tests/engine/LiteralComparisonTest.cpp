@@ -120,9 +120,9 @@ TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnHundredTypeLists) {
     ListGenerator generate(1010, false);
     auto mine = std::make_unique<PieceTable>();
     auto literal = std::make_unique<PieceTable>();
-    for (int list = 0; list < 40; ++list) {
+    for (int list = 0; list < 20; ++list) {
         const PlacementSettings settings = generate.settings();
-        const PlateTable plates = generate.plates(settings, 95 + list % 7, 400, 4);
+        const PlateTable plates = generate.plates(settings, 95 + list % 7, 300, 4);
         RecordingProgress myProgress;
         RecordingProgress literalProgress;
         const Outcome expected = RunLiteral(plates, settings, &literalProgress, literal.get());

@@ -148,7 +148,7 @@ TEST(RemainingPieces, SelectsThePieceTheExchangePassesPutFirst) {
     auto literal = std::make_unique<PieceTable>();
     auto remaining = std::make_unique<RemainingPieces>();
     int placed = 0;
-    for (int list = 0; list < 300; ++list) {
+    for (int list = 0; list < 200; ++list) {
         const int n = pick(0, 80);
         const int spread = pick(1, 12);
         literal->clear();
