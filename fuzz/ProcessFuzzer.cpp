@@ -4,7 +4,7 @@
 // what the literal method gives. A stopped or refused PROCESS must leave the
 // previous layout as it was.
 #include "LiteralPlacement.h"
-#include "engine/PieceOrdering.h"
+#include "engine/ExpandPlates.h"
 #include "engine/Process.h"
 #include "engine/ProcessLimits.h"
 #include "shared/LeadingNumber.h"

@@ -9,12 +9,17 @@ namespace {
 enum class Step { NewMasterPlate, NewStrip, StripStart, InStrip, TakeNext, Complete, TooBig };
 
 // The placement as a state machine: each step does its work and names the next.
+//
+// The working values carry the names the placement rule gives them: i (the
+// row of the next piece), SheetCount, Turned, X and Y (the free rectangle's
+// top-left corner), freeWidth and freeHeight, w and h (the selected piece's
+// sizes), MH, MW and kerf. Everything else is a member ending in an underscore.
 class Placement {
 public:
     Placement(PlacementStorage& storage, const PlacementSettings& settings, ProgressSink* progress)
         : pieces_(storage.pieces), remaining_(storage.remaining), regions_(storage.regions),
-          MH(settings.masterHeight), MW(settings.masterWidth), kerf(settings.kerf),
-          rotatable(settings.rotatable), progress_(progress) {}
+          progress_(progress), MH(settings.masterHeight), MW(settings.masterWidth),
+          kerf(settings.kerf), rotatable_(settings.rotatable) {}
 
     PlacementResult run() {
         remaining_.fill(pieces_);
@@ -64,7 +69,7 @@ private:
         if (!fits()) {
             if (freeHeight == MH && freeWidth == MW)
                 return Step::TooBig; // nothing placed on this master plate yet
-            if (!Turned && rotatable) {
+            if (!Turned && rotatable_) {
                 turn();
                 return Step::StripStart;
             }
@@ -88,7 +93,7 @@ private:
         if (!select())
             return Step::Complete;
         if (!fits()) {
-            if (!Turned && rotatable) {
+            if (!Turned && rotatable_) {
                 turn();
                 return Step::InStrip;
             }
@@ -115,31 +120,33 @@ private:
         return entry.kind == RegionStack::StripEnd ? Step::NewStrip : Step::InStrip;
     }
 
-    // Puts the piece to place next first; false when no piece remains.
+    // Chooses the piece to place next; false when no piece remains.
     bool select() {
-        if (static_cast<float>(i) <= max)
+        if (static_cast<float>(i) <= progressMax_)
             setValue(i);
-        remaining_.orderByWidth(freeWidth);
         setMax(static_cast<float>(listEnd()));
-        remaining_.orderByHeight(freeWidth, freeHeight);
         if (remaining_.empty())
             return false;
-        w = remaining_.first().xSize;
-        h = remaining_.first().ySize;
+        selected_ = remaining_.select(freeWidth, freeHeight);
+        if (fits()) {
+            w = remaining_.xSize(selected_);
+            h = remaining_.ySize(selected_);
+        }
         return true;
     }
 
-    // The row that ends the piece list, as the width ordering reports it.
+    // The row that ends the piece list: the number of pieces while some
+    // remain, one more once none does.
     int listEnd() const { return remaining_.empty() ? i + 1 : i + remaining_.pieces(); }
 
-    bool fits() const { return w <= freeWidth && h <= freeHeight; }
+    bool fits() const { return selected_ != RemainingPieces::None; }
 
     void place() {
         pieces_.set(i, PieceTable::XPosition, StoredValue(X));
         pieces_.set(i, PieceTable::YPosition, StoredValue(Y));
         pieces_.set(i, PieceTable::XSize, static_cast<std::int16_t>(w));
         pieces_.set(i, PieceTable::YSize, static_cast<std::int16_t>(h));
-        remaining_.takeFirst();
+        remaining_.take(selected_);
         ++i;
     }
 
@@ -152,7 +159,7 @@ private:
     // orientation and the rectangle is given up.
     void turnBack() {
         Turned = false;
-        if (rotatable)
+        if (rotatable_)
             remaining_.turn();
     }
 
@@ -162,7 +169,7 @@ private:
     }
 
     void setMax(float value) {
-        max = value;
+        progressMax_ = value;
         if (progress_)
             progress_->setMax(value);
     }
@@ -175,12 +182,14 @@ private:
     PieceTable& pieces_;
     RemainingPieces& remaining_;
     RegionStack& regions_;
+    ProgressSink* progress_;
+    float progressMax_ = 0; // the progress bar's maximum as last set
+    int selected_ = RemainingPieces::None;
+
     const double MH;
     const double MW;
     const double kerf;
-    const bool rotatable;
-    ProgressSink* progress_;
-
+    const bool rotatable_;
     int i = 0;
     int SheetCount = 0;
     bool Turned = false;
@@ -190,7 +199,6 @@ private:
     double freeHeight = 0;
     int w = 0;
     int h = 0;
-    float max = 0;
 };
 
 } // namespace

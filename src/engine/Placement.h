@@ -5,6 +5,24 @@
 #include "RegionStack.h"
 #include "RemainingPieces.h"
 
+// The placement fills each master plate from the top down in strips that span
+// its width. A strip's first piece stands at the left edge and sets the
+// strip's height; the part of the master plate below the strip waits on a
+// stack until the strip is full. Every further piece of the strip goes into a
+// free rectangle and leaves two: one to its right, as high as the rectangle it
+// went into, which waits on the stack, and one below it, as wide as the piece,
+// which is filled next. Each time the piece placed is the tallest remaining
+// piece that fits the free rectangle, the widest of equally tall ones. The
+// cutting thickness is left to the right of and below every piece, never
+// along the master plate's edges.
+//
+// When nothing fits and plates may turn, all remaining pieces are turned and
+// tried again; they stay turned until nothing fits once more, then turn back
+// without a new try. A rectangle that nothing fits is given up for the next
+// one on the stack; when nothing fits at the start of a strip, the next master
+// plate is started. A piece that does not fit an empty master plate (in the
+// plate list's orientation) stops the placement.
+
 namespace korvan {
 
 // The master plate and the saw as the placement reads them: the numbers at the

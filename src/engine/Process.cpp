@@ -1,6 +1,6 @@
 #include "Process.h"
 
-#include "PieceOrdering.h"
+#include "ExpandPlates.h"
 #include "Placement.h"
 #include "ProcessLimits.h"
 #include "shared/LeadingNumber.h"

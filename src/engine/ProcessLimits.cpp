@@ -1,6 +1,6 @@
 #include "ProcessLimits.h"
 
-#include "PieceOrdering.h"
+#include "ExpandPlates.h"
 
 #include <string>
 

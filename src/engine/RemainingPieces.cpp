@@ -1,88 +1,90 @@
 #include "RemainingPieces.h"
 
+#include <cmath>
 #include <utility>
 
 namespace korvan {
 
+namespace {
+
+// The largest whole size that is at most `free`: a size fits exactly when it
+// is at most this limit. Nothing fits a limit that is not a number.
+int SizeLimit(double free) {
+    constexpr double lowest = -32769;
+    constexpr double highest = 32767;
+    if (!(free >= lowest))
+        return static_cast<int>(lowest);
+    if (free >= highest)
+        return static_cast<int>(highest);
+    return static_cast<int>(std::floor(free));
+}
+
+// Orders the sizes that fit by Y size, then X size, in one number.
+std::uint32_t TallestFirstKey(std::int16_t xSize, std::int16_t ySize) {
+    const auto biased = [](std::int16_t size) { return static_cast<std::uint32_t>(size + 32768); };
+    return biased(ySize) << 16 | biased(xSize);
+}
+
+} // namespace
+
 int RemainingPieces::fill(const PieceTable& pieces) {
-    runs_ = 0;
+    sizes_ = 0;
     pieces_ = 0;
+    int last = None;
     for (int row = 0; row < PieceTable::Rows && pieces.at(row, PieceTable::XSize) != 0; ++row) {
         const std::int16_t xSize = pieces.at(row, PieceTable::XSize);
         const std::int16_t ySize = pieces.at(row, PieceTable::YSize);
-        if (runs_ > 0 && run_[runs_ - 1].xSize == xSize && run_[runs_ - 1].ySize == ySize)
-            ++run_[runs_ - 1].count;
-        else
-            run_[runs_++] = Run{xSize, ySize, 1};
+        // The pieces of one plate type stand together: look further only
+        // when the size changes.
+        if (last == None || xSize_[last] != xSize || ySize_[last] != ySize)
+            last = add(xSize, ySize);
+        ++count_[last];
         ++pieces_;
     }
     return pieces_;
 }
 
-// Insertion sort: stable, allocation-free, and close to linear on the nearly
-// ordered lists that consecutive attempts leave behind.
-template <typename Less> void RemainingPieces::stableSort(int first, int last, Less less) {
-    for (int k = first + 1; k < last; ++k) {
-        const Run moving = run_[k];
-        int j = k;
-        while (j > first && less(moving, run_[j - 1])) {
-            run_[j] = run_[j - 1];
-            --j;
+int RemainingPieces::add(std::int16_t xSize, std::int16_t ySize) {
+    for (int size = 0; size < sizes_; ++size)
+        if (xSize_[size] == xSize && ySize_[size] == ySize)
+            return size;
+    xSize_[sizes_] = xSize;
+    ySize_[sizes_] = ySize;
+    count_[sizes_] = 0;
+    return sizes_++;
+}
+
+int RemainingPieces::select(double freeWidth, double freeHeight) const {
+    const int widthLimit = SizeLimit(freeWidth);
+    const int heightLimit = SizeLimit(freeHeight);
+    int best = None;
+    std::uint32_t bestKey = 0;
+    for (int size = 0; size < sizes_; ++size) {
+        if (xSize_[size] > widthLimit || ySize_[size] > heightLimit)
+            continue;
+        const std::uint32_t key = TallestFirstKey(xSize_[size], ySize_[size]);
+        if (best == None || key > bestKey) {
+            best = size;
+            bestKey = key;
         }
-        run_[j] = moving;
     }
-}
-
-void RemainingPieces::mergeNeighbours() {
-    if (runs_ == 0)
-        return;
-    int kept = 0;
-    for (int k = 1; k < runs_; ++k) {
-        if (run_[k].xSize == run_[kept].xSize && run_[k].ySize == run_[kept].ySize)
-            run_[kept].count += run_[k].count;
-        else
-            run_[++kept] = run_[k];
-    }
-    runs_ = kept + 1;
-}
-
-void RemainingPieces::orderByWidth(double freeWidth) {
-    const auto fits = [freeWidth](const Run& r) { return r.xSize <= freeWidth; };
-    stableSort(0, runs_, [&](const Run& a, const Run& b) {
-        return fits(a) && (!fits(b) || a.xSize > b.xSize);
-    });
-    mergeNeighbours();
-}
-
-void RemainingPieces::orderByHeight(double freeWidth, double freeHeight) {
-    if (runs_ == 0)
-        return;
-    // Called after orderByWidth: when the first piece does not fit the width,
-    // none does, and there is nothing to order.
-    if (run_[0].xSize > freeWidth)
-        return;
-    int end = 1;
-    while (end < runs_ && run_[end].xSize <= freeWidth)
-        ++end;
-    const auto fits = [freeHeight](const Run& r) { return r.ySize <= freeHeight; };
-    stableSort(0, end, [&](const Run& a, const Run& b) {
-        return fits(a) && (!fits(b) || a.ySize > b.ySize);
-    });
-    mergeNeighbours();
+    return best;
 }
 
 void RemainingPieces::turn() {
-    for (int k = 0; k < runs_; ++k)
-        std::swap(run_[k].xSize, run_[k].ySize);
+    for (int size = 0; size < sizes_; ++size)
+        std::swap(xSize_[size], ySize_[size]);
 }
 
-void RemainingPieces::takeFirst() {
+void RemainingPieces::take(int size) {
     --pieces_;
-    if (--run_[0].count > 0)
+    if (--count_[size] > 0)
         return;
-    for (int k = 1; k < runs_; ++k)
-        run_[k - 1] = run_[k];
-    --runs_;
+    // The last size takes the place of the used-up one: the sizes have no order.
+    --sizes_;
+    xSize_[size] = xSize_[sizes_];
+    ySize_[size] = ySize_[sizes_];
+    count_[size] = count_[sizes_];
 }
 
 } // namespace korvan

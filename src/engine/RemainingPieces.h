@@ -7,46 +7,49 @@
 
 namespace korvan {
 
-// The pieces not placed yet, in their current order, held as runs of equal
-// pieces: (X size, Y size, count). Pieces of equal size cannot be told apart
-// in a layout, so a run stands for that many consecutive rows of the piece
-// table. The orderings are stable and move whole runs, so a run is never
-// split; neighbouring runs of equal size are merged. A plate list therefore
-// gives at most one run per plate row, and every operation costs the number
-// of runs, not the number of pieces.
+// The pieces not placed yet, counted per size: (X size, Y size, count).
+//
+// The piece placed next is the tallest remaining piece that fits the free
+// rectangle, the widest of equally tall ones. Of several pieces of one size
+// the earliest in the remaining order would go first, but such pieces cannot
+// be told apart in a layout: the order that earlier steps leave among the
+// remaining pieces decides only between pieces of equal size, never which
+// size is placed. So the sizes are kept without an order, and finding the
+// next piece is one pass over the sizes: its cost is the number of plate
+// types, however many pieces there are.
 class RemainingPieces {
 public:
-    struct Run {
-        std::int16_t xSize = 0;
-        std::int16_t ySize = 0;
-        int count = 0;
-    };
-
     static constexpr int Capacity = PieceTable::Rows;
+    static constexpr int None = -1;
 
     // Takes the pieces of rows 0 up to the end of the list. Returns their number.
     int fill(const PieceTable& pieces);
 
-    bool empty() const { return runs_ == 0; }
+    bool empty() const { return pieces_ == 0; }
     int pieces() const { return pieces_; }
-    int runs() const { return runs_; }
-    const Run& first() const { return run_[0]; }
-    const Run& run(int k) const { return run_[k]; }
+    int sizes() const { return sizes_; }
+    std::int16_t xSize(int size) const { return xSize_[size]; }
+    std::int16_t ySize(int size) const { return ySize_[size]; }
+    int count(int size) const { return count_[size]; }
 
-    // The two orderings and the turn, with the results they have on the rows.
-    void orderByWidth(double freeWidth);
-    void orderByHeight(double freeWidth, double freeHeight);
+    // The size to place next in a free rectangle of freeWidth x freeHeight,
+    // or None when no remaining piece fits it.
+    int select(double freeWidth, double freeHeight) const;
+
+    // Turns every remaining piece by 90 degrees.
     void turn();
 
-    // Removes the first piece, the one just placed.
-    void takeFirst();
+    // Removes one piece of the given size, the one just placed. Sizes
+    // returned earlier by select are no longer valid afterwards.
+    void take(int size);
 
 private:
-    template <typename Less> void stableSort(int first, int last, Less less);
-    void mergeNeighbours();
+    int add(std::int16_t xSize, std::int16_t ySize);
 
-    std::array<Run, Capacity> run_{};
-    int runs_ = 0;
+    std::array<std::int16_t, Capacity> xSize_{};
+    std::array<std::int16_t, Capacity> ySize_{};
+    std::array<int, Capacity> count_{};
+    int sizes_ = 0;
     int pieces_ = 0;
 };
 

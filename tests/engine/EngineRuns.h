@@ -2,7 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "LiteralPlacement.h"
-#include "engine/PieceOrdering.h"
+#include "engine/ExpandPlates.h"
 #include "engine/Placement.h"
 
 #include <memory>

@@ -15,7 +15,8 @@ using namespace test;
 // millimetre kerfs that make positions round, and now and then a plate too big.
 class ListGenerator {
 public:
-    explicit ListGenerator(unsigned seed) : random_(seed) {}
+    // Without tooBig, no plate is bigger than the master plate either way.
+    explicit ListGenerator(unsigned seed, bool tooBig = true) : random_(seed), tooBig_(tooBig) {}
 
     PlacementSettings settings() {
         static constexpr double stocks[][2] = {{2440, 1220}, {1220, 2440}, {2800, 2070},
@@ -27,12 +28,17 @@ public:
     }
 
     PlateTable plates(const PlacementSettings& s) {
-        PlateTable plates;
         const int types = pick(0, 5) == 0 ? pick(9, 30) : pick(1, 8);
-        const int pieceBudget = pick(0, 9) == 0 ? 150 : 50;
+        return plates(s, types, pick(0, 9) == 0 ? 150 : 50, 12);
+    }
+
+    // Up to `types` plate rows with quantities up to `most`, `pieceBudget`
+    // pieces at most.
+    PlateTable plates(const PlacementSettings& s, int types, int pieceBudget, int most) {
+        PlateTable plates;
         int total = 0;
         for (int row = 0; row < types && total < pieceBudget; ++row) {
-            int quantity = pick(0, 9) == 0 ? pick(-2, 0) : pick(1, 12);
+            int quantity = pick(0, 9) == 0 ? pick(-2, 0) : pick(1, most);
             quantity = std::min(quantity, pieceBudget - total);
             total += quantity > 1 ? quantity : 1;
             auto [x, y] = size(s);
@@ -58,16 +64,18 @@ private:
             return {pick(50, W / 2), H};
         case 2: // exactly half or a third of the sheet after the kerf
             return {(W - k) / pick(2, 3), (H - k) / pick(2, 4)};
-        case 3: { // fits only when turned
+        case 3: { // fits only when turned (or, without tooBig, only as it is)
             const int longSide = std::max(W, H);
             const int shortSide = std::min(W, H);
             if (longSide == shortSide)
                 return {W, H};
-            return W < H ? std::pair{pick(W + 1, H), pick(50, W)}
-                         : std::pair{pick(50, H), pick(H + 1, W)};
+            const auto [x, y] = W < H ? std::pair{pick(W + 1, H), pick(50, W)}
+                                      : std::pair{pick(50, H), pick(H + 1, W)};
+            return tooBig_ ? std::pair{x, y} : std::pair{y, x};
         }
         case 4: // too big now and then
-            return pick(0, 7) == 0 ? std::pair{std::max(W, H) + 1, 100} : std::pair{100, 100};
+            return tooBig_ && pick(0, 7) == 0 ? std::pair{std::max(W, H) + 1, 100}
+                                              : std::pair{100, 100};
         case 5:
         case 6: // a few common sizes, so that equal pieces abound
             return {100 * pick(1, 4), 100 * pick(1, 4)};
@@ -77,6 +85,7 @@ private:
     }
 
     std::mt19937 random_;
+    bool tooBig_;
 };
 
 TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnGeneratedLists) {
@@ -103,6 +112,26 @@ TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnGeneratedLists) {
     // The generator must keep producing both endings.
     EXPECT_GT(tooBig, 100);
     EXPECT_GT(rotated, 500);
+}
+
+// Full plate lists: up to all 101 rows, one to four plates each, sizes
+// repeated across rows.
+TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnHundredTypeLists) {
+    ListGenerator generate(1010, false);
+    auto mine = std::make_unique<PieceTable>();
+    auto literal = std::make_unique<PieceTable>();
+    for (int list = 0; list < 20; ++list) {
+        const PlacementSettings settings = generate.settings();
+        const PlateTable plates = generate.plates(settings, 95 + list % 7, 300, 4);
+        RecordingProgress myProgress;
+        RecordingProgress literalProgress;
+        const Outcome expected = RunLiteral(plates, settings, &literalProgress, literal.get());
+        const Outcome actual = RunEngine(plates, settings, &myProgress, mine.get());
+        ASSERT_EQ(actual, expected) << "list " << list;
+        ASSERT_EQ(myProgress.calls, literalProgress.calls) << "list " << list;
+        ASSERT_FALSE(expected.tooBig) << "list " << list;
+        ASSERT_EQ(*mine, *literal) << "list " << list;
+    }
 }
 
 // A strip whose first piece is as high as the master plate, then a chain of

@@ -49,8 +49,6 @@ TEST(Placement, AllocatesNothingWhilePlacing) {
         ExpandPlates(*list, storage->pieces);
         const long before = allocations;
         PlacePieces(*storage, {1220, 2440, 4, true}, &progress);
-        OrderByWidth(storage->pieces, 0, 1000);
-        OrderByHeight(storage->pieces, 0, 1000, 500);
         EXPECT_EQ(allocations, before);
     }
 }
