@@ -194,6 +194,12 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
     }
 
     if (!PutInPlace(temporary, target, targetExists)) {
+        // A replace that failed half-way can leave the old file gone; then
+        // the temporary file is all there is, and it stays.
+        if (targetExists && ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            return "cannot replace " + PathText(target) + "; the new contents are in " +
+                   PathText(temporary);
+        }
         ::DeleteFileW(temporary.c_str());
         return "cannot replace " + PathText(target);
     }
