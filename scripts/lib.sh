@@ -13,6 +13,9 @@ KORVAN_RUN_PACKAGES=(
 )
 # Packages needed to build the Debian package (scripts/package).
 KORVAN_PACKAGE_PACKAGES=(dpkg-dev file)
+# Packages needed to build for Windows and run the tests under Wine
+# (scripts/test-windows).
+KORVAN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
 # Further packages for the whole test run: the fuzzers, PDF checks, the
 # end-to-end print test on a CUPS PDF printer, the package's validators, and
 # the Windows build run under Wine.
@@ -21,7 +24,7 @@ KORVAN_TEST_PACKAGES=(
     poppler-utils
     cups cups-client cups-bsd printer-driver-cups-pdf
     "${KORVAN_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
-    g++-mingw-w64-x86-64-posix googletest wine64
+    "${KORVAN_WINDOWS_PACKAGES[@]}"
 )
 
 korvan_ensure_packages() {
