@@ -11,12 +11,20 @@ KORVAN_RUN_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
-# Further packages for the whole test run: the fuzzers, PDF checks and the
-# end-to-end print test on a CUPS PDF printer.
+# Packages needed to build the Debian package (scripts/package).
+KORVAN_PACKAGE_PACKAGES=(dpkg-dev file)
+# Packages needed to build for Windows and run the tests under Wine
+# (scripts/test-windows).
+KORVAN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
+# Further packages for the whole test run: the fuzzers, PDF checks, the
+# end-to-end print test on a CUPS PDF printer, the package's validators, and
+# the Windows build run under Wine.
 KORVAN_TEST_PACKAGES=(
     clang libclang-rt-14-dev
     poppler-utils
     cups cups-client cups-bsd printer-driver-cups-pdf
+    "${KORVAN_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
+    "${KORVAN_WINDOWS_PACKAGES[@]}"
 )
 
 korvan_ensure_packages() {

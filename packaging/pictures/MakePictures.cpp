@@ -1,12 +1,14 @@
-// Draws the program's two pictures: the 32 x 32 icon and the 428 x 136 banner
-// of the help window, as 256-colour PNG files. Run it once after changing the
-// drawing and commit the files it writes:
+// Draws the program's pictures: the 32 x 32 icon and the 428 x 136 banner of
+// the help window, and the icon in the other sizes of the desktop's icon theme
+// (icons/korvan-<size>.png), as 256-colour PNG files. Run it once after
+// changing the drawing and commit the files it writes:
 //   korvan_make_pictures <output folder>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -19,7 +21,7 @@ const QColor PieceB(0x4f, 0x8f, 0xbf);
 const QColor PieceC(0x7d, 0xb0, 0x5a);
 
 // A master plate with a few pieces laid out in strips, the program's motif.
-void drawPlate(QPainter& p, const QRectF& r) {
+void drawPlate(QPainter& p, const QRectF& r, int lineWidth = 1) {
     p.fillRect(r, Board);
     const double w = r.width();
     const double h = r.height();
@@ -32,18 +34,22 @@ void drawPlate(QPainter& p, const QRectF& r) {
     piece(0.00, 0.50, 1.00, 0.22, PieceC);
     piece(0.00, 0.77, 0.30, 0.23, PieceB);
     piece(0.35, 0.77, 0.30, 0.23, PieceB);
-    p.setPen(QPen(Cut, 1));
+    p.setPen(QPen(Cut, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const double inset = lineWidth / 2.0;
+    p.drawRect(r.adjusted(inset - 0.5, inset - 0.5, -inset - 0.5, -inset - 0.5));
 }
 
-QImage icon() {
-    QImage image(32, 32, QImage::Format_ARGB32);
+// The plate fills the middle three quarters at every size, as at 32 x 32.
+QImage icon(int size = 32) {
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(0, 0, 32, 32), Slate);
-    drawPlate(p, QRectF(4, 4, 24, 24));
+    p.fillRect(QRect(0, 0, size, size), Slate);
+    const int margin = size / 8;
+    drawPlate(p, QRectF(margin, margin, size - 2 * margin, size - 2 * margin),
+              std::max(1, size / 32));
     return image;
 }
 
@@ -82,7 +88,11 @@ bool save(const QImage& image, const QString& path) {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const bool ok = save(icon(), out.filePath(QStringLiteral("korvan.png"))) &&
-                    save(banner(), out.filePath(QStringLiteral("banner.png")));
+    bool ok = save(icon(), out.filePath(QStringLiteral("korvan.png"))) &&
+              save(banner(), out.filePath(QStringLiteral("banner.png"))) &&
+              out.mkpath(QStringLiteral("icons"));
+    for (const int size : {16, 22, 24, 48, 64, 128, 256}) {
+        ok = ok && save(icon(size), out.filePath(QStringLiteral("icons/korvan-%1.png").arg(size)));
+    }
     return ok ? 0 : 1;
 }

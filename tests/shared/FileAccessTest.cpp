@@ -65,7 +65,11 @@ TEST(ReplaceFileSafely, FailsInAReadOnlyFolderAndKeepsTheOldFile) {
 TEST(ReplaceFileSafely, ReplacesTheFileALinkPointsAt) {
     TempDir dir;
     WriteFile(dir / "real.kvn", "old");
-    std::filesystem::create_symlink(dir / "real.kvn", dir / "link.kvn");
+    std::error_code error;
+    std::filesystem::create_symlink(dir / "real.kvn", dir / "link.kvn", error);
+    if (error) {
+        GTEST_SKIP() << "no symbolic links here: " << error.message();
+    }
     EXPECT_EQ(ReplaceFileSafely(dir / "link.kvn", "new"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.kvn"));
     EXPECT_EQ(ReadFile(dir / "real.kvn"), "new");

@@ -1,0 +1,209 @@
+// Reading and replacing files on Windows: paths go to the system as wide
+// characters, the new file is written through to the disk, and the system's
+// own replace call puts it in place in one step.
+#include "FileAccess.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <algorithm>
+#include <array>
+#include <random>
+#include <system_error>
+#include <windows.h>
+
+namespace korvan {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a file handle when it goes out of scope.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() { close(); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    bool close() {
+        const bool ok = !valid() || ::CloseHandle(handle_) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return ok;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// Reads in blocks until the end, so a file that grows while it is read is
+// still held to the limit, and a small file costs a small buffer.
+std::optional<std::string> ReadToEnd(HANDLE file, std::size_t maxBytes) {
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(block.data(), got);
+        if (bytes.size() > maxBytes) {
+            return std::nullopt;
+        }
+    }
+}
+
+} // namespace
+
+std::string PathText(const fs::path& path) {
+    // Converted by the system, which writes a replacement character for a
+    // name that is not valid UTF-16 instead of failing.
+    const std::wstring& wide = path.native();
+    if (wide.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+    // Opened first and then checked, so a pipe or a device put at the path in
+    // between is never read; other programs may keep the file open meanwhile.
+    FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return std::nullopt;
+    }
+    return ReadToEnd(file.get(), maxBytes);
+}
+
+namespace {
+
+fs::path TemporaryName(const fs::path& target, unsigned attempt) {
+    static std::mt19937 random{std::random_device{}()};
+    auto name = target.filename();
+    name += ".tmp-" + std::to_string(random() % 1'000'000) + "-" + std::to_string(attempt);
+    return target.parent_path() / name;
+}
+
+// Creates the temporary file, writes it through to the disk and closes it.
+// Nothing on success.
+std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes,
+                                        bool& created) {
+    FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
+    if (!file.valid()) {
+        const auto error = ::GetLastError();
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
+                   ? "exists"
+                   : "cannot create " + PathText(path);
+    }
+    created = true;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+        DWORD written = 0;
+        ok = ::WriteFile(file.get(), bytes.data() + done, chunk, &written, nullptr) && written > 0;
+        done += written;
+    }
+    ok = ok && ::FlushFileBuffers(file.get());
+    ok = file.close() && ok;
+    if (!ok) {
+        return "cannot write " + PathText(path);
+    }
+    return std::nullopt;
+}
+
+// A file marked read-only is not replaced, although replacing it would work:
+// the user asked for it to be kept.
+std::optional<std::string> CheckTarget(const fs::path& target, bool& exists) {
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (!exists) {
+        return std::nullopt;
+    }
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
+        return PathText(target) + " is not a file";
+    }
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        return PathText(target) + " is read-only";
+    }
+    return std::nullopt;
+}
+
+// ReplaceFileW keeps the old file's attributes and security; MoveFileExW
+// covers a target that is new, or gone meanwhile, and disks that cannot
+// replace. Both happen in one step: the target is old or new, never torn.
+bool PutInPlace(const fs::path& temporary, const fs::path& target, bool targetExists) {
+    if (targetExists && ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        return true;
+    }
+    return ::MoveFileExW(temporary.c_str(), target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+} // namespace
+
+std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_view bytes) {
+    if (path.filename().empty()) {
+        return "no file name";
+    }
+    std::error_code error;
+    // Writing through a link replaces the file it points at, not the link.
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        target = fs::weakly_canonical(path, error);
+        if (error) {
+            return "cannot follow the link " + PathText(path);
+        }
+    }
+    bool targetExists = false;
+    if (auto problem = CheckTarget(target, targetExists)) {
+        return problem;
+    }
+
+    fs::path temporary;
+    std::optional<std::string> problem;
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        temporary = TemporaryName(target, attempt);
+        bool created = false;
+        problem = WriteNewFile(temporary, bytes, created);
+        if (problem && created) {
+            ::DeleteFileW(temporary.c_str());
+        }
+        if (problem != "exists") {
+            break;
+        }
+    }
+    if (problem) {
+        return problem == "exists" ? "cannot create a temporary file beside " + PathText(target)
+                                   : *problem;
+    }
+
+    if (!PutInPlace(temporary, target, targetExists)) {
+        // A replace that failed half-way can leave the old file gone; then
+        // the temporary file is all there is, and it stays.
+        if (targetExists && ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            return "cannot replace " + PathText(target) + "; the new contents are in " +
+                   PathText(temporary);
+        }
+        ::DeleteFileW(temporary.c_str());
+        return "cannot replace " + PathText(target);
+    }
+    return std::nullopt;
+}
+
+} // namespace korvan
