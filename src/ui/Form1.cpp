@@ -310,26 +310,23 @@ void Form1::Print1_Click() {
 }
 
 void Form1::process1_Click() {
-    Workspace& ws = workspace_;
     ProgressBarSink progress(*ProgressBar1);
-    const ProcessInput input{ws.plates, ws.settings.MasterHeight, ws.settings.MasterWidth,
-                             ws.settings.CutThickness, ws.rotatable};
-    const ProcessResult result = Process(input, ws.layout, &progress);
+    const ProcessResult result = Process(workspace_, &progress);
+    progress.show();
     if (result.status == ProcessStatus::NothingToDo) {
         return;
     }
     if (result.status != ProcessStatus::Complete) {
         if (result.message) {
-            MessageBox::critical(this, QString::fromStdString(result.message->text),
-                                 QString::fromStdString(result.message->title));
+            MessageBox::critical(this, *result.message);
         }
         return;
     }
     Picture1->setFocus();
     Picture1->drawLayout(
-        ws.layout,
+        workspace_.layout,
         [this] {
-            return MessageBox::question(this, QString::fromLatin1(ReadyForNextText)) ==
+            return MessageBox::question(this, QString::fromLatin1(ReadyForNextText), Picture1) ==
                    MessageBox::Ok;
         },
         &progress);
@@ -339,8 +336,7 @@ void Form1::process1_Click() {
 
 void Form1::Exit1_Click() {
     if (auto message = SaveSettings(workspace_.settings)) {
-        MessageBox::critical(this, QString::fromStdString(message->text),
-                             QString::fromStdString(message->title));
+        MessageBox::critical(this, *message);
     }
     endProgram();
 }

@@ -7,21 +7,9 @@
 #include "PathJoin.h"
 #include "Twips.h"
 #include "files/LayoutFile.h"
-
+#include "files/WorkspaceLayout.h"
 
 namespace korvan::ui {
-
-namespace {
-// A loaded layout replaces the plate list, the three settings texts and the
-// rotation switch; the last PROCESS result stays until the next PROCESS.
-void Apply(const LayoutData& data, Workspace& workspace) {
-    workspace.plates = data.plates;
-    workspace.settings.CutThickness = data.CutThickness;
-    workspace.settings.MasterHeight = data.MasterHeight;
-    workspace.settings.MasterWidth = data.MasterWidth;
-    workspace.rotatable = data.rotatable;
-}
-} // namespace
 
 Form2::Form2(DialogHost host)
     : FileDialog(std::move(host)), Drive2(new DriveList(this)), Dir2(new FolderList(this)),
@@ -44,10 +32,9 @@ void Form2::File2_DblClick(const QString& name) {
     LayoutData loaded;
     const auto failure = OpenFile(ToFilesystemPath(path), loaded);
     if (failure) {
-        MessageBox::critical(this, QString::fromStdString(failure->text),
-                             QString::fromStdString(failure->title));
+        MessageBox::critical(this, *failure);
     } else {
-        Apply(loaded, host_.workspace);
+        TakeLayout(loaded, host_.workspace);
         host_.workspace.settings.DataFilePath = path.toStdString();
     }
     hide();

@@ -7,22 +7,11 @@
 #include "PathJoin.h"
 #include "Twips.h"
 #include "files/LayoutFile.h"
+#include "files/WorkspaceLayout.h"
 
 #include <QLineEdit>
 
 namespace korvan::ui {
-
-namespace {
-LayoutData ToSave(const Workspace& workspace) {
-    LayoutData data;
-    data.rotatable = workspace.rotatable;
-    data.CutThickness = workspace.settings.CutThickness;
-    data.MasterHeight = workspace.settings.MasterHeight;
-    data.MasterWidth = workspace.settings.MasterWidth;
-    data.plates = workspace.plates;
-    return data;
-}
-} // namespace
 
 Form3::Form3(DialogHost host)
     : FileDialog(std::move(host)), Drive3(new DriveList(this)), Dir3(new FolderList(this)),
@@ -56,10 +45,9 @@ void Form3::Text3_Enter() {
 // Saved either way, the file becomes the current layout file: the printout's
 // header and the settings file name it. A failed save changes neither.
 void Form3::save(const QString& path) {
-    const auto failure = SaveFile(ToFilesystemPath(path), ToSave(host_.workspace));
+    const auto failure = SaveFile(ToFilesystemPath(path), LayoutOf(host_.workspace));
     if (failure) {
-        MessageBox::critical(this, QString::fromStdString(failure->text),
-                             QString::fromStdString(failure->title));
+        MessageBox::critical(this, *failure);
     } else {
         host_.workspace.settings.DataFilePath = path.toStdString();
     }

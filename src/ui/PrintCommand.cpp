@@ -35,8 +35,7 @@ void PrintCommand::run() {
         return;
     }
     if (const auto refusal = CheckPrintable(layout)) {
-        MessageBox::critical(mainWindow_, QString::fromStdString(refusal->text),
-                             QString::fromStdString(refusal->title));
+        MessageBox::critical(mainWindow_, *refusal);
         return;
     }
     if (const auto printer = choosePrinter()) {
