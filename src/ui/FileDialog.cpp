@@ -3,7 +3,6 @@
 #include "DialogLists.h"
 
 #include <QDir>
-#include <QKeyEvent>
 
 namespace korvan::ui {
 
@@ -28,14 +27,6 @@ void FileDialog::reject() {
     QDialog::reject();
     placeKept_ = false;
     handBackFocus();
-}
-
-void FileDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void FileDialog::handBackFocus() {

@@ -15,7 +15,8 @@ class FileDialog : public QDialog {
     Q_OBJECT
 
 public slots:
-    // The close box: nothing is loaded or saved, the next showing starts afresh.
+    // The close box and Escape: nothing is loaded or saved, the next showing
+    // starts afresh.
     void reject() override;
 
 protected:
@@ -25,9 +26,6 @@ protected:
     // the lists start at the process's current folder (and true is returned);
     // otherwise they are read again where they were.
     bool showWithLists(DialogLists& lists);
-
-    // Escape does not close the dialog: only the close box does.
-    void keyPressEvent(QKeyEvent* event) override;
 
     void handBackFocus();
 

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "CaptionFit.h"
 #include "Form7.h"
 #include "HeadingLabel.h"
 #include "MessageBox.h"
@@ -33,14 +34,6 @@ const char* const InvalidCharText = "Invalid char entry !!";
 const char* const InvalidEntryText = "Invalid entry !!\r\nNumber to big or a letter.";
 const char* const ReadyForNextText = "Ready for the next?";
 
-QFont windowFont() {
-    // Asked for by name; where it is missing Qt falls back to a sans font.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
-
 // Numbers are typed with the separators of the user's locale.
 NumberSeparators userSeparators() {
     const QLocale locale;
@@ -63,9 +56,10 @@ Form1::Form1(korvan::Workspace& workspace, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(windowFont());
+    setFont(WindowFont(8));
     createControls();
     placeControls();
+    fitCaptions();
     setColours();
     setTabStops();
     connectControls();
@@ -185,6 +179,16 @@ void Form1::placeControls() {
     move(TwipsToPixelsX(720, screen), TwipsToPixelsY(780, screen));
 }
 
+// Every caption, heading and button text is shown whole, whatever font the
+// system gave for the one asked for.
+void Form1::fitCaptions() {
+    for (QWidget* caption :
+         std::initializer_list<QWidget*>{Open1, Save1, process1, Print1, Help1, Exit1, Label1,
+                                         Label2, Label3, Label8, Label4, Label5, Label6}) {
+        FitCaption(*caption);
+    }
+}
+
 // The headings in the highlight colours, the path label on the window
 // background colour (a text field's base colour in Qt's palettes).
 void Form1::setColours() {
@@ -245,7 +249,7 @@ void Form1::connectControls() {
 void Form1::Form_Load(const std::filesystem::path& startDir) {
     LoadSettings(workspace_.settings, startDir);
     showWorkspace();
-    Label7->clear();
+    setStatusPath(QString());
     Text2->setFocus();
 }
 
@@ -274,12 +278,18 @@ void Form1::showCell(int row, int column) {
     MSFlexGrid1->setCellText(row, column, QString::number(workspace_.plates.at(row, column)));
 }
 
+// A path too long for the label loses its middle, so the file name stays in
+// sight; the tooltip holds the whole path.
 void Form1::setStatusPath(const QString& path) {
-    Label7->setText(path);
+    const QFontMetrics metrics = Label7->fontMetrics();
+    const int indent = metrics.horizontalAdvance(QLatin1Char('x'));
+    const int room = Label7->contentsRect().width() - indent;
+    Label7->setText(metrics.elidedText(path, Qt::ElideMiddle, room));
+    Label7->setToolTip(path);
 }
 
 QString Form1::statusPath() const {
-    return Label7->text();
+    return Label7->toolTip();
 }
 
 // ---- Commands --------------------------------------------------------------

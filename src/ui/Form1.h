@@ -43,7 +43,9 @@ public:
     void showWorkspace();
     void FillGrid();
 
-    void setStatusPath(const QString& path); // Label7
+    // Label7: the current layout file's path, whole or with its middle left
+    // out when it is too long, and whole as the label's tooltip.
+    void setStatusPath(const QString& path);
     QString statusPath() const;
 
     // OPEN, SAVE and PRINT are carried out elsewhere; the buttons and F2, F3
@@ -70,6 +72,7 @@ protected:
 private:
     void createControls();
     void placeControls();
+    void fitCaptions();
     void setColours();
     void setTabStops();
     void connectControls();
