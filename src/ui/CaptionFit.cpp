@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace korvan::ui {
@@ -121,17 +123,31 @@ QRegion VisiblePart(const QWidget& widget) {
     return visible;
 }
 
-void FitCaption(QWidget& widget) {
+double FittingPoints(const QWidget& widget) {
+    QFont font = widget.font();
     const auto caption = CaptionOf(widget);
     if (!caption || caption->text.isEmpty()) {
-        return;
+        return font.pointSizeF();
     }
     const QRegion visible = VisiblePart(widget);
-    QFont font = widget.font();
     while (!Fits(*caption, font, visible) && font.pointSizeF() > SmallestPoints) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
-    widget.setFont(font);
+    return font.pointSizeF();
+}
+
+void FitCaptions(std::initializer_list<QWidget*> alike) {
+    double points = std::numeric_limits<double>::max();
+    for (const QWidget* widget : alike) {
+        points = std::min(points, FittingPoints(*widget));
+    }
+    for (QWidget* widget : alike) {
+        if (widget->font().pointSizeF() != points) {
+            QFont font = widget->font();
+            font.setPointSizeF(points);
+            widget->setFont(font);
+        }
+    }
 }
 
 } // namespace korvan::ui

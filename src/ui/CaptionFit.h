@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRegion>
+#include <initializer_list>
 
 class QWidget;
 
@@ -16,10 +17,15 @@ QFont WindowFont(double points);
 // widgets stacked in front of it cover, in the widget's coordinates.
 QRegion VisiblePart(const QWidget& widget);
 
-// Makes the font of a label or button smaller by half points, down to 6
-// points, until its caption, as the widget wraps and aligns it, lies wholly in
-// the visible part of its box. Fonts wider than the one a layout was drawn
-// for would otherwise run under the next control or be cut at the edge.
-void FitCaption(QWidget& widget);
+// The largest size, from the widget's font size down by half points to 6
+// points, at which its caption (a label's or a push button's text, as the
+// widget wraps and aligns it) lies wholly in the visible part of its box.
+// Fonts wider than the one a layout was drawn for would otherwise run under
+// the next control or be cut at the edge.
+double FittingPoints(const QWidget& widget);
+
+// Gives captions of one kind (the buttons, the headings) the smallest of
+// their fitting sizes, so that they stay alike.
+void FitCaptions(std::initializer_list<QWidget*> alike);
 
 } // namespace korvan::ui

@@ -125,6 +125,7 @@ void Form1::createControls() {
     ProgressBar1->setTextVisible(false);
     Image1 = named(new QLabel(this), "Image1");
     Image1->setPixmap(IconPicture());
+    Image1->setScaledContents(true); // drawn for 96 dpi, sized in twips
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     for (QWidget* field : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3),
@@ -182,11 +183,9 @@ void Form1::placeControls() {
 // Every caption, heading and button text is shown whole, whatever font the
 // system gave for the one asked for.
 void Form1::fitCaptions() {
-    for (QWidget* caption :
-         std::initializer_list<QWidget*>{Open1, Save1, process1, Print1, Help1, Exit1, Label1,
-                                         Label2, Label3, Label8, Label4, Label5, Label6}) {
-        FitCaption(*caption);
-    }
+    FitCaptions({Open1, Save1, process1, Print1, Help1, Exit1});
+    FitCaptions({Label1, Label2, Label3, Label8});
+    FitCaptions({Label4, Label5, Label6});
 }
 
 // The headings in the highlight colours, the path label on the window
