@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "DialogLists.h"
+#include "Twips.h"
 
 #include <QDir>
 
@@ -27,6 +28,12 @@ void FileDialog::reject() {
     QDialog::reject();
     placeKept_ = false;
     handBackFocus();
+}
+
+void FileDialog::placeInTwips(int left, int top, int width, int height) {
+    const QRect place = TwipsRect(left, top, width, height, *this);
+    setFixedSize(place.size());
+    move(place.topLeft());
 }
 
 void FileDialog::handBackFocus() {

@@ -27,6 +27,9 @@ protected:
     // otherwise they are read again where they were.
     bool showWithLists(DialogLists& lists);
 
+    // A fixed size and a place on the screen, in twips.
+    void placeInTwips(int left, int top, int width, int height);
+
     void handBackFocus();
 
     DialogHost host_;

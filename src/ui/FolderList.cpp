@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -84,11 +83,8 @@ bool CanListFolder(const QString& folder) {
     return true;
 }
 
-FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
+FolderList::FolderList(QWidget* parent) : EntryList(parent) {
     setItemDelegate(new IndentedEntries(this));
-    connect(this, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { open(item); });
 }
 
 QString FolderList::path() const {
@@ -145,19 +141,10 @@ void FolderList::addEntry(const QString& folder, const QString& text, int depth,
     item->setIcon(style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
 }
 
-void FolderList::open(const QListWidgetItem* item) {
+void FolderList::choose(const QListWidgetItem* item) {
     if (item) {
         setPath(folderOf(item));
     }
-}
-
-void FolderList::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        open(currentItem());
-        event->accept();
-        return;
-    }
-    QListWidget::keyPressEvent(event);
 }
 
 } // namespace korvan::ui

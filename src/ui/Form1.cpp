@@ -359,28 +359,18 @@ void Form1::closeEvent(QCloseEvent* event) {
 // ---- Function keys ---------------------------------------------------------
 
 bool Form1::Form_KeyDown(int key) {
-    switch (key) {
-    case Qt::Key_F1:
-        Help1_Click();
-        return true;
-    case Qt::Key_F2:
-        Open1_Click();
-        return true;
-    case Qt::Key_F3:
-        Save1_Click();
-        return true;
-    case Qt::Key_F4:
-        process1_Click();
-        return true;
-    case Qt::Key_F5:
-        Print1_Click();
-        return true;
-    case Qt::Key_F10:
-        Exit1_Click();
-        return true;
-    default:
-        return false;
+    using Command = void (Form1::*)();
+    static constexpr std::pair<int, Command> Commands[] = {
+        {Qt::Key_F1, &Form1::Help1_Click},  {Qt::Key_F2, &Form1::Open1_Click},
+        {Qt::Key_F3, &Form1::Save1_Click},  {Qt::Key_F4, &Form1::process1_Click},
+        {Qt::Key_F5, &Form1::Print1_Click}, {Qt::Key_F10, &Form1::Exit1_Click}};
+    for (const auto& [commandKey, command] : Commands) {
+        if (key == commandKey) {
+            (this->*command)();
+            return true;
+        }
     }
+    return false;
 }
 
 // Runs the command of a function key typed anywhere in this window, whatever

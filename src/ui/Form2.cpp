@@ -15,8 +15,7 @@ Form2::Form2(DialogHost host)
     : FileDialog(std::move(host)), Drive2(new DriveList(this)), Dir2(new FolderList(this)),
       File2(new FileList(this)), lists_(*Drive2, *Dir2, *File2) {
     setWindowTitle(QStringLiteral("Openen"));
-    setFixedSize(TwipsToPixelsX(6720, *this), TwipsToPixelsY(4590, *this));
-    move(TwipsToPixelsX(2955, *this), TwipsToPixelsY(2385, *this));
+    placeInTwips(2955, 2385, 6720, 4590);
     Drive2->setGeometry(TwipsRect(240, 360, 3015, 315, *this));
     Dir2->setGeometry(TwipsRect(240, 840, 3015, 3465, *this));
     File2->setGeometry(TwipsRect(3360, 360, 3135, 3990, *this));

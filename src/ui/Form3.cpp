@@ -17,8 +17,7 @@ Form3::Form3(DialogHost host)
     : FileDialog(std::move(host)), Drive3(new DriveList(this)), Dir3(new FolderList(this)),
       File3(new FileList(this)), Text3(new QLineEdit(this)), lists_(*Drive3, *Dir3, *File3) {
     setWindowTitle(QStringLiteral("Opslaan"));
-    setFixedSize(TwipsToPixelsX(6465, *this), TwipsToPixelsY(4545, *this));
-    move(TwipsToPixelsX(3180, *this), TwipsToPixelsY(2835, *this));
+    placeInTwips(3180, 2835, 6465, 4545);
     Drive3->setGeometry(TwipsRect(120, 480, 3015, 315, *this));
     Dir3->setGeometry(TwipsRect(120, 960, 3015, 3465, *this));
     File3->setGeometry(TwipsRect(3240, 480, 3135, 3405, *this));
