@@ -428,37 +428,39 @@ void Form1::MSFlexGrid1_KeyPress(QChar character) {
 
 // Every keystroke in the cell editor is converted and stored at once.
 void Form1::Text1_Change() {
-    const int row = MSFlexGrid1->currentRow();
-    const int column = MSFlexGrid1->currentColumn();
-    const auto value = TextToInteger((EditPrefix + Text1->text()).toStdString(), userSeparators());
-    if (!value) {
-        rejectEdit();
-        return;
-    }
-    workspace_.plates.set(row, column, *value);
-    showCell(row, column);
+    storeEdit();
 }
 
 // Enter in the cell editor stores the value and moves on: right, then to the
-// start of the next row, staying in the last row.
+// start of the next row, staying in the last row. Reached by Tab without a
+// digit typed in the grid, it has nothing to store and is refused.
 void Form1::Text1_Keypress() {
-    int row = MSFlexGrid1->currentRow();
-    int column = MSFlexGrid1->currentColumn();
-    const auto value = TextToInteger((EditPrefix + Text1->text()).toStdString(), userSeparators());
-    if (!value) {
-        // Reached by Tab without a digit typed in the grid: nothing to store.
-        rejectEdit();
+    if (!storeEdit()) {
         return;
     }
-    workspace_.plates.set(row, column, *value);
-    showCell(row, column);
-    column += 1;
+    int row = MSFlexGrid1->currentRow();
+    int column = MSFlexGrid1->currentColumn() + 1;
     if (column == PlateTable::Columns) {
         column = 0;
         row = std::min(row + 1, PlateTable::Rows - 1);
     }
     MSFlexGrid1->setFocus();
     MSFlexGrid1->setCurrentCell(row, column);
+}
+
+// The cell being edited takes the number typed so far; false, after refusing
+// the edit, when the text is no number.
+bool Form1::storeEdit() {
+    const auto value = TextToInteger((EditPrefix + Text1->text()).toStdString(), userSeparators());
+    if (!value) {
+        rejectEdit();
+        return false;
+    }
+    const int row = MSFlexGrid1->currentRow();
+    const int column = MSFlexGrid1->currentColumn();
+    workspace_.plates.set(row, column, *value);
+    showCell(row, column);
+    return true;
 }
 
 // A text that is no number, or too big: the cell becomes 0, the edit ends.

@@ -81,6 +81,7 @@ private:
     void MSFlexGrid1_KeyPress(QChar character);
     void Text1_Change();
     void Text1_Keypress();
+    bool storeEdit();
     void rejectEdit();
     void showCell(int row, int column);
     void settingsFieldEnter(QLineEdit* field);
