@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 
 namespace korvan::ui {
 
@@ -85,9 +86,12 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text,
 }
 
 // Left of the widget when there is room on its screen, otherwise right of it;
-// as near the middle of the widget's window as that allows.
+// as near the middle of the widget's window as that allows. A gap is kept for
+// a window frame that the box learns of only once it is on the screen.
 QPoint PlaceBeside(QSize box, const QWidget& keepClear) {
-    const QRect clear(keepClear.mapToGlobal(QPoint(0, 0)), keepClear.size());
+    constexpr int FrameGap = 8;
+    const QRect clear = QRect(keepClear.mapToGlobal(QPoint(0, 0)), keepClear.size())
+                            .adjusted(-FrameGap, -FrameGap, FrameGap, FrameGap);
     const QRect window = keepClear.window()->frameGeometry();
     const QScreen* screen = keepClear.screen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : window.united(clear);
