@@ -2,6 +2,7 @@
 // the preview, with 10 and with 10000 pieces of the same ten plate types. The
 // figure that matters is their ratio, printed at the end.
 
+#include "engine/Process.h"
 #include "engine/Workspace.h"
 #include "ui/Form1.h"
 
@@ -113,6 +114,17 @@ BENCHMARK(BM_ProcessToFirstSheet)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
+
+// PROCESS alone on the same plate lists, without the window: what the engine
+// itself adds to the click.
+void BM_ProcessOnly(benchmark::State& state) {
+    auto workspace = std::make_unique<Workspace>();
+    FillPlates(*workspace, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Process(*workspace).status);
+    }
+}
+BENCHMARK(BM_ProcessOnly)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
