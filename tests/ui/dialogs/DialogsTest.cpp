@@ -412,8 +412,8 @@ void DialogsTest::typingFindsAFolder() {
     }
     Form2 open(main_->host());
     open.showDialog();
-    for (QListWidget* list : {static_cast<QListWidget*>(open.dir2()),
-                              static_cast<QListWidget*>(open.file2())}) {
+    for (QListWidget* list :
+         {static_cast<QListWidget*>(open.dir2()), static_cast<QListWidget*>(open.file2())}) {
         list->setFocus();
         QTest::keyClicks(list, "br");
         QVERIFY(list->currentItem());
