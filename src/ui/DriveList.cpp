@@ -7,11 +7,6 @@ namespace korvan::ui {
 
 namespace {
 constexpr int RootRole = Qt::UserRole;
-
-bool Holds(const QString& root, const QString& folder) {
-    return folder == root ||
-           folder.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
-}
 } // namespace
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
@@ -45,7 +40,7 @@ void DriveList::showDriveOf(const QString& folder) {
     qsizetype bestLength = -1;
     for (int index = 0; index < count(); ++index) {
         const QString root = itemData(index, RootRole).toString();
-        if (Holds(root, folder) && root.size() > bestLength) {
+        if (IsAtOrBelow(folder, root) && root.size() > bestLength) {
             best = index;
             bestLength = root.size();
         }

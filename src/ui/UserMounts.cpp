@@ -18,8 +18,7 @@ const QStringList NetworkTypes = {
     QStringLiteral("fuse.smbnetfs"), QStringLiteral("afs")};
 
 // Disk images of packages and live systems, and copy-on-write layers.
-const QStringList SystemTypes = {QStringLiteral("squashfs"), QStringLiteral("overlay"),
-                                 QStringLiteral("iso9660-system")};
+const QStringList SystemTypes = {QStringLiteral("squashfs"), QStringLiteral("overlay")};
 
 // Where removable media and shares are mounted for people.
 const QStringList UserPlaces = {QStringLiteral("/media/"), QStringLiteral("/run/media/"),
@@ -33,11 +32,6 @@ const QStringList SystemPlaces = {
     QStringLiteral("/run"),  QStringLiteral("/snap"), QStringLiteral("/proc"),
     QStringLiteral("/sys"),  QStringLiteral("/dev"),  QStringLiteral("/etc"),
     QStringLiteral("/srv"),  QStringLiteral("/lib"),  QStringLiteral("/nix")};
-
-bool IsAtOrBelow(const QString& path, const QString& folder) {
-    return path == folder ||
-           path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
-}
 
 bool InUserPlace(const QString& mountPoint) {
     return std::any_of(UserPlaces.begin(), UserPlaces.end(),
@@ -131,18 +125,27 @@ QStringList DriveRoots(const QStringList& mountPoints, const QString& home, cons
     return roots + others;
 }
 
-std::optional<QList<MountEntry>> ReadMountTable() {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
+bool IsAtOrBelow(const QString& path, const QString& folder) {
+    return path == folder ||
+           path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+QList<MountEntry> ParseMountTable(const QByteArray& table) {
     QList<MountEntry> mounts;
-    for (const QByteArray& line : table.readAll().split('\n')) {
+    for (const QByteArray& line : table.split('\n')) {
         if (const auto mount = ParseMountInfoLine(line)) {
             mounts.append(*mount);
         }
     }
     return mounts;
+}
+
+std::optional<QList<MountEntry>> ReadMountTable() {
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return ParseMountTable(table.readAll());
 }
 
 QStringList MountedDrives() {

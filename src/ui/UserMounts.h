@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,12 @@ QStringList UserMountPoints(const QList<MountEntry>& mounts);
 // other mount points in name order, each once; a mount point that holds the
 // home folder is left out, the home folder stands for it.
 QStringList DriveRoots(const QStringList& mountPoints, const QString& home, const QString& root);
+
+// Whether `path` is `folder` or lies inside it (both absolute, '/' separators).
+bool IsAtOrBelow(const QString& path, const QString& folder);
+
+// The entries of a mount table in the kernel's mountinfo form.
+QList<MountEntry> ParseMountTable(const QByteArray& table);
 
 // The kernel's mount table; nothing on systems without one.
 std::optional<QList<MountEntry>> ReadMountTable();

@@ -396,6 +396,19 @@ void DialogsTest::driveListLeavesOutSystemMounts() {
         QVERIFY2(IsUserMount(entry.mount) == entry.listed, qPrintable(entry.mount.mountPoint));
         mounts.append(entry.mount);
     }
+    // The kernel's table escapes blanks; optional fields stand before the dash.
+    const QByteArray table =
+        "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+        "40 22 8:17 / /media/ann/USB\\040STICK rw shared:5 master:2 - vfat /dev/sdb1 rw\n"
+        "41 22 0:21 /volumes/work /work rw - ext4 /dev/vda rw\n";
+    const QList<MountEntry> parsed = ParseMountTable(table);
+    QCOMPARE(parsed.size(), 3);
+    QCOMPARE(parsed[1].mountPoint, "/media/ann/USB STICK");
+    QCOMPARE(parsed[1].fsType, "vfat");
+    QCOMPARE(parsed[1].device, "/dev/sdb1");
+    QCOMPARE(parsed[2].rootInFs, "/volumes/work");
+    QCOMPARE(UserMountPoints(parsed), QStringList{"/media/ann/USB STICK"});
+
     // The home folder's own disk is reached through the home folder.
     QCOMPARE(DriveRoots(UserMountPoints(mounts), "/home/ann", "/"),
              (QStringList{"/home/ann", "/", "/data", "/media/ann/USB STICK", "/mnt/photos",
