@@ -6,10 +6,10 @@ KORVAN_JOBS="${KORVAN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # Packages needed to build and start Korvan.
 KORVAN_RUN_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config libcups2-dev
     qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
 )
 # Packages needed to build the Debian package (scripts/package).
 KORVAN_PACKAGE_PACKAGES=(dpkg-dev file)

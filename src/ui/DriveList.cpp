@@ -1,35 +1,13 @@
 #include "DriveList.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSignalBlocker>
-#include <QStorageInfo>
-#include <algorithm>
 
 namespace korvan::ui {
 
 namespace {
 constexpr int RootRole = Qt::UserRole;
-}
-
-QStringList MountedDrives() {
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        // Single files mounted into the tree (containers do this) are no drives.
-        if (volume.isValid() && QFileInfo(volume.rootPath()).isDir() &&
-            !roots.contains(volume.rootPath())) {
-            roots.append(volume.rootPath());
-        }
-    }
-    const QString systemRoot = QDir::rootPath();
-    std::sort(roots.begin(), roots.end(), [&](const QString& a, const QString& b) {
-        if ((a == systemRoot) != (b == systemRoot)) {
-            return a == systemRoot;
-        }
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    return roots;
-}
+} // namespace
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     refresh();
@@ -51,19 +29,25 @@ void DriveList::refresh() {
     for (const QString& root : MountedDrives()) {
         addItem(QDir::toNativeSeparators(root), root);
     }
-    setCurrentIndex(std::max(0, indexOfRoot(shown)));
+    setCurrentIndex(std::max(0, findData(shown, RootRole)));
 }
 
+// The drive whose root is the longest start of the folder's path: a folder in
+// the home folder shows the home folder, one on another disk that disk.
 void DriveList::showDriveOf(const QString& folder) {
     const QSignalBlocker quiet(this);
-    const int index = indexOfRoot(QStorageInfo(folder).rootPath());
-    if (index >= 0) {
-        setCurrentIndex(index);
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int index = 0; index < count(); ++index) {
+        const QString root = itemData(index, RootRole).toString();
+        if (IsAtOrBelow(folder, root) && root.size() > bestLength) {
+            best = index;
+            bestLength = root.size();
+        }
     }
-}
-
-int DriveList::indexOfRoot(const QString& root) const {
-    return findData(root, RootRole);
+    if (best >= 0) {
+        setCurrentIndex(best);
+    }
 }
 
 } // namespace korvan::ui

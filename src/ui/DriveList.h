@@ -1,17 +1,16 @@
 #pragma once
 
+#include "UserMounts.h"
+
 #include <QComboBox>
 #include <QString>
 #include <QStringList>
 
 namespace korvan::ui {
 
-// The root folders of the mounted file systems (drives), the system's root
-// first, then the others in name order.
-QStringList MountedDrives();
-
-// The drive list of the open and save dialogs: choosing a drive sends its root
-// folder on to the folder list.
+// The drive list of the open and save dialogs: the home folder, the root and
+// the disks, removable media and shares people use (see MountedDrives).
+// Choosing a drive sends its root folder on to the folder list.
 class DriveList : public QComboBox {
     Q_OBJECT
 
@@ -27,9 +26,6 @@ public:
 
 signals:
     void driveChanged(const QString& root);
-
-private:
-    int indexOfRoot(const QString& root) const;
 };
 
 } // namespace korvan::ui

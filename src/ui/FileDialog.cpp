@@ -1,9 +1,9 @@
 #include "FileDialog.h"
 
 #include "DialogLists.h"
+#include "Twips.h"
 
 #include <QDir>
-#include <QKeyEvent>
 
 namespace korvan::ui {
 
@@ -30,12 +30,10 @@ void FileDialog::reject() {
     handBackFocus();
 }
 
-void FileDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+void FileDialog::placeInTwips(int left, int top, int width, int height) {
+    const QRect place = TwipsRect(left, top, width, height, *this);
+    setFixedSize(place.size());
+    move(place.topLeft());
 }
 
 void FileDialog::handBackFocus() {

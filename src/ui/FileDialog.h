@@ -15,7 +15,8 @@ class FileDialog : public QDialog {
     Q_OBJECT
 
 public slots:
-    // The close box: nothing is loaded or saved, the next showing starts afresh.
+    // The close box and Escape: nothing is loaded or saved, the next showing
+    // starts afresh.
     void reject() override;
 
 protected:
@@ -26,8 +27,8 @@ protected:
     // otherwise they are read again where they were.
     bool showWithLists(DialogLists& lists);
 
-    // Escape does not close the dialog: only the close box does.
-    void keyPressEvent(QKeyEvent* event) override;
+    // A fixed size and a place on the screen, in twips.
+    void placeInTwips(int left, int top, int width, int height);
 
     void handBackFocus();
 

@@ -3,15 +3,10 @@
 #include "FolderList.h"
 
 #include <QDir>
-#include <QKeyEvent>
 
 namespace korvan::ui {
 
-FileList::FileList(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { choose(item); });
-}
+FileList::FileList(QWidget* parent) : EntryList(parent) {}
 
 bool FileList::setPath(const QString& folder) {
     if (!CanListFolder(folder)) {
@@ -32,15 +27,6 @@ void FileList::choose(const QListWidgetItem* item) {
     if (item) {
         emit fileChosen(item->text());
     }
-}
-
-void FileList::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        choose(currentItem());
-        event->accept();
-        return;
-    }
-    QListWidget::keyPressEvent(event);
 }
 
 } // namespace korvan::ui

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QListWidget>
+#include "EntryList.h"
+
 #include <QString>
 
 namespace korvan::ui {
 
 // The file list of the open and save dialogs: every file of one folder,
 // whatever its extension. A double-click or Enter on a file chooses it.
-class FileList : public QListWidget {
+class FileList : public EntryList {
     Q_OBJECT
 
 public:
@@ -23,11 +24,8 @@ public:
 signals:
     void fileChosen(const QString& name);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void choose(const QListWidgetItem* item);
+    void choose(const QListWidgetItem* item) override;
 
     QString path_;
 };

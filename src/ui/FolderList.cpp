@@ -4,13 +4,39 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace korvan::ui {
 
 namespace {
 constexpr int FolderRole = Qt::UserRole;
+constexpr int DepthRole = Qt::UserRole + 1;
+
+// Draws each entry indented by its depth below the root. The depth is not
+// part of the entry's text, so typing a name's first letters finds it.
+class IndentedEntries : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem indented(option);
+        indented.rect.adjust(indent(option, index), 0, 0, 0);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(option, index), 0);
+    }
+
+private:
+    static int indent(const QStyleOptionViewItem& option, const QModelIndex& index) {
+        return index.data(DepthRole).toInt() * 2 *
+               option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+    }
+};
 
 QString Absolute(const QString& folder) {
     return QDir::cleanPath(QDir(folder).absolutePath());
@@ -57,10 +83,8 @@ bool CanListFolder(const QString& folder) {
     return true;
 }
 
-FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { open(item); });
+FolderList::FolderList(QWidget* parent) : EntryList(parent) {
+    setItemDelegate(new IndentedEntries(this));
 }
 
 QString FolderList::path() const {
@@ -111,24 +135,16 @@ void FolderList::fill(const QString& folder) {
 }
 
 void FolderList::addEntry(const QString& folder, const QString& text, int depth, bool open) {
-    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + text, this);
+    auto* item = new QListWidgetItem(text, this);
     item->setData(FolderRole, folder);
+    item->setData(DepthRole, depth);
     item->setIcon(style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
 }
 
-void FolderList::open(const QListWidgetItem* item) {
+void FolderList::choose(const QListWidgetItem* item) {
     if (item) {
         setPath(folderOf(item));
     }
-}
-
-void FolderList::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        open(currentItem());
-        event->accept();
-        return;
-    }
-    QListWidget::keyPressEvent(event);
 }
 
 } // namespace korvan::ui

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QListWidget>
+#include "EntryList.h"
+
 #include <QString>
 
 namespace korvan::ui {
@@ -12,7 +13,7 @@ bool CanListFolder(const QString& folder);
 // to the current folder, then the current folder's sub-folders. A double-click
 // or Enter on a folder opens it. A folder that cannot be read is refused with a
 // message and the list stays where it was.
-class FolderList : public QListWidget {
+class FolderList : public EntryList {
     Q_OBJECT
 
 public:
@@ -35,11 +36,8 @@ public:
 signals:
     void pathChanged(const QString& path);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void open(const QListWidgetItem* item);
+    void choose(const QListWidgetItem* item) override;
     void fill(const QString& folder);
     void addEntry(const QString& folder, const QString& text, int depth, bool open);
 

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "CaptionFit.h"
 #include "Form7.h"
 #include "HeadingLabel.h"
 #include "MessageBox.h"
@@ -33,14 +34,6 @@ const char* const InvalidCharText = "Invalid char entry !!";
 const char* const InvalidEntryText = "Invalid entry !!\r\nNumber to big or a letter.";
 const char* const ReadyForNextText = "Ready for the next?";
 
-QFont windowFont() {
-    // Asked for by name; where it is missing Qt falls back to a sans font.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
-
 // Numbers are typed with the separators of the user's locale.
 NumberSeparators userSeparators() {
     const QLocale locale;
@@ -63,9 +56,10 @@ Form1::Form1(korvan::Workspace& workspace, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(windowFont());
+    setFont(WindowFont(8));
     createControls();
     placeControls();
+    fitCaptions();
     setColours();
     setTabStops();
     connectControls();
@@ -131,6 +125,7 @@ void Form1::createControls() {
     ProgressBar1->setTextVisible(false);
     Image1 = named(new QLabel(this), "Image1");
     Image1->setPixmap(IconPicture());
+    Image1->setScaledContents(true); // drawn for 96 dpi, sized in twips
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     for (QWidget* field : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3),
@@ -183,6 +178,14 @@ void Form1::placeControls() {
 
     setFixedSize(TwipsToPixelsX(11340, screen), TwipsToPixelsY(7050, screen));
     move(TwipsToPixelsX(720, screen), TwipsToPixelsY(780, screen));
+}
+
+// Every caption, heading and button text is shown whole, whatever font the
+// system gave for the one asked for.
+void Form1::fitCaptions() {
+    FitCaptions({Open1, Save1, process1, Print1, Help1, Exit1});
+    FitCaptions({Label1, Label2, Label3, Label8});
+    FitCaptions({Label4, Label5, Label6});
 }
 
 // The headings in the highlight colours, the path label on the window
@@ -245,7 +248,7 @@ void Form1::connectControls() {
 void Form1::Form_Load(const std::filesystem::path& startDir) {
     LoadSettings(workspace_.settings, startDir);
     showWorkspace();
-    Label7->clear();
+    setStatusPath(QString());
     Text2->setFocus();
 }
 
@@ -274,12 +277,18 @@ void Form1::showCell(int row, int column) {
     MSFlexGrid1->setCellText(row, column, QString::number(workspace_.plates.at(row, column)));
 }
 
+// A path too long for the label loses its middle, so the file name stays in
+// sight; the tooltip holds the whole path.
 void Form1::setStatusPath(const QString& path) {
-    Label7->setText(path);
+    const QFontMetrics metrics = Label7->fontMetrics();
+    const int indent = metrics.horizontalAdvance(QLatin1Char('x'));
+    const int room = Label7->contentsRect().width() - indent;
+    Label7->setText(metrics.elidedText(path, Qt::ElideMiddle, room));
+    Label7->setToolTip(path);
 }
 
 QString Form1::statusPath() const {
-    return Label7->text();
+    return Label7->toolTip();
 }
 
 // ---- Commands --------------------------------------------------------------
@@ -310,26 +319,23 @@ void Form1::Print1_Click() {
 }
 
 void Form1::process1_Click() {
-    Workspace& ws = workspace_;
     ProgressBarSink progress(*ProgressBar1);
-    const ProcessInput input{ws.plates, ws.settings.MasterHeight, ws.settings.MasterWidth,
-                             ws.settings.CutThickness, ws.rotatable};
-    const ProcessResult result = Process(input, ws.layout, &progress);
+    const ProcessResult result = Process(workspace_, &progress);
+    progress.show();
     if (result.status == ProcessStatus::NothingToDo) {
         return;
     }
     if (result.status != ProcessStatus::Complete) {
         if (result.message) {
-            MessageBox::critical(this, QString::fromStdString(result.message->text),
-                                 QString::fromStdString(result.message->title));
+            MessageBox::critical(this, *result.message);
         }
         return;
     }
     Picture1->setFocus();
     Picture1->drawLayout(
-        ws.layout,
+        workspace_.layout,
         [this] {
-            return MessageBox::question(this, QString::fromLatin1(ReadyForNextText)) ==
+            return MessageBox::question(this, QString::fromLatin1(ReadyForNextText), Picture1) ==
                    MessageBox::Ok;
         },
         &progress);
@@ -339,8 +345,7 @@ void Form1::process1_Click() {
 
 void Form1::Exit1_Click() {
     if (auto message = SaveSettings(workspace_.settings)) {
-        MessageBox::critical(this, QString::fromStdString(message->text),
-                             QString::fromStdString(message->title));
+        MessageBox::critical(this, *message);
     }
     endProgram();
 }
@@ -354,28 +359,18 @@ void Form1::closeEvent(QCloseEvent* event) {
 // ---- Function keys ---------------------------------------------------------
 
 bool Form1::Form_KeyDown(int key) {
-    switch (key) {
-    case Qt::Key_F1:
-        Help1_Click();
-        return true;
-    case Qt::Key_F2:
-        Open1_Click();
-        return true;
-    case Qt::Key_F3:
-        Save1_Click();
-        return true;
-    case Qt::Key_F4:
-        process1_Click();
-        return true;
-    case Qt::Key_F5:
-        Print1_Click();
-        return true;
-    case Qt::Key_F10:
-        Exit1_Click();
-        return true;
-    default:
-        return false;
+    using Command = void (Form1::*)();
+    static constexpr std::pair<int, Command> Commands[] = {
+        {Qt::Key_F1, &Form1::Help1_Click},  {Qt::Key_F2, &Form1::Open1_Click},
+        {Qt::Key_F3, &Form1::Save1_Click},  {Qt::Key_F4, &Form1::process1_Click},
+        {Qt::Key_F5, &Form1::Print1_Click}, {Qt::Key_F10, &Form1::Exit1_Click}};
+    for (const auto& [commandKey, command] : Commands) {
+        if (key == commandKey) {
+            (this->*command)();
+            return true;
+        }
     }
+    return false;
 }
 
 // Runs the command of a function key typed anywhere in this window, whatever
@@ -433,37 +428,39 @@ void Form1::MSFlexGrid1_KeyPress(QChar character) {
 
 // Every keystroke in the cell editor is converted and stored at once.
 void Form1::Text1_Change() {
-    const int row = MSFlexGrid1->currentRow();
-    const int column = MSFlexGrid1->currentColumn();
-    const auto value = TextToInteger((EditPrefix + Text1->text()).toStdString(), userSeparators());
-    if (!value) {
-        rejectEdit();
-        return;
-    }
-    workspace_.plates.set(row, column, *value);
-    showCell(row, column);
+    storeEdit();
 }
 
 // Enter in the cell editor stores the value and moves on: right, then to the
-// start of the next row, staying in the last row.
+// start of the next row, staying in the last row. Reached by Tab without a
+// digit typed in the grid, it has nothing to store and is refused.
 void Form1::Text1_Keypress() {
-    int row = MSFlexGrid1->currentRow();
-    int column = MSFlexGrid1->currentColumn();
-    const auto value = TextToInteger((EditPrefix + Text1->text()).toStdString(), userSeparators());
-    if (!value) {
-        // Reached by Tab without a digit typed in the grid: nothing to store.
-        rejectEdit();
+    if (!storeEdit()) {
         return;
     }
-    workspace_.plates.set(row, column, *value);
-    showCell(row, column);
-    column += 1;
+    int row = MSFlexGrid1->currentRow();
+    int column = MSFlexGrid1->currentColumn() + 1;
     if (column == PlateTable::Columns) {
         column = 0;
         row = std::min(row + 1, PlateTable::Rows - 1);
     }
     MSFlexGrid1->setFocus();
     MSFlexGrid1->setCurrentCell(row, column);
+}
+
+// The cell being edited takes the number typed so far; false, after refusing
+// the edit, when the text is no number.
+bool Form1::storeEdit() {
+    const auto value = TextToInteger((EditPrefix + Text1->text()).toStdString(), userSeparators());
+    if (!value) {
+        rejectEdit();
+        return false;
+    }
+    const int row = MSFlexGrid1->currentRow();
+    const int column = MSFlexGrid1->currentColumn();
+    workspace_.plates.set(row, column, *value);
+    showCell(row, column);
+    return true;
 }
 
 // A text that is no number, or too big: the cell becomes 0, the edit ends.

@@ -43,7 +43,9 @@ public:
     void showWorkspace();
     void FillGrid();
 
-    void setStatusPath(const QString& path); // Label7
+    // Label7: the current layout file's path, whole or with its middle left
+    // out when it is too long, and whole as the label's tooltip.
+    void setStatusPath(const QString& path);
     QString statusPath() const;
 
     // OPEN, SAVE and PRINT are carried out elsewhere; the buttons and F2, F3
@@ -70,6 +72,7 @@ protected:
 private:
     void createControls();
     void placeControls();
+    void fitCaptions();
     void setColours();
     void setTabStops();
     void connectControls();
@@ -78,6 +81,7 @@ private:
     void MSFlexGrid1_KeyPress(QChar character);
     void Text1_Change();
     void Text1_Keypress();
+    bool storeEdit();
     void rejectEdit();
     void showCell(int row, int column);
     void settingsFieldEnter(QLineEdit* field);
@@ -88,31 +92,31 @@ private:
     const QEvent* lastKeyPress_ = nullptr;
     QPointer<QWidget> lastKeyReceiver_;
 
-    QPushButton* Open1 = nullptr;
-    QPushButton* Save1 = nullptr;
-    QPushButton* process1 = nullptr;
-    QPushButton* Print1 = nullptr;
-    QPushButton* Help1 = nullptr;
-    QPushButton* Exit1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label8 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    HeadingLabel* Label4 = nullptr;
-    HeadingLabel* Label5 = nullptr;
-    HeadingLabel* Label6 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    PlateGrid* MSFlexGrid1 = nullptr;
-    QLabel* Label7 = nullptr;
-    PreviewBox* Picture1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* Image1 = nullptr;
-    Form7* Form7_ = nullptr;
+    QPushButton* Open1 = nullptr;         // OPEN button (F2): the open dialog
+    QPushButton* Save1 = nullptr;         // SAVE button (F3): the save dialog
+    QPushButton* process1 = nullptr;      // PROCESS button (F4): places the plates
+    QPushButton* Print1 = nullptr;        // PRINT button (F5): prints the layout
+    QPushButton* Help1 = nullptr;         // HELP button (F1): the help window
+    QPushButton* Exit1 = nullptr;         // EXIT button (F10): saves the settings and ends
+    QGroupBox* Frame1 = nullptr;          // "Settings" frame around the captions below
+    QLabel* Label1 = nullptr;             // master plate height caption
+    QLabel* Label2 = nullptr;             // master plate width caption
+    QLabel* Label3 = nullptr;             // cutting thickness caption
+    QLabel* Label8 = nullptr;             // rotatable plates caption
+    QCheckBox* Check1 = nullptr;          // rotatable plates switch
+    QLineEdit* Text2 = nullptr;           // master plate height field
+    QLineEdit* Text3 = nullptr;           // master plate width field
+    QLineEdit* Text4 = nullptr;           // cutting thickness field
+    HeadingLabel* Label4 = nullptr;       // quantity column heading; a click sorts on it
+    HeadingLabel* Label5 = nullptr;       // Y size column heading; a click sorts on it
+    HeadingLabel* Label6 = nullptr;       // X size column heading; a click sorts on it
+    QLineEdit* Text1 = nullptr;           // cell editor, hidden behind the grid
+    PlateGrid* MSFlexGrid1 = nullptr;     // plate grid: quantity, Y size, X size per row
+    QLabel* Label7 = nullptr;             // path of the current layout file
+    PreviewBox* Picture1 = nullptr;       // layout preview, one master plate at a time
+    QProgressBar* ProgressBar1 = nullptr; // progress of PROCESS
+    QLabel* Image1 = nullptr;             // program icon
+    Form7* Form7_ = nullptr;              // help window, made when first asked for
 };
 
 } // namespace korvan::ui

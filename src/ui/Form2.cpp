@@ -7,28 +7,15 @@
 #include "PathJoin.h"
 #include "Twips.h"
 #include "files/LayoutFile.h"
-
+#include "files/WorkspaceLayout.h"
 
 namespace korvan::ui {
-
-namespace {
-// A loaded layout replaces the plate list, the three settings texts and the
-// rotation switch; the last PROCESS result stays until the next PROCESS.
-void Apply(const LayoutData& data, Workspace& workspace) {
-    workspace.plates = data.plates;
-    workspace.settings.CutThickness = data.CutThickness;
-    workspace.settings.MasterHeight = data.MasterHeight;
-    workspace.settings.MasterWidth = data.MasterWidth;
-    workspace.rotatable = data.rotatable;
-}
-} // namespace
 
 Form2::Form2(DialogHost host)
     : FileDialog(std::move(host)), Drive2(new DriveList(this)), Dir2(new FolderList(this)),
       File2(new FileList(this)), lists_(*Drive2, *Dir2, *File2) {
     setWindowTitle(QStringLiteral("Openen"));
-    setFixedSize(TwipsToPixelsX(6720, *this), TwipsToPixelsY(4590, *this));
-    move(TwipsToPixelsX(2955, *this), TwipsToPixelsY(2385, *this));
+    placeInTwips(2955, 2385, 6720, 4590);
     Drive2->setGeometry(TwipsRect(240, 360, 3015, 315, *this));
     Dir2->setGeometry(TwipsRect(240, 840, 3015, 3465, *this));
     File2->setGeometry(TwipsRect(3360, 360, 3135, 3990, *this));
@@ -44,10 +31,9 @@ void Form2::File2_DblClick(const QString& name) {
     LayoutData loaded;
     const auto failure = OpenFile(ToFilesystemPath(path), loaded);
     if (failure) {
-        MessageBox::critical(this, QString::fromStdString(failure->text),
-                             QString::fromStdString(failure->title));
+        MessageBox::critical(this, *failure);
     } else {
-        Apply(loaded, host_.workspace);
+        TakeLayout(loaded, host_.workspace);
         host_.workspace.settings.DataFilePath = path.toStdString();
     }
     hide();

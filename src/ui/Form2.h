@@ -28,10 +28,10 @@ public:
 private:
     void File2_DblClick(const QString& name);
 
-    DriveList* Drive2 = nullptr;
-    FolderList* Dir2 = nullptr;
-    FileList* File2 = nullptr;
-    DialogLists lists_;
+    DriveList* Drive2 = nullptr; // drive list: home, the root, other mounted disks
+    FolderList* Dir2 = nullptr;  // folder list: the path down to the folder, its sub-folders
+    FileList* File2 = nullptr;   // file list: a double-click opens the file
+    DialogLists lists_;          // keeps the three lists in step
 };
 
 } // namespace korvan::ui

@@ -7,29 +7,17 @@
 #include "PathJoin.h"
 #include "Twips.h"
 #include "files/LayoutFile.h"
+#include "files/WorkspaceLayout.h"
 
 #include <QLineEdit>
 
 namespace korvan::ui {
 
-namespace {
-LayoutData ToSave(const Workspace& workspace) {
-    LayoutData data;
-    data.rotatable = workspace.rotatable;
-    data.CutThickness = workspace.settings.CutThickness;
-    data.MasterHeight = workspace.settings.MasterHeight;
-    data.MasterWidth = workspace.settings.MasterWidth;
-    data.plates = workspace.plates;
-    return data;
-}
-} // namespace
-
 Form3::Form3(DialogHost host)
     : FileDialog(std::move(host)), Drive3(new DriveList(this)), Dir3(new FolderList(this)),
       File3(new FileList(this)), Text3(new QLineEdit(this)), lists_(*Drive3, *Dir3, *File3) {
     setWindowTitle(QStringLiteral("Opslaan"));
-    setFixedSize(TwipsToPixelsX(6465, *this), TwipsToPixelsY(4545, *this));
-    move(TwipsToPixelsX(3180, *this), TwipsToPixelsY(2835, *this));
+    placeInTwips(3180, 2835, 6465, 4545);
     Drive3->setGeometry(TwipsRect(120, 480, 3015, 315, *this));
     Dir3->setGeometry(TwipsRect(120, 960, 3015, 3465, *this));
     File3->setGeometry(TwipsRect(3240, 480, 3135, 3405, *this));
@@ -56,10 +44,9 @@ void Form3::Text3_Enter() {
 // Saved either way, the file becomes the current layout file: the printout's
 // header and the settings file name it. A failed save changes neither.
 void Form3::save(const QString& path) {
-    const auto failure = SaveFile(ToFilesystemPath(path), ToSave(host_.workspace));
+    const auto failure = SaveFile(ToFilesystemPath(path), LayoutOf(host_.workspace));
     if (failure) {
-        MessageBox::critical(this, QString::fromStdString(failure->text),
-                             QString::fromStdString(failure->title));
+        MessageBox::critical(this, *failure);
     } else {
         host_.workspace.settings.DataFilePath = path.toStdString();
     }

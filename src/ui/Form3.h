@@ -36,11 +36,11 @@ private:
     void Text3_Enter();
     void save(const QString& path);
 
-    DriveList* Drive3 = nullptr;
-    FolderList* Dir3 = nullptr;
-    FileList* File3 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    DialogLists lists_;
+    DriveList* Drive3 = nullptr; // drive list: home, the root, other mounted disks
+    FolderList* Dir3 = nullptr;  // folder list: the path down to the folder, its sub-folders
+    FileList* File3 = nullptr;   // file list: a double-click saves over the file
+    QLineEdit* Text3 = nullptr;  // file name box: Enter saves under the typed name
+    DialogLists lists_;          // keeps the three lists in step
 };
 
 } // namespace korvan::ui

@@ -32,10 +32,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    RecordingSurface drawing_;
+    RecordingSurface drawing_; // the page as drawn, painted again on every repaint
     PrintPageTexts texts_;
-    QLineEdit* Text1 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
+    QLineEdit* Text1 = nullptr;      // header box: the layout file's path
+    QPlainTextEdit* Text2 = nullptr; // piece list of the master plate shown
 };
 
 } // namespace korvan::ui

@@ -1,5 +1,6 @@
 #include "Form7.h"
 
+#include "CaptionFit.h"
 #include "Pictures.h"
 #include "Twips.h"
 
@@ -47,9 +48,7 @@ QString boxText(const char* text) {
 }
 
 QFont sansFont(double points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    QFont font = WindowFont(points);
     font.setBold(bold);
     return font;
 }
@@ -66,6 +65,7 @@ Form7::Form7(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(Banner());
+    Image1->setScaledContents(true); // drawn for 96 dpi, sized in twips
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Register = new QTextEdit(this);
@@ -102,6 +102,7 @@ Form7::Form7(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow)
     help->setGeometry(TwipsRect(120, 2280, 6495, 4935, screen));
     OK->setGeometry(TwipsRect(120, 7320, 6495, 435, screen));
     Register->raise();
+    FitCaptions({OK});
     setFixedSize(TwipsToPixelsX(6750, screen), TwipsToPixelsY(7875, screen));
     move(TwipsToPixelsX(2955, screen), TwipsToPixelsY(1695, screen));
 

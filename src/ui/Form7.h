@@ -22,10 +22,10 @@ public:
     // gives it the focus.
     void showHelp();
 
-    QLabel* Image1 = nullptr;
-    QTextEdit* Register = nullptr;
-    QPlainTextEdit* help = nullptr;
-    QPushButton* OK = nullptr;
+    QLabel* Image1 = nullptr;       // maker's banner
+    QTextEdit* Register = nullptr;  // maker's name and the version, over the banner
+    QPlainTextEdit* help = nullptr; // guide text
+    QPushButton* OK = nullptr;      // hides the window
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 namespace korvan::ui {
 
@@ -10,11 +12,31 @@ std::optional<MessageBox::Answer> nextAnswer;
 std::optional<MessageBox::Answer> autoAnswer;
 MessageBox::Shown record;
 int beeps = 0;
+const QString DefaultTitle = QStringLiteral("Korvan");
 
 // Texts keep their CR LF line ends; the box shows them as plain line breaks.
 QString shown(const QString& text) {
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// A box that, once it knows its size, moves beside a widget it must not cover.
+class BoxBeside : public QMessageBox {
+public:
+    BoxBeside(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
+              QWidget* parent, const QWidget* keepClear)
+        : QMessageBox(icon, title, text, buttons, parent), keepClear_(keepClear) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (keepClear_ != nullptr) {
+            move(PlaceBeside(frameGeometry().size(), *keepClear_));
+        }
+    }
+
+private:
+    const QWidget* keepClear_;
+};
 
 void remember(const QString& title, const QString& text) {
     record.title = title;
@@ -32,7 +54,16 @@ std::optional<MessageBox::Answer> MessageBox::takeHookAnswer() {
     return autoAnswer;
 }
 
-void MessageBox::critical(QWidget* parent, const QString& text, const QString& title) {
+void MessageBox::critical(QWidget* parent, const UserMessage& message) {
+    showCritical(parent, QString::fromStdString(message.title),
+                 QString::fromStdString(message.text));
+}
+
+void MessageBox::critical(QWidget* parent, const QString& text) {
+    showCritical(parent, DefaultTitle, text);
+}
+
+void MessageBox::showCritical(QWidget* parent, const QString& title, const QString& text) {
     remember(title, text);
     if (takeHookAnswer()) {
         return;
@@ -42,15 +73,35 @@ void MessageBox::critical(QWidget* parent, const QString& text, const QString& t
 }
 
 MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text,
-                                        const QString& title) {
+                                        const QWidget* keepClear) {
+    const QString& title = DefaultTitle;
     remember(title, text);
     if (auto answer = takeHookAnswer()) {
         return *answer;
     }
-    QMessageBox box(QMessageBox::Question, title, shown(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    BoxBeside box(QMessageBox::Question, title, shown(text), QMessageBox::Ok | QMessageBox::Cancel,
+                  parent, keepClear);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? Ok : Cancel;
+}
+
+// Left of the widget when there is room on its screen, otherwise right of it;
+// as near the middle of the widget's window as that allows. A gap is kept for
+// a window frame that the box learns of only once it is on the screen.
+QPoint PlaceBeside(QSize box, const QWidget& keepClear) {
+    constexpr int FrameGap = 8;
+    const QRect clear = QRect(keepClear.mapToGlobal(QPoint(0, 0)), keepClear.size())
+                            .adjusted(-FrameGap, -FrameGap, FrameGap, FrameGap);
+    const QRect window = keepClear.window()->frameGeometry();
+    const QScreen* screen = keepClear.screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : window.united(clear);
+    int left = window.left() + (clear.left() - window.left() - box.width()) / 2;
+    left = std::min(left, clear.left() - box.width());
+    if (left < room.left()) {
+        left = clear.right() + 1;
+    }
+    const int top = window.top() + (window.height() - box.height()) / 2;
+    return {left, std::clamp(top, room.top(), std::max(room.top(), room.bottom() - box.height()))};
 }
 
 void MessageBox::setNextAnswer(Answer answer) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "shared/UserMessage.h"
+
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -14,12 +18,15 @@ class MessageBox {
 public:
     enum Answer { Ok, Cancel };
 
-    // Stop icon, one OK button; title "Korvan" unless another is given.
-    static void critical(QWidget* parent, const QString& text,
-                         const QString& title = QStringLiteral("Korvan"));
-    // A question with OK and Cancel.
+    // Stop icon, one OK button. A message from the core carries its own title;
+    // the window's own texts go under the title "Korvan". Title and text never
+    // travel as two strings, so they cannot be swapped.
+    static void critical(QWidget* parent, const UserMessage& message);
+    static void critical(QWidget* parent, const QString& text);
+    // A question with OK and Cancel, under the title "Korvan"; beside
+    // `keepClear` when given, so the box hides none of it.
     static Answer question(QWidget* parent, const QString& text,
-                           const QString& title = QStringLiteral("Korvan"));
+                           const QWidget* keepClear = nullptr);
 
     // Tests: the next box is not shown and gives this answer.
     static void setNextAnswer(Answer answer);
@@ -35,8 +42,13 @@ public:
     static void resetRecord();
 
 private:
+    static void showCritical(QWidget* parent, const QString& title, const QString& text);
     static std::optional<Answer> takeHookAnswer();
 };
+
+// Where a box of the given size (its frame included) stands in screen
+// coordinates so that it covers none of `keepClear`.
+QPoint PlaceBeside(QSize box, const QWidget& keepClear);
 
 // The standard beep, counted so tests can see it sound.
 void Beep();

@@ -2,6 +2,7 @@
 
 #include "Form6.h"
 #include "MessageBox.h"
+#include "PrintService.h"
 #include "output/PrintPage.h"
 #include "output_qt/PaintPrintPage.h"
 
@@ -16,6 +17,7 @@ namespace korvan::ui {
 PrintCommand::Hooks PrintCommand::SystemHooks() {
     Hooks hooks;
     hooks.defaultPrinter = [] { return QPrinterInfo::defaultPrinterName(); };
+    hooks.printServiceDown = PrintServiceDown;
     hooks.askPdfPath = [](QWidget* parent) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the pages as PDF"),
                                             QDir::current().filePath(QStringLiteral("Korvan.pdf")),
@@ -35,8 +37,7 @@ void PrintCommand::run() {
         return;
     }
     if (const auto refusal = CheckPrintable(layout)) {
-        MessageBox::critical(mainWindow_, QString::fromStdString(refusal->text),
-                             QString::fromStdString(refusal->title));
+        MessageBox::critical(mainWindow_, *refusal);
         return;
     }
     if (const auto printer = choosePrinter()) {
@@ -44,7 +45,9 @@ void PrintCommand::run() {
     }
 }
 
-// The default printer, or with none a PDF file if the user wants one.
+// The default printer, or with none a PDF file if the user wants one. Without
+// a default printer the user learns whether there is none or whether the
+// print service is not answering.
 std::unique_ptr<QPrinter> PrintCommand::choosePrinter() {
     const QString name = hooks_.defaultPrinter ? hooks_.defaultPrinter() : QString();
     if (!name.isEmpty()) {
@@ -53,7 +56,9 @@ std::unique_ptr<QPrinter> PrintCommand::choosePrinter() {
         printer->setDocName(QStringLiteral("Korvan"));
         return printer;
     }
-    if (MessageBox::question(mainWindow_, QString::fromLatin1(NoPrinter)) != MessageBox::Ok) {
+    const bool serviceDown = hooks_.printServiceDown && hooks_.printServiceDown();
+    const char* const why = serviceDown ? PrintServiceNotAnswering : NoPrinter;
+    if (MessageBox::question(mainWindow_, QString::fromLatin1(why)) != MessageBox::Ok) {
         return nullptr;
     }
     const QString pdf = hooks_.askPdfPath ? hooks_.askPdfPath(mainWindow_) : QString();

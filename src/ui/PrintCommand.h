@@ -25,12 +25,18 @@ public:
         std::function<QString()> defaultPrinter;
         // Where to save the pages as PDF; empty to save nothing.
         std::function<QString(QWidget* parent)> askPdfPath;
+        // Without a default printer: true when printers are set up but the
+        // print service does not answer, false when there is no printer.
+        std::function<bool()> printServiceDown = nullptr;
     };
     static Hooks SystemHooks();
 
     static constexpr const char* ReadyForNext = "Ready for the next?";
     static constexpr const char* NoPrinter =
         "There is no printer on this system.\nSave the pages as a PDF file instead?";
+    static constexpr const char* PrintServiceNotAnswering =
+        "The print service (CUPS) does not answer, so no printer can be used.\n"
+        "Start the print service and print again, or save the pages as a PDF file instead?";
 
     PrintCommand(Workspace& workspace, QWidget* mainWindow, Hooks hooks = SystemHooks());
     ~PrintCommand();

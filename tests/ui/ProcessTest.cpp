@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "ui/PreviewBox.h"
+#include "ui/ProgressBarSink.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -61,6 +62,19 @@ int rowsWithRun(const QImage& image, QRgb colour, int length) {
     }
     return rows;
 }
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -123,6 +137,29 @@ private slots:
         // The bar ended one past the six pieces; the preview reset its value.
         QCOMPARE(w.child<QProgressBar>("ProgressBar1")->maximum(), 7);
         QCOMPARE(w.child<QProgressBar>("ProgressBar1")->value(), 0);
+    }
+
+    // The bar takes the values of a long run at the screen's pace, not one by
+    // one, and ends on the last value set.
+    void progressBarKeepsUpWithoutPaintingEveryValue() {
+        QVERIFY(startWith({}));
+        auto* bar = w.child<QProgressBar>("ProgressBar1");
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        PaintCounter paints(bar);
+        constexpr int Values = 4096;
+        {
+            korvan::ui::ProgressBarSink sink(*bar);
+            sink.setMax(Values);
+            for (int value = 1; value <= Values; ++value) {
+                sink.setValue(value);
+                QCOMPARE(sink.value(), value);
+            }
+            QCOMPARE(sink.maximum(), Values);
+        }
+        QCOMPARE(bar->maximum(), Values);
+        QCOMPARE(bar->value(), Values);
+        // At most one paint for every clock reading, and a last one.
+        QVERIFY2(paints.count <= Values / 64 + 1, qPrintable(QString::number(paints.count)));
     }
 
     void pageKeysLookThroughTheMasterPlates() {

@@ -39,8 +39,11 @@ private slots:
     void listsFollowOneAnother();
     void unreadableFolderKeepsTheLists_data();
     void unreadableFolderKeepsTheLists();
-    void driveListStartsWithTheRoot();
+    void driveListStartsWithHomeThenTheRoot();
+    void driveListLeavesOutSystemMounts();
+    void typingFindsAFolder();
     void dialogsKeepTheirPlaceBetweenShowings();
+    void closeBoxStartsAfresh_data();
     void closeBoxStartsAfresh();
     void keysOtherThanEnterOnlyEditTheName_data();
     void keysOtherThanEnterOnlyEditTheName();
@@ -339,30 +342,99 @@ void DialogsTest::unreadableFolderKeepsTheLists() {
     }
 }
 
-void DialogsTest::driveListStartsWithTheRoot() {
+void DialogsTest::driveListStartsWithHomeThenTheRoot() {
     Form2 open(main_->host());
     open.showDialog();
     DriveList* drives = open.drive2();
-    QVERIFY(drives->count() >= 1);
-    QCOMPARE(drives->itemText(0), native(QDir::rootPath()));
-    QCOMPARE(MountedDrives().first(), QDir::rootPath());
+    const QString home = QDir::homePath();
+    const QString root = QDir::rootPath();
+    QVERIFY(drives->count() >= 2);
+    QCOMPARE(drives->itemText(0), native(home));
+    QCOMPARE(drives->itemText(1), native(root));
+    QCOMPARE(MountedDrives().mid(0, 2), (QStringList{home, root}));
 
-    // Choosing a drive opens its root folder in the folder and file lists.
-    int other = 1;
-    while (other < drives->count() &&
-           !CanListFolder(QDir::fromNativeSeparators(drives->itemText(other)))) {
-        ++other;
-    }
-    if (other >= drives->count()) {
-        QSKIP("no second readable drive to choose");
-    }
-    const QString root = QDir::fromNativeSeparators(drives->itemText(other));
-    drives->setCurrentIndex(other);
+    // Choosing a drive opens its root folder in the folder and file lists; a
+    // folder in the home folder shows the home folder as its drive.
+    drives->setCurrentIndex(0);
+    QCOMPARE(open.dir2()->path(), native(home));
+    QCOMPARE(open.file2()->path(), home);
+    drives->setCurrentIndex(1);
     QCOMPARE(open.dir2()->path(), native(root));
     QCOMPARE(open.file2()->path(), root);
-    drives->setCurrentIndex(0);
-    QCOMPARE(open.dir2()->path(), native(QDir::rootPath()));
-    QCOMPARE(open.file2()->path(), QDir::rootPath());
+    drives->showDriveOf(QDir(home).absoluteFilePath("Plans"));
+    QCOMPARE(drives->currentIndex(), 0);
+}
+
+// Disks, removable media and network shares are listed; the system's own
+// file systems and what a container mounts into the tree are not.
+void DialogsTest::driveListLeavesOutSystemMounts() {
+    const struct {
+        MountEntry mount;
+        bool listed;
+    } cases[] = {
+        {{"/", "ext4", "/dev/sda2"}, false}, // the root has its own entry
+        {{"/home", "ext4", "/dev/sda3"}, true},
+        {{"/data", "xfs", "/dev/nvme0n1p4"}, true},
+        {{"/media/ann/USB STICK", "vfat", "/dev/sdb1"}, true},
+        {{"/run/media/ann/Phone", "fuse.jmtpfs", "jmtpfs"}, true},
+        {{"/mnt/photos", "cifs", "//nas/photos"}, true},
+        {{"/srv/plans", "nfs4", "server:/plans"}, true},
+        {{"/boot/efi", "vfat", "/dev/sda1"}, false},
+        {{"/var", "ext4", "/dev/sda4"}, false},
+        {{"/proc", "proc", "proc"}, false},
+        {{"/sys/fs/cgroup", "cgroup2", "cgroup2"}, false},
+        {{"/dev/shm", "tmpfs", "tmpfs"}, false},
+        {{"/run/user/1000", "tmpfs", "tmpfs"}, false},
+        {{"/tmp", "tmpfs", "tmpfs"}, false},
+        {{"/snap/core22/864", "squashfs", "/dev/loop3"}, false},
+        {{"/", "overlay", "overlay"}, false},
+        {{"/work", "ext4", "/dev/vda", "/var/lib/volumes/work"}, false},
+        {{"/etc/hosts", "ext4", "/dev/vda", "/var/lib/containers/hosts"}, false},
+    };
+    QList<MountEntry> mounts;
+    for (const auto& entry : cases) {
+        QVERIFY2(IsUserMount(entry.mount) == entry.listed, qPrintable(entry.mount.mountPoint));
+        mounts.append(entry.mount);
+    }
+    // The kernel's table escapes blanks; optional fields stand before the dash.
+    const QByteArray table =
+        "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+        "40 22 8:17 / /media/ann/USB\\040STICK rw shared:5 master:2 - vfat /dev/sdb1 rw\n"
+        "41 22 0:21 /volumes/work /work rw - ext4 /dev/vda rw\n";
+    const QList<MountEntry> parsed = ParseMountTable(table);
+    QCOMPARE(parsed.size(), 3);
+    QCOMPARE(parsed[1].mountPoint, "/media/ann/USB STICK");
+    QCOMPARE(parsed[1].fsType, "vfat");
+    QCOMPARE(parsed[1].device, "/dev/sdb1");
+    QCOMPARE(parsed[2].rootInFs, "/volumes/work");
+    QCOMPARE(UserMountPoints(parsed), QStringList{"/media/ann/USB STICK"});
+
+    // The home folder's own disk is reached through the home folder.
+    QCOMPARE(DriveRoots(UserMountPoints(mounts), "/home/ann", "/"),
+             (QStringList{"/home/ann", "/", "/data", "/media/ann/USB STICK", "/mnt/photos",
+                          "/run/media/ann/Phone", "/srv/plans"}));
+}
+
+// Typing a name's first letters moves to it in the folder list, as in the
+// file list, whatever the entry's depth.
+void DialogsTest::typingFindsAFolder() {
+    QDir dir(top_);
+    for (const char* name : {"Alpha", "beta", "Bravo", "Charlie"}) {
+        QVERIFY(dir.mkdir(name));
+        WriteFile(inFolder(QString::fromLatin1(name) + ".kvn"), "");
+    }
+    Form2 open(main_->host());
+    open.showDialog();
+    for (QListWidget* list :
+         {static_cast<QListWidget*>(open.dir2()), static_cast<QListWidget*>(open.file2())}) {
+        list->setFocus();
+        QTest::keyClicks(list, "br");
+        QVERIFY(list->currentItem());
+        QCOMPARE(list->currentItem()->text(), list == open.dir2() ? "Bravo" : "Bravo.kvn");
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(list, "c");
+        QCOMPARE(list->currentItem()->text(), list == open.dir2() ? "Charlie" : "Charlie.kvn");
+    }
 }
 
 void DialogsTest::dialogsKeepTheirPlaceBetweenShowings() {
@@ -392,14 +464,25 @@ void DialogsTest::dialogsKeepTheirPlaceBetweenShowings() {
     QCOMPARE(open.dir2()->path(), native(top + "/sub"));
 }
 
+void DialogsTest::closeBoxStartsAfresh_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void DialogsTest::closeBoxStartsAfresh() {
+    QFETCH(bool, escape);
     const QString top = top_;
     QVERIFY(QDir(top).mkdir("sub"));
     Form3 save(main_->host());
     save.showDialog();
     DoubleClick(save.dir3(), FolderItem(save.dir3(), top + "/sub"));
     save.text3()->setText("Other.kvn");
-    QVERIFY(save.close());
+    if (escape) {
+        QTest::keyClick(save.text3(), Qt::Key_Escape);
+    } else {
+        QVERIFY(save.close());
+    }
     QVERIFY(!save.isVisible());
     QCOMPARE(MessageBox::lastShown().count, 0);
     QVERIFY(QDir(top + "/sub").isEmpty());
@@ -414,7 +497,6 @@ void DialogsTest::keysOtherThanEnterOnlyEditTheName_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("letters") << QList<int>{Qt::Key_X, Qt::Key_Y} << "Data.kvnxy";
     QTest::newRow("backspace") << QList<int>{Qt::Key_Backspace} << "Data.kv";
-    QTest::newRow("escape") << QList<int>{Qt::Key_Escape} << "Data.kvn";
     QTest::newRow("home, then a letter") << QList<int>{Qt::Key_Home, Qt::Key_Z} << "zData.kvn";
     QTest::newRow("function key") << QList<int>{Qt::Key_F3} << "Data.kvn";
 }

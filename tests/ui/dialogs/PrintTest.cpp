@@ -140,25 +140,31 @@ void PrintTest::cancelPrintsThePagesSoFar() {
 }
 
 void PrintTest::noPrinterAndNoPdfPrintsNothing_data() {
-    QTest::addColumn<bool>("declined"); // else no file chosen
-    QTest::newRow("offer declined") << true;
-    QTest::newRow("no file chosen") << false;
+    QTest::addColumn<bool>("declined");    // else no file chosen
+    QTest::addColumn<bool>("serviceDown"); // printers set up, the print service silent
+    QTest::newRow("offer declined") << true << false;
+    QTest::newRow("no file chosen") << false << false;
+    QTest::newRow("service down, offer declined") << true << true;
+    QTest::newRow("service down, no file chosen") << false << true;
 }
 
 void PrintTest::noPrinterAndNoPdfPrintsNothing() {
     QFETCH(bool, declined);
+    QFETCH(bool, serviceDown);
     FillThreeSheets(main_->workspace->layout);
     int fileAsked = 0;
     PrintCommand::Hooks hooks{[] { return QString(); },
                               [&](QWidget*) {
                                   ++fileAsked;
                                   return QString();
-                              }};
+                              },
+                              [&] { return serviceDown; }};
     PrintCommand print(*main_->workspace, &main_->window, hooks);
     MessageBox::setNextAnswer(declined ? MessageBox::Cancel : MessageBox::Ok);
     print.run();
     QCOMPARE(MessageBox::lastShown().count, 1);
-    QCOMPARE(MessageBox::lastShown().text, PrintCommand::NoPrinter);
+    QCOMPARE(MessageBox::lastShown().text,
+             serviceDown ? PrintCommand::PrintServiceNotAnswering : PrintCommand::NoPrinter);
     QCOMPARE(fileAsked, declined ? 0 : 1);
     QVERIFY(!print.form6());
 }

@@ -1,0 +1,240 @@
+// Every caption, heading and button text shown whole at the screen's DPI (the
+// suite runs at 96 and at 120 dpi), the path label, the question beside the
+// preview, and screenshots of the windows for a person to look at.
+
+#include "WindowFixture.h"
+#include "dialogs/DialogFixture.h"
+#include "ui/DialogHost.h"
+#include "ui/Form2.h"
+#include "ui/Form3.h"
+#include "ui/Form7.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTimer>
+#include <QtTest>
+
+using korvan::ui::MessageBox;
+using korvan::ui::test::WindowFixture;
+
+namespace {
+
+// The lines of a caption as a word-wrapping label breaks them: as many whole
+// words on a line as its width takes.
+QStringList WrappedLines(const QFontMetrics& metrics, const QString& text, int width, bool wrap) {
+    if (!wrap) {
+        return {text};
+    }
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= width) {
+            lines.last() = longer;
+        } else {
+            lines.append(word);
+        }
+    }
+    return lines;
+}
+
+// A caption is readable whole when each of its lines lies inside the widget's
+// box and the widget is the frontmost one at every corner of the line.
+QString Unreadable(QWidget* widget, const QString& text, const QRect& box, Qt::Alignment alignment,
+                   bool wrap) {
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QStringList lines = WrappedLines(metrics, text, box.width(), wrap);
+    const int height = static_cast<int>(lines.size()) * metrics.height();
+    int top = box.top();
+    if (alignment & Qt::AlignVCenter) {
+        top += (box.height() - height) / 2;
+    }
+    QWidget* window = widget->window();
+    for (const QString& line : lines) {
+        const int width = metrics.horizontalAdvance(line);
+        const int left =
+            alignment & Qt::AlignHCenter ? box.left() + (box.width() - width) / 2 : box.left();
+        const QRect rect(left, top, width, metrics.height());
+        top += metrics.height();
+        if (!box.contains(rect)) {
+            return QStringLiteral("\"%1\" of %2 is wider or taller than its box")
+                .arg(line, widget->objectName());
+        }
+        const QRect inner = rect.adjusted(1, 1, -1, -1);
+        for (const QPoint& corner :
+             {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+            QWidget* front = window->childAt(widget->mapTo(window, corner));
+            if (front != widget) {
+                return QStringLiteral("\"%1\" of %2 runs under %3")
+                    .arg(line, widget->objectName(), front ? front->objectName() : "nothing");
+            }
+        }
+    }
+    return {};
+}
+
+QString UnreadableLabel(QLabel* label) {
+    QRect box = label->contentsRect();
+    if (label->frameWidth() > 0) {
+        box.adjust(label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2, 0, 0, 0);
+    }
+    return Unreadable(label, label->text(), box, label->alignment(), label->wordWrap());
+}
+
+QString UnreadableButton(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect box =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return Unreadable(button, button->text(), box, Qt::AlignCenter, false);
+}
+
+QString UnreadableTitle(QGroupBox* frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect box = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                     QStyle::SC_GroupBoxLabel, frame);
+    return Unreadable(frame, frame->title(), box, Qt::AlignLeft, false);
+}
+
+void SaveScreenshot(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("KORVAN_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        return;
+    }
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
+
+} // namespace
+
+class CaptionTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture w;
+
+private slots:
+    void cleanup() { w.stop(); }
+
+    void screenHasTheDpiAskedFor() {
+        QVERIFY(w.start());
+        const int dpi = qEnvironmentVariableIntValue("KORVAN_EXPECTED_DPI");
+        QVERIFY(dpi > 0);
+        QCOMPARE(w.form->logicalDpiX(), dpi);
+    }
+
+    void mainWindowCaptionsAreWhole() {
+        QVERIFY(w.start());
+        QStringList faults;
+        for (const char* name :
+             {"Label1", "Label2", "Label3", "Label8", "Label4", "Label5", "Label6"}) {
+            faults << UnreadableLabel(w.child<QLabel>(name));
+        }
+        for (const char* name : {"Open1", "Save1", "process1", "Print1", "Help1", "Exit1"}) {
+            faults << UnreadableButton(w.child<QPushButton>(name));
+        }
+        faults << UnreadableTitle(w.child<QGroupBox>("Frame1"));
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void helpWindowButtonIsWhole() {
+        QVERIFY(w.start());
+        WindowFixture::key(Qt::Key_F1);
+        QVERIFY(w.form->helpWindow()->isVisible());
+        const QString fault = UnreadableButton(w.form->helpWindow()->OK);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A long path loses its middle: the file name stays, the tooltip holds it all.
+    void longPathKeepsItsFileName() {
+        QVERIFY(w.start());
+        const QString path =
+            QStringLiteral("/home/someone/Documents/Workshop/Customers/2026/Kitchens/") +
+            QStringLiteral("Oak cabinets, second floor/Doors and drawers.kvn");
+        w.form->setStatusPath(path);
+        auto* label = w.child<QLabel>("Label7");
+        QVERIFY(label->text() != path);
+        QVERIFY(label->text().endsWith(QStringLiteral("drawers.kvn")));
+        QVERIFY(label->text().startsWith(QStringLiteral("/home")));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
+        QCOMPARE(label->toolTip(), path);
+        QCOMPARE(w.form->statusPath(), path);
+
+        w.form->setStatusPath(QStringLiteral("/tmp/a.kvn"));
+        QCOMPARE(label->text(), QStringLiteral("/tmp/a.kvn"));
+    }
+
+    // The question before the next master plate covers none of the preview.
+    void readyForTheNextLeavesThePreviewClear() {
+        QVERIFY(w.start());
+        MessageBox::setAutoAnswer(std::nullopt);
+        const int rows[][3] = {{1, 800, 500}, {2, 390, 300}, {3, 400, 1000}};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                w.workspace->plates.set(row, column, static_cast<std::int16_t>(rows[row][column]));
+            }
+        }
+        QWidget* preview = w.child("Picture1");
+        QRect box;
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box = shown->frameGeometry();
+                shown->button(QMessageBox::Cancel)->click();
+            }
+        });
+        answer.start(10);
+        WindowFixture::key(Qt::Key_F4);
+        QVERIFY(box.isValid());
+        const QRect previewOnScreen(preview->mapToGlobal(QPoint(0, 0)), preview->size());
+        QVERIFY2(!box.intersects(previewOnScreen), qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                                                  .arg(box.x())
+                                                                  .arg(box.y())
+                                                                  .arg(box.width())
+                                                                  .arg(box.height())));
+    }
+
+    // Kept under the build folder for a person to look at; nothing is compared.
+    void screenshots() {
+        QVERIFY(w.start());
+        const int rows[][3] = {{2, 800, 500}, {4, 390, 300}};
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                w.workspace->plates.set(row, column, static_cast<std::int16_t>(rows[row][column]));
+            }
+        }
+        w.form->showWorkspace();
+        MessageBox::setAutoAnswer(MessageBox::Cancel);
+        WindowFixture::key(Qt::Key_F4);
+        w.form->setStatusPath(QStringLiteral("/home/someone/Documents/Workshop/Customers/2026/"
+                                             "Kitchens/Doors and drawers.kvn"));
+        SaveScreenshot(w.form.get(), QStringLiteral("main-window"));
+
+        korvan::ui::test::MainWindowStandIn main;
+        korvan::ui::Form2 open(main.host());
+        open.showDialog();
+        SaveScreenshot(&open, QStringLiteral("open-dialog"));
+        open.hide();
+        korvan::ui::Form3 save(main.host());
+        save.showDialog();
+        SaveScreenshot(&save, QStringLiteral("save-dialog"));
+        save.hide();
+
+        w.form->Help1_Click();
+        SaveScreenshot(w.form->helpWindow(), QStringLiteral("help-window"));
+    }
+};
+
+QTEST_MAIN(CaptionTest)
+#include "CaptionTest.moc"
