@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ProgressSink.h"
+#include "SheetFill.h"
+#include "SheetProblem.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace korvan {
+
+// The fewest-sheets search proper, on the grown sizes of a SheetProblem.
+//
+// 1. Construction: sheets are filled one at a time; each sheet is filled by
+//    every pairing of a piece order (PieceOrders) with a fill recipe
+//    (SheetFill) and keeps the fill that covers the most area.
+// 2. Goal-driven ruin and recreate: with the best layout of s sheets in hand,
+//    the least covered sheet is emptied and its pieces go to a pool, leaving
+//    s - 1 sheets. Each step then takes one to three sheets, empties them and
+//    fills them anew, from their own pieces and the pool's, with a random
+//    order and recipe; what does not fit goes back to the pool. The step is
+//    kept when the pool's area does not grow beyond what late acceptance
+//    allows. An empty pool is a layout with one sheet fewer, and the search
+//    goes on towards one fewer again.
+// 3. It stops when the sheets reach the lower bound (SheetBounds) or the work
+//    set by the effort is done. The work is a count of steps, never time, and
+//    every random choice comes from seeded SearchRandom, so the same problem
+//    and effort give the same layout everywhere. Two independent chains with
+//    different seeds may run on two threads; the better (the first on a tie)
+//    is taken, which is the same whichever finishes first.
+struct SearchSettings {
+    int effort = 3;       // 1 to 10: steps of the ruin and recreate scale with it
+    bool threads = true;  // run the chains on two threads when the machine has them
+};
+
+// The sheets of the best layout found, fullest first. Each sheet's pieces are
+// in the order they were placed, the first at (0, 0). Every piece of the
+// problem is placed once. Time: the construction is O(s * r * (p f + t f)) for
+// s sheets, r order-and-recipe pairings, t types, p pieces on a sheet and f
+// free rectangles; each ruin and recreate step costs a few sheet fills on the
+// pieces of at most three sheets and the pool; the number of steps is
+// proportional to the effort (about 20000 per effort level and chain).
+std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
+                                             const SearchSettings& settings,
+                                             ProgressSink* progress = nullptr);
+
+} // namespace korvan
