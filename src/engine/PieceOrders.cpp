@@ -48,13 +48,18 @@ std::vector<int> OrderTypes(const SheetProblem& problem, OrderKey key) {
     return SortedByKeys(keys);
 }
 
-std::vector<int> ShakenOrder(const SheetProblem& problem, OrderKey key, double noise,
-                             SearchRandom& random) {
+std::vector<int> ShakenOrder(const SheetProblem& problem, const std::vector<int>& types,
+                             OrderKey key, double noise, SearchRandom& random) {
     std::vector<double> keys;
-    keys.reserve(problem.types.size());
-    for (const PieceType& t : problem.types)
-        keys.push_back(Key(problem, t, key) * (1.0 + noise * (2.0 * random.unit() - 1.0)));
-    return SortedByKeys(keys);
+    keys.reserve(types.size());
+    for (const int t : types)
+        keys.push_back(Key(problem, problem.types[static_cast<std::size_t>(t)], key) *
+                       (1.0 + noise * (2.0 * random.unit() - 1.0)));
+    std::vector<int> order;
+    order.reserve(types.size());
+    for (const int k : SortedByKeys(keys))
+        order.push_back(types[static_cast<std::size_t>(k)]);
+    return order;
 }
 
 } // namespace korvan

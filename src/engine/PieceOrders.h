@@ -27,9 +27,10 @@ inline constexpr OrderKey AllOrderKeys[] = {OrderKey::Area,      OrderKey::LongS
 // O(t log t).
 std::vector<int> OrderTypes(const SheetProblem& problem, OrderKey key);
 
-// The same with each key scaled by a random factor in [1 - noise, 1 + noise],
-// so that nearby sizes change places now and then.
-std::vector<int> ShakenOrder(const SheetProblem& problem, OrderKey key, double noise,
-                             SearchRandom& random);
+// The given types ordered by their key scaled by a random factor in
+// [1 - noise, 1 + noise], so that nearby sizes change places now and then.
+// O(k log k) for k types.
+std::vector<int> ShakenOrder(const SheetProblem& problem, const std::vector<int>& types,
+                             OrderKey key, double noise, SearchRandom& random);
 
 } // namespace korvan

@@ -131,10 +131,16 @@ private:
         return chosen;
     }
 
-    std::vector<int> RandomOrder() {
+    // The types of `left` in a random one of the orders.
+    std::vector<int> RandomOrder(const PieceCounts& left) {
         constexpr double Noise[] = {0.0, 0.05, 0.2, 0.5};
+        std::vector<int> present;
+        for (std::size_t t = 0; t < left.size(); ++t)
+            if (left[t] > 0)
+                present.push_back(static_cast<int>(t));
         const OrderKey key = AllOrderKeys[random_.below(std::size(AllOrderKeys))];
-        std::vector<int> order = ShakenOrder(problem_, key, Noise[random_.below(4)], random_);
+        std::vector<int> order =
+            ShakenOrder(problem_, present, key, Noise[random_.below(4)], random_);
         if (random_.below(2) == 0) // the pool's pieces first
             std::stable_partition(order.begin(), order.end(), [&](int t) {
                 return pool_[static_cast<std::size_t>(t)] > 0;
@@ -149,7 +155,7 @@ private:
         PieceCounts left = pool_;
         for (const int s : chosen)
             AddPieces(sheets_[static_cast<std::size_t>(s)], left);
-        const std::vector<int> order = RandomOrder();
+        const std::vector<int> order = RandomOrder(left);
         const FillRecipe& recipe = recipes_[static_cast<std::size_t>(
             random_.below(static_cast<int>(recipes_.size())))];
         std::vector<SheetContent> refilled;
