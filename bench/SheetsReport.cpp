@@ -54,10 +54,9 @@ void Report(const std::filesystem::path& file, const FewestSheetsOptions& option
         std::printf("%-28s not processed\n", file.filename().c_str());
         return;
     }
-    const SheetProblem problem =
-        MakeSheetProblem(data.plates, LeadingNumber(data.MasterHeight),
-                         LeadingNumber(data.MasterWidth), LeadingNumber(data.CutThickness),
-                         data.rotatable);
+    const SheetProblem problem = MakeSheetProblem(data.plates, LeadingNumber(data.MasterHeight),
+                                                  LeadingNumber(data.MasterWidth),
+                                                  LeadingNumber(data.CutThickness), data.rotatable);
     const int area = AreaBound(problem);
     const int lower = LowerBound(problem);
     const auto fault =

@@ -61,8 +61,8 @@ std::optional<SheetContent> PackInto(SheetProblem problem, const PieceCounts& pi
     for (const OrderKey key : AllOrderKeys) {
         const std::vector<int> order = OrderTypes(problem, key);
         for (const FillMethod method : {FillMethod::PieceFirst, FillMethod::RectangleFirst})
-            for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::TopLeft,
-                                            RectChoice::BestShortSideFit})
+            for (const RectChoice choice :
+                 {RectChoice::BestAreaFit, RectChoice::TopLeft, RectChoice::BestShortSideFit})
                 for (const SplitRule split :
                      {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
                       SplitRule::MinimiseArea, SplitRule::MaximiseArea}) {
@@ -141,7 +141,8 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
 
     const Master m{LeadingNumber(input.MasterHeight), LeadingNumber(input.MasterWidth),
                    LeadingNumber(input.CutThickness), input.rotatable};
-    const SheetProblem problem = MakeSheetProblem(input.plates, m.height, m.width, m.kerf, m.rotatable);
+    const SheetProblem problem =
+        MakeSheetProblem(input.plates, m.height, m.width, m.kerf, m.rotatable);
     std::unique_ptr<Layout> chosen = std::move(classic);
     if (problem.pieceCount() > 0) {
         std::vector<SheetContent> sheets =

@@ -64,8 +64,7 @@ Fault CheckInside(const std::vector<Box>& sheet, const Layout& layout) {
 Fault CheckSpacing(std::vector<Box> sheet, double kerf) {
     std::sort(sheet.begin(), sheet.end(), [](const Box& a, const Box& b) { return a.x < b.x; });
     for (std::size_t i = 0; i < sheet.size(); ++i)
-        for (std::size_t j = i + 1; j < sheet.size() && sheet[j].x < sheet[i].right() + kerf;
-             ++j) {
+        for (std::size_t j = i + 1; j < sheet.size() && sheet[j].x < sheet[i].right() + kerf; ++j) {
             const Box& a = sheet[i];
             const Box& b = sheet[j];
             const bool closeX = b.x < a.right() + kerf && a.x < b.right() + kerf;
@@ -145,8 +144,8 @@ Fault CheckPieces(const std::vector<std::vector<Box>>& sheets, const PlateTable&
 
 } // namespace
 
-std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& plates,
-                                       double kerf, bool rotatable) {
+std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& plates, double kerf,
+                                       bool rotatable) {
     std::vector<std::vector<Box>> sheets;
     if (auto fault = ReadSheets(layout, sheets))
         return fault;

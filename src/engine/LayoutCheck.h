@@ -21,7 +21,7 @@ namespace korvan {
 //   when rotation is allowed.
 // Returns the first fault found, in words, or nothing for a valid layout.
 // O(n log n) per cut level and O(n^2) at worst for n pieces.
-std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& plates,
-                                       double kerf, bool rotatable);
+std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& plates, double kerf,
+                                       bool rotatable);
 
 } // namespace korvan

@@ -123,10 +123,9 @@ SheetContent FillRectangleFirst(const SheetProblem& problem, PieceCounts& counts
                 continue;
             // Of two orientations, the one that leaves the tighter side tighter.
             const bool turn =
-                turned && (!upright || FitScore(r, type.height, type.width,
-                                                RectChoice::BestShortSideFit) <
-                                           FitScore(r, type.width, type.height,
-                                                    RectChoice::BestShortSideFit));
+                turned && (!upright ||
+                           FitScore(r, type.height, type.width, RectChoice::BestShortSideFit) <
+                               FitScore(r, type.width, type.height, RectChoice::BestShortSideFit));
             Record(content, r, t, type, turn);
             sheet.place(k, turn ? type.height : type.width, turn ? type.width : type.height,
                         recipe.split);

@@ -96,7 +96,7 @@ public:
         pool_.assign(problem_.types.size(), 0);
         if (progress)
             progress->setMax(static_cast<float>(steps_));
-        for (int step = 0; step < steps_ && static_cast<int>(best_.size()) > lowerBound_; ++step) {
+        for (int step = 0; step<steps_&& static_cast<int>(best_.size())> lowerBound_; ++step) {
             if (!AnyLeft(pool_))
                 DropWeakestSheet();
             Step(step);
@@ -142,9 +142,8 @@ private:
         std::vector<int> order =
             ShakenOrder(problem_, present, key, Noise[random_.below(4)], random_);
         if (random_.below(2) == 0) // the pool's pieces first
-            std::stable_partition(order.begin(), order.end(), [&](int t) {
-                return pool_[static_cast<std::size_t>(t)] > 0;
-            });
+            std::stable_partition(order.begin(), order.end(),
+                                  [&](int t) { return pool_[static_cast<std::size_t>(t)] > 0; });
         return order;
     }
 
@@ -156,8 +155,8 @@ private:
         for (const int s : chosen)
             AddPieces(sheets_[static_cast<std::size_t>(s)], left);
         const std::vector<int> order = RandomOrder(left);
-        const FillRecipe& recipe = recipes_[static_cast<std::size_t>(
-            random_.below(static_cast<int>(recipes_.size())))];
+        const FillRecipe& recipe =
+            recipes_[static_cast<std::size_t>(random_.below(static_cast<int>(recipes_.size())))];
         std::vector<SheetContent> refilled;
         for (std::size_t k = 0; k < chosen.size(); ++k)
             refilled.push_back(FillSheet(problem_, left, order, recipe));

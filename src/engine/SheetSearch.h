@@ -29,8 +29,8 @@ namespace korvan {
 //    different seeds may run on two threads; the better (the first on a tie)
 //    is taken, which is the same whichever finishes first.
 struct SearchSettings {
-    int effort = 3;       // 1 to 10: steps of the ruin and recreate scale with it
-    bool threads = true;  // run the chains on two threads when the machine has them
+    int effort = 3;      // 1 to 10: steps of the ruin and recreate scale with it
+    bool threads = true; // run the chains on two threads when the machine has them
 };
 
 // The sheets of the best layout found, fullest first. Each sheet's pieces are
