@@ -29,8 +29,14 @@ bool SplitBelowFullWidth(const FreeRect& r, int width, int height, SplitRule spl
 
 } // namespace
 
-GuillotineSheet::GuillotineSheet(int width, int height) {
+GuillotineSheet::GuillotineSheet(int width, int height, int minWidth, int minHeight)
+    : minWidth_(minWidth), minHeight_(minHeight) {
     free_.push_back({0, 0, width, height});
+}
+
+void GuillotineSheet::keep(const FreeRect& r) {
+    if (r.width >= minWidth_ && r.height >= minHeight_ && r.width > 0 && r.height > 0)
+        free_.push_back(r);
 }
 
 void GuillotineSheet::drop(std::size_t rect) {
@@ -47,10 +53,8 @@ void GuillotineSheet::place(std::size_t rect, int width, int height, SplitRule s
         below.width = r.width;
     else
         right.height = r.height;
-    if (right.width > 0 && right.height > 0)
-        free_.push_back(right);
-    if (below.width > 0 && below.height > 0)
-        free_.push_back(below);
+    keep(right);
+    keep(below);
 }
 
 } // namespace korvan

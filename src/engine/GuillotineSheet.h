@@ -32,7 +32,9 @@ enum class SplitRule {
 // sheet built this way is cuttable by guillotine cuts.
 class GuillotineSheet {
 public:
-    GuillotineSheet(int width, int height);
+    // A free rectangle narrower than minWidth or lower than minHeight is
+    // dropped at once: no piece left fits it.
+    GuillotineSheet(int width, int height, int minWidth = 1, int minHeight = 1);
 
     const std::vector<FreeRect>& freeRects() const { return free_; }
 
@@ -45,7 +47,11 @@ public:
     void drop(std::size_t rect);
 
 private:
+    void keep(const FreeRect& r);
+
     std::vector<FreeRect> free_;
+    int minWidth_;
+    int minHeight_;
 };
 
 } // namespace korvan

@@ -69,9 +69,27 @@ void Record(SheetContent& content, const FreeRect& r, int type, const PieceType&
     content.area += std::int64_t{size.width} * size.height;
 }
 
+// A sheet whose free rectangles shrink away once smaller than every piece of
+// the order that is still to place.
+GuillotineSheet EmptySheet(const SheetProblem& problem, const PieceCounts& counts,
+                           const std::vector<int>& order) {
+    int minWidth = problem.sheetWidth + 1;
+    int minHeight = problem.sheetHeight + 1;
+    for (const int t : order) {
+        if (counts[static_cast<std::size_t>(t)] == 0)
+            continue;
+        const PieceType& type = problem.types[static_cast<std::size_t>(t)];
+        const int w = problem.rotatable ? std::min(type.width, type.height) : type.width;
+        const int h = problem.rotatable ? w : type.height;
+        minWidth = std::min(minWidth, w);
+        minHeight = std::min(minHeight, h);
+    }
+    return GuillotineSheet(problem.sheetWidth, problem.sheetHeight, minWidth, minHeight);
+}
+
 SheetContent FillPieceFirst(const SheetProblem& problem, PieceCounts& counts,
                             const std::vector<int>& order, const FillRecipe& recipe) {
-    GuillotineSheet sheet(problem.sheetWidth, problem.sheetHeight);
+    GuillotineSheet sheet = EmptySheet(problem, counts, order);
     SheetContent content;
     for (const int t : order) {
         const PieceType& type = problem.types[static_cast<std::size_t>(t)];
@@ -107,7 +125,7 @@ std::size_t NextRect(const std::vector<FreeRect>& rects, RectChoice choice) {
 
 SheetContent FillRectangleFirst(const SheetProblem& problem, PieceCounts& counts,
                                 const std::vector<int>& order, const FillRecipe& recipe) {
-    GuillotineSheet sheet(problem.sheetWidth, problem.sheetHeight);
+    GuillotineSheet sheet = EmptySheet(problem, counts, order);
     SheetContent content;
     while (!sheet.freeRects().empty()) {
         const std::size_t k = NextRect(sheet.freeRects(), recipe.choice);
