@@ -12,7 +12,11 @@ namespace korvan {
 
 namespace {
 
-constexpr int StepsPerEffort = 20000;
+// Steps per effort level and chain: more for more pieces, up to a ceiling
+// that keeps ten thousand pieces within seconds.
+int StepsPerEffort(int pieces) {
+    return std::clamp(40 * pieces, 200, 6000);
+}
 constexpr int Chains = 2;
 constexpr int LateAcceptance = 50; // steps a worse pool may lag behind
 
@@ -196,7 +200,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     const std::vector<FillRecipe> recipes = AllRecipes();
     std::vector<SheetContent> start = Construct(problem, recipes);
     const int lowerBound = LowerBound(problem);
-    const int steps = std::clamp(settings.effort, 1, 10) * StepsPerEffort;
+    const int steps = std::clamp(settings.effort, 1, 10) * StepsPerEffort(problem.pieceCount());
 
     std::array<std::vector<SheetContent>, Chains> results;
     auto runChain = [&](int c, ProgressSink* sink) {

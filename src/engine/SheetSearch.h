@@ -39,7 +39,8 @@ struct SearchSettings {
 // s sheets, r order-and-recipe pairings, t types, p pieces on a sheet and f
 // free rectangles; each ruin and recreate step costs a few sheet fills on the
 // pieces of at most three sheets and the pool; the number of steps is
-// proportional to the effort (about 20000 per effort level and chain).
+// proportional to the effort: 40 per piece, from 200 to 6000, per effort
+// level and chain.
 std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              const SearchSettings& settings,
                                              ProgressSink* progress = nullptr);
