@@ -20,14 +20,17 @@ std::int64_t Dual(int size, int side, int q) {
     return size < q ? 0 : size;
 }
 
-// The thresholds worth trying along one side: 0 and every piece size up to
-// half the side.
+// The thresholds worth trying along one side: 0, every piece size up to half
+// the side (smaller pieces then count for nothing) and, for every larger size,
+// the threshold from which it counts as the whole side.
 std::vector<int> Thresholds(const SheetProblem& problem, int side) {
     std::vector<int> qs{0};
     for (const PieceType& t : problem.types)
-        for (const int size : {t.width, t.height})
-            if (size <= side / 2)
-                qs.push_back(size);
+        for (const int size : {t.width, t.height}) {
+            const int q = size <= side / 2 ? size : side - size + 1;
+            if (q >= 1 && q <= side / 2)
+                qs.push_back(q);
+        }
     std::sort(qs.begin(), qs.end());
     qs.erase(std::unique(qs.begin(), qs.end()), qs.end());
     return qs;

@@ -13,9 +13,9 @@ int AreaBound(const SheetProblem& problem);
 
 // The area bound after both sizes of every piece pass through a dual feasible
 // function (a piece longer than C - q counts as the whole side C, one shorter
-// than q counts as nothing), the best over all thresholds q taken from the
-// piece sizes; with rotation each piece counts in its cheaper orientation.
-// Never below AreaBound. O(t^3) for t types.
+// than q counts as nothing, for q up to C / 2), the best over the thresholds
+// at which some piece size changes how it counts; with rotation each piece counts in its cheaper
+// orientation. Never below AreaBound. O(t^3) for t types.
 int LowerBound(const SheetProblem& problem);
 
 } // namespace korvan

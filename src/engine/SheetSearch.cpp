@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <thread>
 
 namespace korvan {
@@ -125,7 +126,8 @@ private:
 
     std::vector<int> ChosenSheets() {
         const int k = static_cast<int>(sheets_.size());
-        const int m = 1 + random_.below(std::min(3, k));
+        static const int maxm = getenv("KM") ? atoi(getenv("KM")) : 3;
+        const int m = 1 + random_.below(std::min(maxm, k));
         std::vector<int> chosen;
         while (static_cast<int>(chosen.size()) < m) {
             const int s = random_.below(k);
@@ -162,8 +164,25 @@ private:
         const FillRecipe& recipe =
             recipes_[static_cast<std::size_t>(random_.below(static_cast<int>(recipes_.size())))];
         std::vector<SheetContent> refilled;
-        for (std::size_t k = 0; k < chosen.size(); ++k)
-            refilled.push_back(FillSheet(problem_, left, order, recipe));
+        static const int tries = getenv("KT") ? atoi(getenv("KT")) : 1;
+        for (std::size_t k = 0; k < chosen.size(); ++k) {
+            SheetContent best;
+            PieceCounts bestLeft;
+            for (int t = 0; t < tries; ++t) {
+                PieceCounts l = left;
+                const std::vector<int> o = t == 0 ? order : RandomOrder(left);
+                const FillRecipe& r = t == 0 ? recipe
+                                             : recipes_[static_cast<std::size_t>(random_.below(
+                                                   static_cast<int>(recipes_.size())))];
+                SheetContent s = FillSheet(problem_, l, o, r);
+                if (t == 0 || s.area > best.area) {
+                    best = std::move(s);
+                    bestLeft = std::move(l);
+                }
+            }
+            refilled.push_back(std::move(best));
+            left = std::move(bestLeft);
+        }
         const std::int64_t cost = PoolArea(problem_, left);
         std::int64_t& late = history_[static_cast<std::size_t>(step % LateAcceptance)];
         if (cost <= cost_ || cost <= late) {
