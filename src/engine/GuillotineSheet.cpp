@@ -1,6 +1,7 @@
 #include "GuillotineSheet.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace korvan {
 
@@ -33,6 +34,8 @@ GuillotineSheet::GuillotineSheet(int width, int height, int minWidth, int minHei
     : minWidth_(minWidth), minHeight_(minHeight) {
     free_.push_back({0, 0, width, height});
 }
+
+GuillotineSheet::GuillotineSheet(std::vector<FreeRect> free) : free_(std::move(free)) {}
 
 void GuillotineSheet::keep(const FreeRect& r) {
     if (r.width >= minWidth_ && r.height >= minHeight_ && r.width > 0 && r.height > 0)

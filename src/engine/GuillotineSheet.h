@@ -1,16 +1,10 @@
 #pragma once
 
+#include "SheetProblem.h"
+
 #include <vector>
 
 namespace korvan {
-
-// A free rectangle of a sheet being filled, in grown sizes (see SheetProblem).
-struct FreeRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // Where the cut goes after a piece is placed in the top-left corner of a free
 // rectangle: either the part below the piece or the part to its right keeps
@@ -36,6 +30,9 @@ public:
     // dropped at once: no piece left fits it.
     GuillotineSheet(int width, int height, int minWidth = 1, int minHeight = 1);
 
+    // Goes on filling the free rectangles a fill left.
+    explicit GuillotineSheet(std::vector<FreeRect> free);
+
     const std::vector<FreeRect>& freeRects() const { return free_; }
 
     // Puts a piece of the given (grown, as placed) size into the top-left
@@ -46,12 +43,15 @@ public:
     // Drops free rectangle `rect` (nothing left fits it).
     void drop(std::size_t rect);
 
+    // Hands the free rectangles over, leaving none.
+    std::vector<FreeRect> takeFreeRects() { return std::move(free_); }
+
 private:
     void keep(const FreeRect& r);
 
     std::vector<FreeRect> free_;
-    int minWidth_;
-    int minHeight_;
+    int minWidth_ = 1;
+    int minHeight_ = 1;
 };
 
 } // namespace korvan

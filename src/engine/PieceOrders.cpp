@@ -48,6 +48,18 @@ std::vector<int> OrderTypes(const SheetProblem& problem, OrderKey key) {
     return SortedByKeys(keys);
 }
 
+std::vector<int> OrderOf(const SheetProblem& problem, const std::vector<int>& types, OrderKey key) {
+    std::vector<double> keys;
+    keys.reserve(types.size());
+    for (const int t : types)
+        keys.push_back(Key(problem, problem.types[static_cast<std::size_t>(t)], key));
+    std::vector<int> order;
+    order.reserve(types.size());
+    for (const int k : SortedByKeys(keys))
+        order.push_back(types[static_cast<std::size_t>(k)]);
+    return order;
+}
+
 std::vector<int> ShakenOrder(const SheetProblem& problem, const std::vector<int>& types,
                              OrderKey key, double noise, SearchRandom& random) {
     std::vector<double> keys;

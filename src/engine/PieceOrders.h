@@ -27,6 +27,9 @@ inline constexpr OrderKey AllOrderKeys[] = {OrderKey::Area,      OrderKey::LongS
 // O(t log t).
 std::vector<int> OrderTypes(const SheetProblem& problem, OrderKey key);
 
+// The given types, largest key first (ties keep the given order). O(k log k).
+std::vector<int> OrderOf(const SheetProblem& problem, const std::vector<int>& types, OrderKey key);
+
 // The given types ordered by their key scaled by a random factor in
 // [1 - noise, 1 + noise], so that nearby sizes change places now and then.
 // O(k log k) for k types.

@@ -105,6 +105,7 @@ SheetContent FillPieceFirst(const SheetProblem& problem, PieceCounts& counts,
             --left;
         }
     }
+    content.free = sheet.takeFreeRects();
     return content;
 }
 
@@ -151,13 +152,28 @@ SheetContent FillRectangleFirst(const SheetProblem& problem, PieceCounts& counts
             placed = true;
             break;
         }
-        if (!placed)
+        if (!placed) {
+            content.free.push_back(r); // for pieces that come later
             sheet.drop(k);
+        }
     }
     return content;
 }
 
 } // namespace
+
+bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, SplitRule split) {
+    const PieceType& size = problem.types[static_cast<std::size_t>(type)];
+    GuillotineSheet rest(std::move(sheet.free));
+    const Choice c = BestRect(rest, size, problem.rotatable, RectChoice::BestAreaFit);
+    if (c.score != Worst) {
+        Record(sheet, rest.freeRects()[c.rect], type, size, c.turned);
+        rest.place(c.rect, c.turned ? size.height : size.width, c.turned ? size.width : size.height,
+                   split);
+    }
+    sheet.free = rest.takeFreeRects();
+    return c.score != Worst;
+}
 
 SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
                        const std::vector<int>& order, const FillRecipe& recipe) {

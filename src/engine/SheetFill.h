@@ -39,4 +39,8 @@ struct FillRecipe {
 SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
                        const std::vector<int>& order, const FillRecipe& recipe);
 
+// Puts one piece of `type` into the free rectangle of a filled sheet where it
+// leaves the least area, if it fits one. O(f) for f free rectangles.
+bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, SplitRule split);
+
 } // namespace korvan

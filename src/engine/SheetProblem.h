@@ -49,10 +49,21 @@ struct PlacedPiece {
     bool turned = false;
 };
 
+// A free rectangle of a sheet, in grown sizes.
+struct FreeRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // One filled sheet, pieces in the order they were placed: the first at (0, 0).
+// `free` holds the free rectangles left when the fill ended (not necessarily
+// all of the free space), where further pieces may still go.
 struct SheetContent {
     std::vector<PlacedPiece> pieces;
     std::int64_t area = 0; // grown sizes
+    std::vector<FreeRect> free;
 };
 
 // How many pieces of each type are still to be placed, indexed by type.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -13,13 +14,19 @@ namespace korvan {
 
 namespace {
 
-// Steps per effort level and chain: more for more pieces, up to a ceiling
-// that keeps ten thousand pieces within seconds.
-int StepsPerEffort(int pieces) {
-    return std::clamp(40 * pieces, 200, 6000);
+constexpr int MaxRefilled = 3;       // sheets emptied and refilled in one step
+constexpr int FillTries = 2;         // fills tried per refilled sheet
+constexpr int PoolFirstPercent = 10; // steps that offer the pool's pieces first
+
+// The work of one effort level and chain, counted in pieces offered to sheet
+// fills: more for more pieces, up to a ceiling that keeps ten thousand pieces
+// within seconds.
+std::int64_t WorkPerEffort(int pieces) {
+    return std::clamp<std::int64_t>(std::int64_t{1500} * pieces, 5000, 150000);
 }
 constexpr int Chains = 2;
-constexpr int LateAcceptance = 50; // steps a worse pool may lag behind
+constexpr int LateAcceptance =
+    50; // steps a worse pool may lag behind // steps a worse pool may lag behind
 
 std::vector<FillRecipe> AllRecipes() {
     constexpr SplitRule Splits[] = {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
@@ -91,8 +98,8 @@ std::vector<SheetContent> Construct(const SheetProblem& problem,
 class Chain {
 public:
     Chain(const SheetProblem& problem, const std::vector<FillRecipe>& recipes, std::uint64_t seed,
-          int steps, int lowerBound)
-        : problem_(problem), recipes_(recipes), random_(seed), steps_(steps),
+          std::int64_t work, int lowerBound)
+        : problem_(problem), recipes_(recipes), random_(seed), budget_(work),
           lowerBound_(lowerBound) {}
 
     std::vector<SheetContent> run(std::vector<SheetContent> start, ProgressSink* progress) {
@@ -100,15 +107,15 @@ public:
         sheets_ = std::move(start);
         pool_.assign(problem_.types.size(), 0);
         if (progress)
-            progress->setMax(static_cast<float>(steps_));
-        for (int step = 0; step<steps_&& static_cast<int>(best_.size())> lowerBound_; ++step) {
+            progress->setMax(static_cast<float>(budget_));
+        for (int step = 0; work_<budget_&& static_cast<int>(best_.size())> lowerBound_; ++step) {
             if (!AnyLeft(pool_))
                 DropWeakestSheet();
             Step(step);
             if (!AnyLeft(pool_))
                 best_ = NonEmpty(sheets_);
-            if (progress && step % 1024 == 0)
-                progress->setValue(step);
+            if (progress && step % 256 == 0)
+                progress->setValue(static_cast<int>(work_));
         }
         return best_;
     }
@@ -124,11 +131,17 @@ private:
         history_.fill(cost_);
     }
 
+    // One to three sheets; the first is the less covered of two random ones,
+    // since the pool's pieces need room.
     std::vector<int> ChosenSheets() {
         const int k = static_cast<int>(sheets_.size());
-        static const int maxm = getenv("KM") ? atoi(getenv("KM")) : 3;
-        const int m = 1 + random_.below(std::min(maxm, k));
-        std::vector<int> chosen;
+        const int m = 1 + random_.below(std::min(MaxRefilled, k));
+        const int a = random_.below(k);
+        const int b = random_.below(k);
+        std::vector<int> chosen{sheets_[static_cast<std::size_t>(a)].area <=
+                                        sheets_[static_cast<std::size_t>(b)].area
+                                    ? a
+                                    : b};
         while (static_cast<int>(chosen.size()) < m) {
             const int s = random_.below(k);
             if (std::find(chosen.begin(), chosen.end(), s) == chosen.end())
@@ -137,7 +150,8 @@ private:
         return chosen;
     }
 
-    // The types of `left` in a random one of the orders.
+    // The types of `left` in a random one of the orders; now and then the
+    // pool's pieces go first.
     std::vector<int> RandomOrder(const PieceCounts& left) {
         constexpr double Noise[] = {0.0, 0.05, 0.2, 0.5};
         std::vector<int> present;
@@ -147,10 +161,32 @@ private:
         const OrderKey key = AllOrderKeys[random_.below(std::size(AllOrderKeys))];
         std::vector<int> order =
             ShakenOrder(problem_, present, key, Noise[random_.below(4)], random_);
-        if (random_.below(2) == 0) // the pool's pieces first
+        if (random_.below(100) < PoolFirstPercent)
             std::stable_partition(order.begin(), order.end(),
                                   [&](int t) { return pool_[static_cast<std::size_t>(t)] > 0; });
         return order;
+    }
+
+    const FillRecipe& RandomRecipe() {
+        return recipes_[static_cast<std::size_t>(random_.below(static_cast<int>(recipes_.size())))];
+    }
+
+    // The fill of one empty sheet from `left` that covers most of a few tries.
+    SheetContent BestFill(PieceCounts& left) {
+        SheetContent best;
+        PieceCounts bestLeft;
+        for (int t = 0; t < FillTries; ++t) {
+            for (const int c : left)
+                work_ += c;
+            PieceCounts tryLeft = left;
+            SheetContent sheet = FillSheet(problem_, tryLeft, RandomOrder(left), RandomRecipe());
+            if (t == 0 || sheet.area > best.area) {
+                best = std::move(sheet);
+                bestLeft = std::move(tryLeft);
+            }
+        }
+        left = std::move(bestLeft);
+        return best;
     }
 
     void Step(int step) {
@@ -160,29 +196,9 @@ private:
         PieceCounts left = pool_;
         for (const int s : chosen)
             AddPieces(sheets_[static_cast<std::size_t>(s)], left);
-        const std::vector<int> order = RandomOrder(left);
-        const FillRecipe& recipe =
-            recipes_[static_cast<std::size_t>(random_.below(static_cast<int>(recipes_.size())))];
         std::vector<SheetContent> refilled;
-        static const int tries = getenv("KT") ? atoi(getenv("KT")) : 1;
-        for (std::size_t k = 0; k < chosen.size(); ++k) {
-            SheetContent best;
-            PieceCounts bestLeft;
-            for (int t = 0; t < tries; ++t) {
-                PieceCounts l = left;
-                const std::vector<int> o = t == 0 ? order : RandomOrder(left);
-                const FillRecipe& r = t == 0 ? recipe
-                                             : recipes_[static_cast<std::size_t>(random_.below(
-                                                   static_cast<int>(recipes_.size())))];
-                SheetContent s = FillSheet(problem_, l, o, r);
-                if (t == 0 || s.area > best.area) {
-                    best = std::move(s);
-                    bestLeft = std::move(l);
-                }
-            }
-            refilled.push_back(std::move(best));
-            left = std::move(bestLeft);
-        }
+        for (std::size_t k = 0; k < chosen.size(); ++k)
+            refilled.push_back(BestFill(left));
         const std::int64_t cost = PoolArea(problem_, left);
         std::int64_t& late = history_[static_cast<std::size_t>(step % LateAcceptance)];
         if (cost <= cost_ || cost <= late) {
@@ -190,14 +206,31 @@ private:
                 sheets_[static_cast<std::size_t>(chosen[k])] = std::move(refilled[k]);
             pool_ = std::move(left);
             cost_ = cost;
+            AddPoolToSheets();
         }
         late = cost_;
+    }
+
+    // Puts what it can of the pool, largest pieces first, into the free
+    // rectangles that the sheets' fills left.
+    void AddPoolToSheets() {
+        std::vector<int> types;
+        for (std::size_t t = 0; t < pool_.size(); ++t)
+            if (pool_[t] > 0)
+                types.push_back(static_cast<int>(t));
+        for (const int t : OrderOf(problem_, types, OrderKey::Area))
+            for (SheetContent& sheet : sheets_)
+                while (pool_[static_cast<std::size_t>(t)] > 0 &&
+                       AddToSheet(problem_, sheet, t, SplitRule::ShorterLeftoverAxis))
+                    --pool_[static_cast<std::size_t>(t)];
+        cost_ = PoolArea(problem_, pool_);
     }
 
     const SheetProblem& problem_;
     const std::vector<FillRecipe>& recipes_;
     SearchRandom random_;
-    int steps_;
+    std::int64_t budget_;
+    std::int64_t work_ = 0;
     int lowerBound_;
     std::vector<SheetContent> sheets_;
     std::vector<SheetContent> best_;
@@ -219,11 +252,12 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     const std::vector<FillRecipe> recipes = AllRecipes();
     std::vector<SheetContent> start = Construct(problem, recipes);
     const int lowerBound = LowerBound(problem);
-    const int steps = std::clamp(settings.effort, 1, 10) * StepsPerEffort(problem.pieceCount());
+    const std::int64_t work =
+        std::clamp(settings.effort, 1, 10) * WorkPerEffort(problem.pieceCount());
 
     std::array<std::vector<SheetContent>, Chains> results;
     auto runChain = [&](int c, ProgressSink* sink) {
-        Chain chain(problem, recipes, 0x4B6F7276616E00ULL + static_cast<std::uint64_t>(c), steps,
+        Chain chain(problem, recipes, 0x4B6F7276616E00ULL + static_cast<std::uint64_t>(c), work,
                     lowerBound);
         results[static_cast<std::size_t>(c)] = chain.run(start, sink);
     };
