@@ -25,8 +25,7 @@ std::int64_t WorkPerEffort(int pieces) {
     return std::clamp<std::int64_t>(std::int64_t{1500} * pieces, 5000, 150000);
 }
 constexpr int Chains = 2;
-constexpr int LateAcceptance =
-    50; // steps a worse pool may lag behind // steps a worse pool may lag behind
+constexpr int LateAcceptance = 50; // steps a worse pool may lag behind
 
 std::vector<FillRecipe> AllRecipes() {
     constexpr SplitRule Splits[] = {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
