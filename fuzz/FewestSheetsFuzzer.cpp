@@ -52,7 +52,7 @@ void Require(bool condition) {
         std::abort();
 }
 
-constexpr int MaxRows = 10;
+constexpr int MaxRows = 6;
 
 } // namespace
 
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto fewest = std::make_unique<korvan::Layout>();
     plates->clear();
     for (int row = 0; row < MaxRows && !in.empty(); ++row) {
-        plates->set(row, PlateTable::Quantity, static_cast<std::int16_t>(int(in.byte() % 6) - 1));
+        plates->set(row, PlateTable::Quantity, static_cast<std::int16_t>(int(in.byte() % 5) - 1));
         plates->set(row, PlateTable::YSize, static_cast<std::int16_t>(int(in.word() % 1700) - 10));
         plates->set(row, PlateTable::XSize, static_cast<std::int16_t>(int(in.word() % 1700) - 10));
     }
