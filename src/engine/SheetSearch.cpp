@@ -18,11 +18,12 @@ constexpr int MaxRefilled = 3;       // sheets emptied and refilled in one step
 constexpr int FillTries = 2;         // fills tried per refilled sheet
 constexpr int PoolFirstPercent = 10; // steps that offer the pool's pieces first
 
-// The work of one effort level and chain, counted in pieces offered to sheet
-// fills: more for more pieces, up to a ceiling that keeps ten thousand pieces
-// within seconds.
-std::int64_t WorkPerEffort(int pieces) {
-    return std::clamp<std::int64_t>(std::int64_t{1500} * pieces, 5000, 150000);
+// The work of one chain, counted in pieces offered to sheet fills: more for
+// more pieces, up to a ceiling that keeps ten thousand pieces within seconds,
+// and growing with the effort as 1, 3, 6, 10, ... so that effort 1 is quick.
+std::int64_t Work(int effort, int pieces) {
+    const std::int64_t unit = std::clamp<std::int64_t>(std::int64_t{750} * pieces, 1000, 75000);
+    return unit * effort * (effort + 1) / 2;
 }
 constexpr int Chains = 2;
 constexpr int LateAcceptance = 50; // steps a worse pool may lag behind
@@ -251,8 +252,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     const std::vector<FillRecipe> recipes = AllRecipes();
     std::vector<SheetContent> start = Construct(problem, recipes);
     const int lowerBound = LowerBound(problem);
-    const std::int64_t work =
-        std::clamp(settings.effort, 1, 10) * WorkPerEffort(problem.pieceCount());
+    const std::int64_t work = Work(std::clamp(settings.effort, 1, 10), problem.pieceCount());
 
     std::array<std::vector<SheetContent>, Chains> results;
     auto runChain = [&](int c, ProgressSink* sink) {

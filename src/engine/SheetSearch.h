@@ -37,10 +37,10 @@ struct SearchSettings {
 // in the order they were placed, the first at (0, 0). Every piece of the
 // problem is placed once. Time: the construction is O(s * r * (p f + t f)) for
 // s sheets, r order-and-recipe pairings, t types, p pieces on a sheet and f
-// free rectangles; each ruin and recreate step costs a few sheet fills on the
-// pieces of at most three sheets and the pool; the number of steps is
-// proportional to the effort: 40 per piece, from 200 to 6000, per effort
-// level and chain.
+// free rectangles; the ruin and recreate then offers 750 pieces per piece of
+// the problem (at least 1000, at most 75000) times 1, 3, 6, 10, ... for
+// effort 1, 2, 3, 4, ... to sheet fills, in each of two chains; each offered
+// piece costs O(f).
 std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              const SearchSettings& settings,
                                              ProgressSink* progress = nullptr);

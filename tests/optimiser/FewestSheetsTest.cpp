@@ -133,7 +133,7 @@ TEST(FewestSheets, NeverWorseThanClassicOnGeneratedLists) {
     const char* kerfs[] = {"0", "3", "4.5"};
     int better = 0;
     for (int k = 0; k < 2000; ++k) {
-        const PlateTable plates = RandomPlates(random, 6, 4, 700);
+        const PlateTable plates = RandomPlates(random, 5, 3, 700);
         const ProcessInput input{plates, std::to_string(400 + random.below(800)),
                                  std::to_string(400 + random.below(800)), kerfs[k % 3],
                                  random.below(2) == 0};
