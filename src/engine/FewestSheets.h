@@ -37,17 +37,18 @@ namespace korvan {
 // a larger offcut); and the same input and effort give the same layout on
 // every machine and run. Fractional settings are used as whole millimetres:
 // master plate sizes rounded down, the cutting thickness rounded up.
-inline constexpr int DefaultEffort = 3;
+inline constexpr int DefaultEffort = 4;
 inline constexpr int MaxEffort = 10;
 
 struct FewestSheetsOptions {
-    int effort = DefaultEffort; // 1 to MaxEffort; the work grows in proportion
+    int effort = DefaultEffort; // 1 to MaxEffort
     bool threads = true;        // two search chains on two threads (same result)
 };
 
 // Like Process, but with the layout on the fewest master plates found.
-// Time: about a tenth of a second per effort level for a hundred pieces, and
-// a few seconds in all for ten thousand pieces at the default effort.
+// Time at the default effort on a two-core machine: a tenth to a third of a
+// second for a hundred pieces, about a second for ten thousand; the work of
+// effort e is e (e + 1) / 2 times that of effort 1 (see SearchFewestSheets).
 ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options = {},
                                   ProgressSink* progress = nullptr);

@@ -16,20 +16,24 @@ namespace korvan {
 //    (SheetFill) and keeps the fill that covers the most area.
 // 2. Goal-driven ruin and recreate: with the best layout of s sheets in hand,
 //    the least covered sheet is emptied and its pieces go to a pool, leaving
-//    s - 1 sheets. Each step then takes one to three sheets, empties them and
-//    fills them anew, from their own pieces and the pool's, with a random
-//    order and recipe; what does not fit goes back to the pool. The step is
-//    kept when the pool's area does not grow beyond what late acceptance
-//    allows. An empty pool is a layout with one sheet fewer, and the search
-//    goes on towards one fewer again.
+//    s - 1 sheets. Each step then takes one to three sheets (the first the
+//    less covered of two random ones, since the pool's pieces need room),
+//    empties them and fills them anew from their own pieces and the pool's,
+//    each with the better of two fills with a random order and recipe; what
+//    does not fit goes back to the pool. The step is kept when the pool's
+//    area does not grow beyond what late acceptance allows, and then as many
+//    pool pieces as fit go into the free rectangles the other sheets' fills
+//    left. An empty pool is a layout with one sheet fewer, and the search goes
+//    on towards one fewer again.
 // 3. It stops when the sheets reach the lower bound (SheetBounds) or the work
-//    set by the effort is done. The work is a count of steps, never time, and
+//    set by the effort is done. The work is a count of pieces offered to sheet
+//    fills, never time, and
 //    every random choice comes from seeded SearchRandom, so the same problem
 //    and effort give the same layout everywhere. Two independent chains with
 //    different seeds may run on two threads; the better (the first on a tie)
 //    is taken, which is the same whichever finishes first.
 struct SearchSettings {
-    int effort = 3;      // 1 to 10: steps of the ruin and recreate scale with it
+    int effort = 4;      // 1 to 10: the work of the ruin and recreate grows with it
     bool threads = true; // run the chains on two threads when the machine has them
 };
 
