@@ -2,13 +2,11 @@
 
 #include "LayoutCheck.h"
 #include "Offcut.h"
-#include "PieceOrdering.h"
 #include "PieceOrders.h"
 #include "SheetSearch.h"
 #include "shared/LeadingNumber.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
