@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include <charconv>
 #include <optional>
 
 namespace korvan::cli {
@@ -8,6 +9,21 @@ namespace {
 
 bool IsHelp(std::string_view argument) {
     return argument == "--help" || argument == "-h";
+}
+
+// --effort N: a whole number from 1 to 10.
+std::optional<UsageProblem> ParseEffort(const std::vector<std::string_view>& arguments,
+                                        std::size_t& next, ProcessOptions& options) {
+    if (next >= arguments.size())
+        return UsageProblem{"The option --effort needs a value."};
+    const std::string_view value = arguments[next++];
+    int effort = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), effort);
+    if (error != std::errc{} || end != value.data() + value.size() || effort < 1 || effort > 10)
+        return UsageProblem{"The effort must be a whole number from 1 to 10, not " +
+                            std::string(value) + "."};
+    options.effort = effort;
+    return std::nullopt;
 }
 
 // One option of the process command. Returns a usage problem when the option
@@ -27,6 +43,12 @@ std::optional<UsageProblem> ParseProcessOption(const std::vector<std::string_vie
         options.summary = true;
         return std::nullopt;
     }
+    if (option == "--fewest-sheets") {
+        options.fewestSheets = true;
+        return std::nullopt;
+    }
+    if (option == "--effort")
+        return ParseEffort(arguments, next, options);
     return UsageProblem{"Unknown option " + std::string(option) + "."};
 }
 
@@ -50,6 +72,8 @@ Command ParseProcess(const std::vector<std::string_view>& arguments) {
     }
     if (!haveInput)
         return UsageProblem{"The layout file to process is missing."};
+    if (options.effort != 0 && !options.fewestSheets)
+        return UsageProblem{"The option --effort works only with --fewest-sheets."};
     return options;
 }
 
@@ -66,8 +90,8 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
 }
 
 std::string HelpText() {
-    return "Usage: korvan-cli process [--summary] [EXPORTS] FILE.kvn\n"
-           "       korvan-cli process [--summary] [EXPORTS] -\n"
+    return "Usage: korvan-cli process [--fewest-sheets [--effort N]] [--summary] [EXPORTS]\n"
+           "                          FILE.kvn|-\n"
            "       korvan-cli --help\n"
            "\n"
            "Places the plates of a Korvan layout file on master plates, as PROCESS does,\n"
@@ -80,6 +104,12 @@ std::string HelpText() {
            "  --summary   also write the master plates used, the number of pieces and the\n"
            "              share of the master plates' area the pieces cover to standard error\n"
            "  --help, -h  show this text\n"
+           "  --fewest-sheets\n"
+           "              search for a layout on fewer master plates: cuttable with a panel\n"
+           "              saw (straight cuts from edge to edge), never more master plates\n"
+           "              than the layout PROCESS gives, the same layout on every run\n"
+           "  --effort N  how much that search tries, from 1 to 10 (default 4); higher\n"
+           "              levels take longer and may find fewer master plates\n"
            "\n"
            "Exports (EXPORTS), also without a display:\n"
            "  --pdf OUT.pdf  the print pages, one A4 page per master plate\n"

@@ -13,7 +13,9 @@ namespace korvan::cli {
 struct ProcessOptions {
     std::string input; // a layout file, or "-" for standard input
     bool summary = false;
-    ExportOptions exports; // --pdf OUT, --svg DIR, --png DIR
+    ExportOptions exports;     // --pdf OUT, --svg DIR, --png DIR
+    bool fewestSheets = false; // --fewest-sheets
+    int effort = 0;            // --effort N, 1 to 10; 0 for the default
 };
 
 struct ShowHelp {};

@@ -2,6 +2,8 @@
 
 #include "ExportOptions.h"
 #include "LayoutReport.h"
+#include "ProgressReport.h"
+#include "engine/FewestSheets.h"
 #include "engine/Process.h"
 #include "files/LayoutFile.h"
 
@@ -66,9 +68,16 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
         return LoadFailure;
 
     auto layout = std::make_unique<Layout>();
-    const ProcessResult result = Process(
-        {data->plates, data->MasterHeight, data->MasterWidth, data->CutThickness, data->rotatable},
-        *layout);
+    const ProcessInput input{data->plates, data->MasterHeight, data->MasterWidth,
+                             data->CutThickness, data->rotatable};
+    ProcessResult result;
+    if (options.fewestSheets) {
+        ProgressReport progress(err, "Searching for fewer master plates");
+        result = ProcessFewestSheets(
+            input, *layout, {options.effort != 0 ? options.effort : DefaultEffort}, &progress);
+    } else {
+        result = Process(input, *layout);
+    }
     switch (result.status) {
     case ProcessStatus::TooBig:
         Report(err, *result.message);

@@ -1,0 +1,94 @@
+// The fewest-sheets engine on fuzzed plate lists and settings texts: it stops,
+// refuses and reports exactly as PROCESS does; a complete layout passes the
+// layout check (inside, apart by the cutting thickness, cuttable by guillotine
+// cuts, every piece once, turned only when allowed) and never uses more
+// master plates than PROCESS. Lists are kept short and the effort low so that
+// each input takes milliseconds.
+#include "engine/FewestSheets.h"
+#include "engine/LayoutCheck.h"
+#include "engine/Process.h"
+#include "shared/LeadingNumber.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using korvan::PlateTable;
+
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    unsigned word() { return byte() | (static_cast<unsigned>(byte()) << 8); }
+    bool empty() const { return at_ >= size_; }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+// Mostly a plain number, sometimes with a fraction or raw bytes.
+std::string SettingText(Bytes& in, unsigned base, unsigned spread) {
+    const auto kind = in.byte() % 8;
+    const auto number = base + in.word() % spread;
+    if (kind == 0) {
+        std::string raw;
+        for (int i = in.byte() % 6; i > 0; --i)
+            raw += static_cast<char>(in.byte());
+        return raw;
+    }
+    if (kind == 1)
+        return std::to_string(number) + "." + std::to_string(in.byte() % 10);
+    return std::to_string(number);
+}
+
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+constexpr int MaxRows = 6;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    const bool rotatable = in.byte() & 1;
+    const std::string height = SettingText(in, 1, 3200);
+    const std::string width = SettingText(in, 1, 3200);
+    const std::string kerf = SettingText(in, 0, 12);
+
+    static auto plates = std::make_unique<PlateTable>();
+    static auto classic = std::make_unique<korvan::Layout>();
+    static auto fewest = std::make_unique<korvan::Layout>();
+    plates->clear();
+    for (int row = 0; row < MaxRows && !in.empty(); ++row) {
+        plates->set(row, PlateTable::Quantity, static_cast<std::int16_t>(int(in.byte() % 5) - 1));
+        plates->set(row, PlateTable::YSize, static_cast<std::int16_t>(int(in.word() % 1700) - 10));
+        plates->set(row, PlateTable::XSize, static_cast<std::int16_t>(int(in.word() % 1700) - 10));
+    }
+    classic->pieces.clear();
+    classic->SheetCount = 77;
+    *fewest = *classic;
+
+    const korvan::ProcessInput input{*plates, height, width, kerf, rotatable};
+    const auto expected = korvan::Process(input, *classic);
+    const auto result = korvan::ProcessFewestSheets(input, *fewest, {1, false});
+    Require(result.status == expected.status);
+    Require(result.message == expected.message);
+    if (result.status != korvan::ProcessStatus::Complete) {
+        Require(*fewest == *classic); // both kept the earlier layout
+        return 0;
+    }
+    Require(fewest->SheetCount <= classic->SheetCount);
+    // PROCESS's own layout may drift by a rounding with fractional settings;
+    // every layout of the search itself is held to the full check.
+    if (!(*fewest == *classic))
+        Require(!korvan::CheckLayout(*fewest, *plates, korvan::LeadingNumber(kerf), rotatable));
+    return 0;
+}

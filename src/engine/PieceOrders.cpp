@@ -1,0 +1,77 @@
+#include "PieceOrders.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace korvan {
+
+namespace {
+
+double Key(const SheetProblem& problem, const PieceType& t, OrderKey key) {
+    const double w = t.width;
+    const double h = t.height;
+    const double longSide = std::max(w, h);
+    const double shortSide = std::min(w, h);
+    switch (key) {
+    case OrderKey::Area:
+        return w * h;
+    case OrderKey::LongSide:
+        return longSide + shortSide / 65536.0;
+    case OrderKey::ShortSide:
+        return shortSide + longSide / 65536.0;
+    case OrderKey::Perimeter:
+        return w + h;
+    case OrderKey::Width:
+        return (problem.rotatable ? longSide : w) + (problem.rotatable ? shortSide : h) / 65536.0;
+    case OrderKey::Height:
+        return (problem.rotatable ? shortSide : h) + (problem.rotatable ? longSide : w) / 65536.0;
+    }
+    return 0;
+}
+
+std::vector<int> SortedByKeys(const std::vector<double>& keys) {
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return keys[static_cast<std::size_t>(a)] > keys[static_cast<std::size_t>(b)];
+    });
+    return order;
+}
+
+} // namespace
+
+std::vector<int> OrderTypes(const SheetProblem& problem, OrderKey key) {
+    std::vector<double> keys;
+    keys.reserve(problem.types.size());
+    for (const PieceType& t : problem.types)
+        keys.push_back(Key(problem, t, key));
+    return SortedByKeys(keys);
+}
+
+std::vector<int> OrderOf(const SheetProblem& problem, const std::vector<int>& types, OrderKey key) {
+    std::vector<double> keys;
+    keys.reserve(types.size());
+    for (const int t : types)
+        keys.push_back(Key(problem, problem.types[static_cast<std::size_t>(t)], key));
+    std::vector<int> order;
+    order.reserve(types.size());
+    for (const int k : SortedByKeys(keys))
+        order.push_back(types[static_cast<std::size_t>(k)]);
+    return order;
+}
+
+std::vector<int> ShakenOrder(const SheetProblem& problem, const std::vector<int>& types,
+                             OrderKey key, double noise, SearchRandom& random) {
+    std::vector<double> keys;
+    keys.reserve(types.size());
+    for (const int t : types)
+        keys.push_back(Key(problem, problem.types[static_cast<std::size_t>(t)], key) *
+                       (1.0 + noise * (2.0 * random.unit() - 1.0)));
+    std::vector<int> order;
+    order.reserve(types.size());
+    for (const int k : SortedByKeys(keys))
+        order.push_back(types[static_cast<std::size_t>(k)]);
+    return order;
+}
+
+} // namespace korvan

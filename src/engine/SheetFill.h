@@ -1,0 +1,46 @@
+#pragma once
+
+#include "GuillotineSheet.h"
+#include "SheetProblem.h"
+
+#include <vector>
+
+namespace korvan {
+
+// How one sheet is filled from the pieces still to place. Each recipe is one
+// of the classic constructive guillotine heuristics; the search runs many of
+// them with many piece orders and keeps what fills best.
+enum class FillMethod {
+    PieceFirst,     // each piece in turn goes to the free rectangle it suits best
+    RectangleFirst, // each free rectangle in turn takes the first piece that fits
+};
+
+// Which free rectangle a piece goes to (PieceFirst), or which free rectangle
+// is filled next (RectangleFirst: TopLeft takes the highest, leftmost one,
+// every other choice the smallest one first).
+enum class RectChoice {
+    BestAreaFit,      // least area left over
+    BestShortSideFit, // least leftover on the tighter side
+    BestLongSideFit,  // least leftover on the looser side
+    TopLeft,          // highest, then leftmost
+};
+
+struct FillRecipe {
+    FillMethod method = FillMethod::PieceFirst;
+    RectChoice choice = RectChoice::BestAreaFit;
+    SplitRule split = SplitRule::ShorterLeftoverAxis;
+};
+
+// Fills one empty sheet from `counts`, taking pieces in the priority `order`
+// (type indices; types with count 0 are passed over), turning them when the
+// problem allows it. Takes the placed pieces off `counts`. The first piece
+// placed lies at (0, 0). Runs in O(p * f + t * f) for p pieces placed, f free
+// rectangles at a time and t types in the order.
+SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
+                       const std::vector<int>& order, const FillRecipe& recipe);
+
+// Puts one piece of `type` into the free rectangle of a filled sheet where it
+// leaves the least area, if it fits one. O(f) for f free rectangles.
+bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, SplitRule split);
+
+} // namespace korvan

@@ -1,0 +1,49 @@
+#include "SheetProblem.h"
+
+#include "ExpandPlates.h"
+
+#include <cmath>
+
+namespace korvan {
+
+int SheetProblem::pieceCount() const {
+    int total = 0;
+    for (const PieceType& type : types)
+        total += type.count;
+    return total;
+}
+
+std::int64_t SheetProblem::pieceArea() const {
+    std::int64_t total = 0;
+    for (const PieceType& type : types)
+        total += std::int64_t{type.width} * type.height * type.count;
+    return total;
+}
+
+SheetProblem MakeSheetProblem(const PlateTable& plates, double masterHeight, double masterWidth,
+                              double kerf, bool rotatable) {
+    SheetProblem problem;
+    problem.kerf = static_cast<int>(std::ceil(kerf));
+    problem.sheetWidth = static_cast<int>(std::floor(masterWidth)) + problem.kerf;
+    problem.sheetHeight = static_cast<int>(std::floor(masterHeight)) + problem.kerf;
+    problem.rotatable = rotatable;
+    const int end = PlateListEnd(plates);
+    for (int row = 0; row < end; ++row) {
+        const int count = PiecesOfQuantity(plates.at(row, PlateTable::Quantity));
+        if (count == 0)
+            continue;
+        const int w = plates.at(row, PlateTable::XSize) + problem.kerf;
+        const int h = plates.at(row, PlateTable::YSize) + problem.kerf;
+        bool merged = false;
+        for (PieceType& t : problem.types)
+            if (t.width == w && t.height == h) {
+                t.count += count;
+                merged = true;
+            }
+        if (!merged)
+            problem.types.push_back({w, h, count});
+    }
+    return problem;
+}
+
+} // namespace korvan
