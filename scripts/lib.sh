@@ -6,7 +6,7 @@ KORVAN_JOBS="${KORVAN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # Packages needed to build and start Korvan.
 KORVAN_RUN_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config libcsv-dev nlohmann-json3-dev
     qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
@@ -15,7 +15,7 @@ KORVAN_RUN_PACKAGES=(
 # end-to-end print test on a CUPS PDF printer.
 KORVAN_TEST_PACKAGES=(
     clang libclang-rt-14-dev
-    poppler-utils
+    poppler-utils hyperfine
     cups cups-client cups-bsd printer-driver-cups-pdf
 )
 
