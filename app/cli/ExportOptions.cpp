@@ -4,38 +4,12 @@
 #include "LoadableModule.h"
 #include "shared/FileAccess.h"
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <utility>
 #include <variant>
 
 namespace korvan::cli {
-
-OptionTaken TakeExportOption(const std::vector<std::string_view>& arguments, std::size_t& next,
-                             ExportOptions& options) {
-    const std::array<std::pair<std::string_view, std::string*>, 3> known{
-        {{"--pdf", &options.pdf}, {"--svg", &options.svg}, {"--png", &options.png}}};
-    const std::string_view argument = arguments[next];
-    for (const auto& [name, value] : known) {
-        if (argument == name) {
-            if (next + 1 >= arguments.size() || arguments[next + 1].empty())
-                return OptionTaken::MissingValue;
-            *value = std::string(arguments[next + 1]);
-            next += 2;
-            return OptionTaken::Yes;
-        }
-        if (argument.size() > name.size() && argument.starts_with(name) &&
-            argument[name.size()] == '=') {
-            *value = std::string(argument.substr(name.size() + 1));
-            if (value->empty())
-                return OptionTaken::MissingValue;
-            ++next;
-            return OptionTaken::Yes;
-        }
-    }
-    return OptionTaken::No;
-}
 
 namespace {
 
