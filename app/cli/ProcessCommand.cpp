@@ -5,6 +5,7 @@
 #include "LayoutJson.h"
 #include "LayoutReport.h"
 #include "engine/Process.h"
+#include "shared/FileAccess.h"
 #include "shared/LeadingNumber.h"
 
 #include <memory>
@@ -76,12 +77,12 @@ ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream&
     if (!data)
         return PartsListFailure;
     ApplySettings(options.settings, *data);
+    const LayoutBytes written = WriteLayout(*data);
+    if (written.error) {
+        Report(err, *written.error);
+        return SaveFailure;
+    }
     if (options.output == "-") {
-        const LayoutBytes written = WriteLayout(*data);
-        if (written.error) {
-            Report(err, *written.error);
-            return SaveFailure;
-        }
         out << written.bytes << std::flush;
         if (!out) {
             err << "The layout file could not be written to standard output.\n";
@@ -89,8 +90,9 @@ ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream&
         }
         return Success;
     }
-    if (auto failure = SaveFile(options.output, *data)) {
-        Report(err, *failure);
+    if (auto reason = ReplaceFileSafely(options.output, written.bytes)) {
+        err << "Cannot write the layout file " << options.output << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place with -o.\n";
         return SaveFailure;
     }
     return Success;
