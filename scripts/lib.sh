@@ -11,7 +11,8 @@ KORVAN_RUN_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
-# Further packages for the whole test run: the fuzzers, PDF checks and the
+# Further packages for the whole test run and the benchmarks: the fuzzers, PDF
+# checks, hyperfine for bench/cli-startup and the
 # end-to-end print test on a CUPS PDF printer.
 KORVAN_TEST_PACKAGES=(
     clang libclang-rt-14-dev
