@@ -200,7 +200,7 @@ bool IsPartsListName(std::string_view path) {
 }
 
 std::string HelpText() {
-    return "Usage: korvan-cli process [--summary] [--cuts | --json] [SETTINGS] [EXPORTS] FILE\n"
+    return "Usage: korvan-cli process [--summary] [--cuts|--json] [SETTINGS] [EXPORTS] FILE\n"
            "       korvan-cli import PARTS.csv [SETTINGS] -o Data.kvn\n"
            "       korvan-cli --version\n"
            "       korvan-cli --help\n"
