@@ -107,12 +107,12 @@ private:
         for (std::size_t k = 0; k < bands.size(); ++k) {
             const Band& band = bands[k];
             if (band.start > Start(rest, d) + Tolerance) { // waste before the band
-                const double thickness = std::min(kerf_, band.start - Start(rest, d));
+                const double thickness = thicknessIn(band.start - Start(rest, d));
                 rest = cut(rest, d, band.start - thickness, thickness, level, nullptr);
             }
             if (band.end < End(rest, d) - Tolerance) {
                 const double next = k + 1 < bands.size() ? bands[k + 1].start : End(rest, d);
-                const double thickness = std::min(kerf_, next - band.end);
+                const double thickness = thicknessIn(next - band.end);
                 const Area before = Slice(rest, d, Start(rest, d), band.end);
                 rest = cut(rest, d, band.end, thickness, level, &band);
                 bandParts.emplace_back(before, &band);
@@ -143,6 +143,11 @@ private:
         cuts_.push_back(std::move(made));
         return Slice(part, d, at + thickness, End(part, d));
     }
+
+    // The blade takes the cutting thickness, or all of a gap that whole-mm
+    // rounding made narrower or up to a millimetre wider, so that no sliver
+    // thinner than a millimetre is left between two cuts.
+    double thicknessIn(double gap) const { return gap < kerf_ + 1 - Tolerance ? gap : kerf_; }
 
     static void markFreed(Cut& cut, const Area& part, const Band& band) {
         if (band.pieces.size() == 1 && SameArea(band.pieces.front().area, part))

@@ -24,8 +24,9 @@ enum class CutDirection { Horizontal, Vertical };
 
 // One edge-to-edge cut of a panel saw through one part of a master plate. The
 // part before the cut ends at `position`; the blade takes `thickness` (the
-// cutting thickness, or the narrower gap that whole-mm rounding left between
-// two pieces); the part after it starts at position + thickness.
+// cutting thickness, or the whole gap where whole-mm rounding of fractional
+// settings left one up to a millimetre narrower or wider); the part after it
+// starts at position + thickness.
 struct Cut {
     int level = 1; // 1: across the whole master plate; 2: within a strip; 3: ...
     CutDirection direction = CutDirection::Horizontal;

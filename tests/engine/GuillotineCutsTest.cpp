@@ -61,6 +61,14 @@ TEST(GuillotineCuts, EdgeCases) {
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->cuts, (std::vector<Cut>{{1, D::Horizontal, {0, 0, 100, 50}, 20, 3, {0, 1}}}));
 
+    // A gap that rounding made wider than a fractional kerf goes with the cut:
+    // no sliver is left.
+    const auto rounded =
+        FindGuillotineCuts({0, 0, 100, 50}, {{0, {0, 0, 100, 20}}, {1, {0, 23, 100, 27}}}, 2.5);
+    ASSERT_TRUE(rounded);
+    EXPECT_EQ(rounded->cuts,
+              (std::vector<Cut>{{1, D::Horizontal, {0, 0, 100, 50}, 20, 3, {0, 1}}}));
+
     // A master plate with no cut across it is first cut the other way.
     const auto columns =
         FindGuillotineCuts({0, 0, 100, 50}, {{0, {0, 0, 40, 50}}, {1, {43, 0, 57, 50}}}, 3);
