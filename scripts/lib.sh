@@ -6,7 +6,7 @@ KORVAN_JOBS="${KORVAN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # Packages needed to build and start Korvan.
 KORVAN_RUN_PACKAGES=(
-    cmake ninja-build g++ pkg-config libcups2-dev
+    cmake ninja-build g++ pkg-config libcups2-dev libcsv-dev nlohmann-json3-dev
     qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
@@ -16,12 +16,12 @@ KORVAN_PACKAGE_PACKAGES=(dpkg-dev file)
 # Packages needed to build for Windows and run the tests under Wine
 # (scripts/test-windows).
 KORVAN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
-# Further packages for the whole test run: the fuzzers, PDF checks, the
-# end-to-end print test on a CUPS PDF printer, the package's validators, and
-# the Windows build run under Wine.
+# Further packages for the whole test run and the benchmarks: the fuzzers, PDF
+# checks, hyperfine for bench/cli-startup, the end-to-end print test on a CUPS
+# PDF printer, the package's validators, and the Windows build run under Wine.
 KORVAN_TEST_PACKAGES=(
     clang libclang-rt-14-dev
-    poppler-utils
+    poppler-utils hyperfine
     cups cups-client cups-bsd printer-driver-cups-pdf
     "${KORVAN_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
     "${KORVAN_WINDOWS_PACKAGES[@]}"

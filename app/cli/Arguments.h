@@ -2,6 +2,7 @@
 
 #include "ExportOptions.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,27 +10,50 @@
 
 namespace korvan::cli {
 
+// --height, --width, --kerf and --rotate: they replace the layout file's
+// settings, and give a parts list its settings.
+struct SettingsOptions {
+    std::optional<std::string> height; // mm, as the settings field holds it
+    std::optional<std::string> width;
+    std::optional<std::string> kerf;
+    std::optional<bool> rotatable;
+};
+
 // korvan-cli process [options] FILE|-
 struct ProcessOptions {
-    std::string input; // a layout file, or "-" for standard input
+    std::string input; // a layout file, a parts list (.csv, .tsv, .txt), or "-"
     bool summary = false;
+    bool cuts = false;
+    bool json = false;
     ExportOptions exports;     // --pdf OUT, --svg DIR, --png DIR
+    SettingsOptions settings;
     bool fewestSheets = false; // --fewest-sheets
     int effort = 0;            // --effort N, 1 to 10; 0 for the default
 };
 
+// korvan-cli import PARTS.csv [settings] -o Data.kvn|-
+struct ImportOptions {
+    std::string input;
+    std::string output;
+    SettingsOptions settings;
+};
+
 struct ShowHelp {};
+struct ShowVersion {};
 
 struct UsageProblem {
     std::string message;
 };
 
-using Command = std::variant<ShowHelp, ProcessOptions, UsageProblem>;
+using Command = std::variant<ShowHelp, ShowVersion, ProcessOptions, ImportOptions, UsageProblem>;
 
 // Reads the command line (without the program name).
 Command ParseArguments(const std::vector<std::string_view>& arguments);
 
 // The help text, with the exit codes.
 std::string HelpText();
+
+// Whether `process` reads the file as a parts list rather than a layout file.
+bool IsPartsListName(std::string_view path);
 
 } // namespace korvan::cli

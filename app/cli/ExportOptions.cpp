@@ -1,55 +1,55 @@
 #include "ExportOptions.h"
 
-#include <array>
-#include <filesystem>
-#include <utility>
-
-#ifdef KORVAN_HAS_EXPORTS
-#include "output_qt/Export.h"
-#include "output_qt/GuiApplication.h"
+#include "ExportModule.h"
+#include "LoadableModule.h"
 #include "shared/FileAccess.h"
 
-#include <QtGlobal>
-#endif
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <variant>
 
 namespace korvan::cli {
 
-OptionTaken TakeExportOption(const std::vector<std::string_view>& arguments, std::size_t& next,
-                             ExportOptions& options) {
-    const std::array<std::pair<std::string_view, std::string*>, 3> known{
-        {{"--pdf", &options.pdf}, {"--svg", &options.svg}, {"--png", &options.png}}};
-    const std::string_view argument = arguments[next];
-    for (const auto& [name, value] : known) {
-        if (argument == name) {
-            if (next + 1 >= arguments.size() || arguments[next + 1].empty())
-                return OptionTaken::MissingValue;
-            *value = std::string(arguments[next + 1]);
-            next += 2;
-            return OptionTaken::Yes;
-        }
-        if (argument.size() > name.size() && argument.starts_with(name) &&
-            argument[name.size()] == '=') {
-            *value = std::string(argument.substr(name.size() + 1));
-            if (value->empty())
-                return OptionTaken::MissingValue;
-            ++next;
-            return OptionTaken::Yes;
-        }
-    }
-    return OptionTaken::No;
-}
-
-#ifdef KORVAN_HAS_EXPORTS
-
 namespace {
 
-QtMessageHandler qtHandler = nullptr;
+#ifdef _WIN32
+constexpr const char* ModuleFile = "korvan_exports.dll";
+#else
+constexpr const char* ModuleFile = "korvan_exports.so";
+#endif
 
-// Qt's notes about its environment (a missing runtime folder on a server and
-// the like) are no concern of the user: the exports report their own failures.
-void KeepQtSerious(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler != nullptr)
-        qtHandler(type, context, text);
+// Where the export module may be: beside the program (the build tree and
+// Windows) or in the library folder of an installation.
+std::vector<std::filesystem::path> ModulePlaces() {
+    const std::filesystem::path folder = ProgramFolder();
+    return {folder / ModuleFile,
+            (folder / KORVAN_INSTALLED_MODULE_FOLDER / ModuleFile).lexically_normal()};
+}
+
+// The module's entry, or the reason it cannot be had, naming the module.
+std::variant<WriteExportsEntry, std::string> FindEntry(std::optional<LoadableModule>& module) {
+    std::string reasons;
+    for (const std::filesystem::path& place : ModulePlaces()) {
+        auto opened = LoadableModule::open(place);
+        if (auto* reason = std::get_if<std::string>(&opened)) {
+            reasons += "\n  " + *reason;
+            continue;
+        }
+        module = std::move(std::get<LoadableModule>(opened));
+        auto entry = module->symbol(WriteExportsSymbol);
+        if (auto* reason = std::get_if<std::string>(&entry))
+            return "The export module " + PathText(place) +
+                   " does not belong to this korvan-cli: " + *reason;
+        return reinterpret_cast<WriteExportsEntry>(std::get<void*>(entry));
+    }
+    return std::string("The export module ") + ModuleFile +
+           " could not be loaded, so --pdf, --svg and --png are not available:" + reasons +
+           "\nInstall Korvan with its exports (the Qt parts), or leave the export options out.";
+}
+
+void ReportFailure(void* context, const char* message) {
+    *static_cast<std::ostream*>(context) << message << '\n';
 }
 
 } // namespace
@@ -58,42 +58,28 @@ bool WriteExports(const Layout& layout, const std::string& layoutFile, const Exp
                   std::ostream& errors) {
     if (!options.any())
         return true;
-    qtHandler = qInstallMessageHandler(KeepQtSerious);
-    const auto application = EnsureGuiApplication();
+    std::optional<LoadableModule> module;
+    const auto entry = FindEntry(module);
+    if (const auto* reason = std::get_if<std::string>(&entry)) {
+        errors << *reason << '\n';
+        return false;
+    }
     // The page header shows the layout file's full path, as the window does.
     std::string header;
     if (layoutFile != "-") {
         std::error_code ignored;
         const std::filesystem::path absolute = std::filesystem::absolute(layoutFile, ignored);
-        header = absolute.empty() ? layoutFile : korvan::PathText(absolute);
+        header = absolute.empty() ? layoutFile : PathText(absolute);
     }
-
-    bool allWritten = true;
-    const auto report = [&](const std::optional<UserMessage>& failure) {
-        if (failure) {
-            errors << failure->text << '\n';
-            allWritten = false;
-        }
-    };
-    if (!options.pdf.empty())
-        report(ExportPdf(layout, header, options.pdf));
-    if (!options.svg.empty())
-        report(ExportSvg(layout, header, options.svg));
-    if (!options.png.empty())
-        report(ExportPng(layout, header, options.png));
-    return allWritten;
+    ExportRequest request;
+    request.layout = &layout;
+    request.header = header.c_str();
+    request.pdf = options.pdf.c_str();
+    request.svg = options.svg.c_str();
+    request.png = options.png.c_str();
+    request.reportFailure = ReportFailure;
+    request.context = &errors;
+    return std::get<WriteExportsEntry>(entry)(&request);
 }
-
-#else
-
-bool WriteExports(const Layout&, const std::string&, const ExportOptions& options,
-                  std::ostream& errors) {
-    if (!options.any())
-        return true;
-    errors << "Exports (--pdf, --svg, --png) are not available in this build.\n";
-    return false;
-}
-
-#endif
 
 } // namespace korvan::cli

@@ -2,11 +2,8 @@
 
 #include "engine/Layout.h"
 
-#include <cstddef>
 #include <ostream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace korvan::cli {
 
@@ -18,13 +15,6 @@ struct ExportOptions {
 
     bool any() const { return !pdf.empty() || !svg.empty() || !png.empty(); }
 };
-
-enum class OptionTaken { No, Yes, MissingValue };
-
-// When arguments[next] is an export option ("--pdf OUT" or "--pdf=OUT"),
-// stores its value and moves next past the option and its value.
-OptionTaken TakeExportOption(const std::vector<std::string_view>& arguments, std::size_t& next,
-                             ExportOptions& options);
 
 // Writes the requested exports of the layout processed from `layoutFile` ("-"
 // for standard input: no path in the header, pictures named Korvan-1.svg ...);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/GuillotineCuts.h"
 #include "engine/Layout.h"
 
+#include <optional>
 #include <string>
 
 namespace korvan::cli {
@@ -10,8 +12,19 @@ namespace korvan::cli {
 // with its row number, its master plate (from 1), position and size as placed.
 std::string LayoutCsv(const Layout& layout);
 
-// The master plates used, the number of pieces, and the share of the master
-// plates' area the pieces cover, per master plate and overall.
-std::string LayoutSummary(const Layout& layout);
+// For people: the runs of identical master plates with the share of their
+// area the pieces cover, then the totals: master plates, pieces, covered and
+// waste area, and the largest offcut of the last master plate.
+std::string LayoutSummary(const Layout& layout, double kerf);
+
+// For the saw: the cuts of each distinct master plate in the order a panel saw
+// makes them, with the piece each cut frees and the offcuts left.
+std::string CutList(const Layout& layout, double kerf);
+
+// The largest offcut (by area) of the last master plate, when it has one.
+std::optional<Area> LargestOffcut(const Layout& layout, double kerf);
+
+// A length in mm: whole numbers without decimals, others with one.
+std::string Millimetres(double value);
 
 } // namespace korvan::cli

@@ -1,82 +1,57 @@
 #include "ProcessCommand.h"
 
 #include "ExportOptions.h"
+#include "InputFiles.h"
+#include "LayoutJson.h"
 #include "LayoutReport.h"
 #include "ProgressReport.h"
 #include "engine/FewestSheets.h"
 #include "engine/Process.h"
-#include "files/LayoutFile.h"
+#include "files/WorkspaceLayout.h"
+#include "shared/FileAccess.h"
+#include "shared/LeadingNumber.h"
 
-#include <istream>
-#include <iterator>
 #include <memory>
-#include <optional>
 #include <ostream>
-#include <string>
 
 namespace korvan::cli {
 
 namespace {
 
-// A layout file is a few hundred short lines; more than this is not one.
-constexpr std::size_t LargestLayoutFile = 1024 * 1024;
-
-// Messages carry the window's CR LF line breaks; a terminal wants plain ones.
-void Report(std::ostream& err, const UserMessage& message) {
-    const std::string& text = message.text;
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n'))
-            err << text[k];
-    err << '\n';
-}
-
-std::optional<LayoutData> ReadStandardInput(std::istream& in) {
-    std::string bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > LargestLayoutFile)
-            return std::nullopt;
-    }
-    if (in.bad())
-        return std::nullopt;
-    return ReadLayout(bytes);
-}
-
-// Loads the layout file the way OPEN does; the load message names the path.
-std::optional<LayoutData> Load(const std::string& input, std::istream& in, std::ostream& err) {
-    if (input == "-") {
-        if (auto data = ReadStandardInput(in))
-            return data;
-        Report(err, {"Error loading file\r\nFile -", "Korvan File Loading"});
-        return std::nullopt;
-    }
-    LayoutData data;
-    if (auto failure = OpenFile(input, data)) {
-        Report(err, *failure);
-        return std::nullopt;
-    }
-    return data;
+// What goes to standard output: the CSV, the cut list or the JSON document.
+std::string MainOutput(const ProcessOptions& options, const Workspace& workspace) {
+    const Settings& s = workspace.settings;
+    const double kerf = LeadingNumber(s.CutThickness);
+    if (options.json)
+        return LayoutJson(workspace.layout,
+                          {LeadingNumber(s.MasterHeight), LeadingNumber(s.MasterWidth), kerf,
+                           workspace.rotatable});
+    if (options.cuts)
+        return CutList(workspace.layout, kerf);
+    return LayoutCsv(workspace.layout);
 }
 
 } // namespace
 
 ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostream& out,
                     std::ostream& err) {
-    const std::optional<LayoutData> data = Load(options.input, in, err);
+    const bool partsList = IsPartsListName(options.input);
+    std::optional<LayoutData> data =
+        partsList ? LoadPartsList(options.input, in, err) : LoadLayoutFile(options.input, in, err);
     if (!data)
-        return LoadFailure;
+        return partsList ? PartsListFailure : LoadFailure;
+    ApplySettings(options.settings, *data);
 
-    auto layout = std::make_unique<Layout>();
-    const ProcessInput input{data->plates, data->MasterHeight, data->MasterWidth,
-                             data->CutThickness, data->rotatable};
+    // The tables are too large for the stack.
+    auto workspace = std::make_unique<Workspace>();
+    TakeLayout(*data, *workspace);
     ProcessResult result;
     if (options.fewestSheets) {
         ProgressReport progress(err, "Searching for fewer master plates");
         result = ProcessFewestSheets(
-            input, *layout, {options.effort != 0 ? options.effort : DefaultEffort}, &progress);
+            *workspace, {options.effort != 0 ? options.effort : DefaultEffort}, &progress);
     } else {
-        result = Process(input, *layout);
+        result = Process(*workspace);
     }
     switch (result.status) {
     case ProcessStatus::TooBig:
@@ -90,15 +65,42 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
         break;
     }
 
-    out << LayoutCsv(*layout) << std::flush;
+    out << MainOutput(options, *workspace) << std::flush;
     if (!out) {
         err << "The layout could not be written to standard output.\n";
         return OutputFailure;
     }
     if (options.summary)
-        err << LayoutSummary(*layout);
-    if (!WriteExports(*layout, options.input, options.exports, err))
+        err << LayoutSummary(workspace->layout, LeadingNumber(workspace->settings.CutThickness));
+    if (!WriteExports(workspace->layout, options.input, options.exports, err))
         return ExportFailure;
+    return Success;
+}
+
+ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+    std::optional<LayoutData> data = LoadPartsList(options.input, in, err);
+    if (!data)
+        return PartsListFailure;
+    ApplySettings(options.settings, *data);
+    const LayoutBytes written = WriteLayout(*data);
+    if (written.error) {
+        Report(err, *written.error);
+        return SaveFailure;
+    }
+    if (options.output == "-") {
+        out << written.bytes << std::flush;
+        if (!out) {
+            err << "The layout file could not be written to standard output.\n";
+            return OutputFailure;
+        }
+        return Success;
+    }
+    if (auto reason = ReplaceFileSafely(options.output, written.bytes)) {
+        err << "Cannot write the layout file " << options.output << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place with -o.\n";
+        return SaveFailure;
+    }
     return Success;
 }
 

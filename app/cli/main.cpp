@@ -1,6 +1,7 @@
 #include "Arguments.h"
 #include "ExitCode.h"
 #include "ProcessCommand.h"
+#include "app/Version.h"
 
 #include <exception>
 #include <iostream>
@@ -26,10 +27,16 @@ int main(int argc, char** argv) {
             std::cout << HelpText();
             return Success;
         }
+        if (std::holds_alternative<ShowVersion>(command)) {
+            std::cout << "korvan-cli " << korvan::ProgramVersion << '\n';
+            return Success;
+        }
         if (const auto* problem = std::get_if<UsageProblem>(&command)) {
             std::cerr << problem->message << "\nTry korvan-cli --help.\n";
             return UsageError;
         }
+        if (const auto* import = std::get_if<ImportOptions>(&command))
+            return RunImport(*import, std::cin, std::cout, std::cerr);
         return RunProcess(std::get<ProcessOptions>(command), std::cin, std::cout, std::cerr);
     } catch (const std::exception& failure) {
         std::cerr << "korvan-cli stopped: " << failure.what() << '\n';

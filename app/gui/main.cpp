@@ -1,3 +1,4 @@
+#include "app/Version.h"
 #include "engine/Workspace.h"
 #include "ui/DialogHost.h"
 #include "ui/Form1.h"
@@ -7,10 +8,16 @@
 #include "ui/PrintCommand.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("korvan %s\n", korvan::ProgramVersion);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvan"));
     QApplication::setWindowIcon(korvan::ui::ProgramIcon());

@@ -157,4 +157,12 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
     return result;
 }
 
+ProcessResult ProcessFewestSheets(Workspace& workspace, const FewestSheetsOptions& options,
+                                  ProgressSink* progress) {
+    const Settings& s = workspace.settings;
+    return ProcessFewestSheets(
+        {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable},
+        workspace.layout, options, progress);
+}
+
 } // namespace korvan

@@ -53,4 +53,9 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options = {},
                                   ProgressSink* progress = nullptr);
 
+// The same on the program's state: its plate list, settings and switch, into
+// its layout.
+ProcessResult ProcessFewestSheets(Workspace& workspace, const FewestSheetsOptions& options = {},
+                                  ProgressSink* progress = nullptr);
+
 } // namespace korvan

@@ -104,4 +104,13 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
     return bytes;
 }
 
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (!DecodeUtf8(text, at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace korvan

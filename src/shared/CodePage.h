@@ -14,4 +14,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // Windows-1252 cannot carry.
 std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 
+// True when the bytes are valid UTF-8 throughout.
+bool IsUtf8(std::string_view text);
+
 } // namespace korvan

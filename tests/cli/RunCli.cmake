@@ -2,6 +2,8 @@
 #   CLI            the program
 #   ARGS           its arguments, separated by |
 #   INPUT          a file to feed to standard input (optional)
+#   ALONE          a folder: run a copy of the program there, without the
+#                  export module beside it (optional)
 #   EXIT_CODE      the expected exit code
 #   STDOUT_FILE    a file standard output must equal (optional)
 #   STDOUT_LINES   the number of lines standard output must have (optional)
@@ -10,6 +12,12 @@
 #   STDERR_MATCH   a regular expression standard error must match, its lines
 #                  joined by ~ (optional; without it standard error must be empty)
 string(REPLACE "|" ";" arguments "${ARGS}")
+if(ALONE)
+    file(REMOVE_RECURSE ${ALONE})
+    file(COPY ${CLI} DESTINATION ${ALONE})
+    get_filename_component(program ${CLI} NAME)
+    set(CLI ${ALONE}/${program})
+endif()
 set(input_option)
 if(INPUT)
     set(input_option INPUT_FILE ${INPUT})

@@ -1,0 +1,92 @@
+#include "InputFiles.h"
+
+#include "files/PartsList.h"
+#include "shared/FileAccess.h"
+
+#include <istream>
+#include <ostream>
+
+namespace korvan::cli {
+
+namespace {
+
+// A layout file is a few hundred short lines; more than this is not one.
+constexpr std::size_t LargestLayoutFile = 1024 * 1024;
+// 10000 rows of a spreadsheet with a few columns of text fit many times over.
+constexpr std::size_t LargestPartsList = 16 * 1024 * 1024;
+
+std::optional<std::string> ReadStandardInput(std::istream& in, std::size_t largest) {
+    std::string bytes;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > largest)
+            return std::nullopt;
+    }
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+// Messages carry the window's CR LF line breaks; a terminal wants plain ones.
+void Report(std::ostream& err, const UserMessage& message) {
+    const std::string& text = message.text;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (!(text[k] == '\r' && k + 1 < text.size() && text[k + 1] == '\n'))
+            err << text[k];
+    err << '\n';
+}
+
+std::optional<LayoutData> LoadLayoutFile(const std::string& input, std::istream& in,
+                                         std::ostream& err) {
+    if (input == "-") {
+        const auto bytes = ReadStandardInput(in, LargestLayoutFile);
+        if (auto data = bytes ? ReadLayout(*bytes) : std::nullopt)
+            return data;
+        Report(err, {"Error loading file\r\nFile -", "Korvan File Loading"});
+        return std::nullopt;
+    }
+    LayoutData data;
+    if (auto failure = OpenFile(input, data)) {
+        Report(err, *failure);
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<LayoutData> LoadPartsList(const std::string& input, std::istream& in,
+                                        std::ostream& err) {
+    const auto bytes = input == "-" ? ReadStandardInput(in, LargestPartsList)
+                                    : ReadWholeFile(input, LargestPartsList);
+    if (!bytes) {
+        err << "Cannot read the parts list " << input
+            << ": it is missing, unreadable, not a file or larger than 16 MB.\n";
+        return std::nullopt;
+    }
+    auto read = ReadPartsList(*bytes);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read)) {
+        err << "Cannot use the parts list " << input;
+        if (problem->line > 0)
+            err << ", line " << problem->line;
+        err << ": " << problem->reason
+            << "\nCorrect the parts list and try again; nothing was "
+               "written.\n";
+        return std::nullopt;
+    }
+    return LayoutData{false, "5", "1500", "1000", std::get<PartsList>(read).plates};
+}
+
+void ApplySettings(const SettingsOptions& settings, LayoutData& data) {
+    if (settings.height)
+        data.MasterHeight = *settings.height;
+    if (settings.width)
+        data.MasterWidth = *settings.width;
+    if (settings.kerf)
+        data.CutThickness = *settings.kerf;
+    if (settings.rotatable)
+        data.rotatable = *settings.rotatable;
+}
+
+} // namespace korvan::cli

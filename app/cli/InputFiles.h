@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Arguments.h"
+#include "files/LayoutFile.h"
+#include "shared/UserMessage.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace korvan::cli {
+
+// Writes a message for the user with plain line breaks.
+void Report(std::ostream& err, const UserMessage& message);
+
+// Loads a layout file ("-": standard input) the way OPEN does; the load
+// message names the path.
+std::optional<LayoutData> LoadLayoutFile(const std::string& input, std::istream& in,
+                                         std::ostream& err);
+
+// Reads a parts list into a layout with the settings Korvan starts with
+// (1500 x 1000 mm, cutting thickness 5, no rotation); says on `err` which line
+// is wrong and why when it is refused. "-" reads standard input.
+std::optional<LayoutData> LoadPartsList(const std::string& input, std::istream& in,
+                                        std::ostream& err);
+
+// The settings given on the command line replace those of the layout.
+void ApplySettings(const SettingsOptions& settings, LayoutData& data);
+
+} // namespace korvan::cli

@@ -1,0 +1,164 @@
+#include "LayoutReport.h"
+
+#include "LayoutJson.h"
+#include "engine/Process.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace korvan::cli {
+namespace {
+
+struct Piece {
+    int x, y, xSize, ySize;
+};
+
+// A layout of master plates 1000 x 1500 written piece by piece; each list is
+// one master plate.
+std::unique_ptr<Layout> LayoutOf(std::initializer_list<std::initializer_list<Piece>> sheets) {
+    auto layout = std::make_unique<Layout>();
+    int row = 0;
+    for (const auto& sheet : sheets) {
+        for (const Piece& p : sheet) {
+            for (auto [column, value] : {std::pair{PieceTable::XPosition, p.x},
+                                         {PieceTable::YPosition, p.y},
+                                         {PieceTable::XSize, p.xSize},
+                                         {PieceTable::YSize, p.ySize}})
+                layout->pieces.set(row, column, static_cast<std::int16_t>(value));
+            ++row;
+        }
+        ++layout->SheetCount;
+    }
+    layout->masterHeight = 1500;
+    layout->masterWidth = 1000;
+    return layout;
+}
+
+TEST(LayoutSummary, GroupsRunsOfIdenticalMasterPlates) {
+    // Plates 1, 2 and 4 hold the same pieces (plate 2 lists two of them the
+    // other way round); only neighbours form a run.
+    const Piece left{0, 0, 500, 750}, right{500, 0, 500, 750}, bottom{0, 750, 1000, 750},
+        half{0, 0, 500, 1500};
+    const auto layout =
+        LayoutOf({{left, right, bottom}, {left, bottom, right}, {half}, {left, right, bottom}});
+    EXPECT_EQ(LayoutSummary(*layout, 0), "Master plates 1-2 (2 ×): 100.0% covered\n"
+                                         "Master plate 3: 50.0% covered\n"
+                                         "Master plate 4: 100.0% covered\n"
+                                         "Master plates used: 4\n"
+                                         "Pieces: 10\n"
+                                         "Covered area: 5.250 m² (87.5%)\n"
+                                         "Waste area: 0.750 m² (12.5%)\n"
+                                         "Largest offcut of the last master plate: none\n");
+}
+
+TEST(LayoutSummary, ProcessedJobWithRunsAndItsLastOffcut) {
+    PlateTable plates;
+    plates.set(0, PlateTable::Quantity, 9);
+    plates.set(0, PlateTable::YSize, 750);
+    plates.set(0, PlateTable::XSize, 1000);
+    auto layout = std::make_unique<Layout>();
+    ASSERT_EQ(Process({plates, "1500", "1000", "0", false}, *layout).status,
+              ProcessStatus::Complete);
+    EXPECT_EQ(LayoutSummary(*layout, 0),
+              "Master plates 1-4 (4 ×): 100.0% covered\n"
+              "Master plate 5: 50.0% covered\n"
+              "Master plates used: 5\n"
+              "Pieces: 9\n"
+              "Covered area: 6.750 m² (90.0%)\n"
+              "Waste area: 0.750 m² (10.0%)\n"
+              "Largest offcut of the last master plate: 1000 x 750 mm\n");
+    EXPECT_EQ(LayoutSummary(Layout{}, 0), "Master plates used: 0\nPieces: 0\n"
+                                          "Covered area: 0.000 m² (0.0%)\n"
+                                          "Waste area: 0.000 m² (0.0%)\n"
+                                          "Largest offcut of the last master plate: none\n");
+}
+
+// The documented shape of the JSON document: a type name, an object with
+// exactly these fields, [shape] for a list of such values, or
+// ["one of", shapes...].
+const nlohmann::json DocumentedShape = R"({
+  "program": "string", "version": "string",
+  "settings": {"master_height": "number", "master_width": "number",
+               "cutting_thickness": "number", "rotatable": "boolean"},
+  "summary": {"sheets": "integer", "pieces": "integer", "sheet_area": "number",
+              "covered_area": "number", "waste_area": "number", "covered_percent": "number",
+              "largest_offcut": ["one of", "null", {"x_size": "number", "y_size": "number"}],
+              "runs": [{"first_sheet": "integer", "last_sheet": "integer", "count": "integer",
+                        "covered_percent": "number"}]},
+  "sheets": [{"sheet": "integer", "covered_area": "number", "covered_percent": "number",
+              "pieces": [{"piece": "integer", "x": "number", "y": "number",
+                          "x_size": "number", "y_size": "number"}],
+              "cuts": ["one of", "null",
+                       [{"cut": "integer", "level": "integer", "direction": "string",
+                         "part": {"x": "number", "y": "number", "x_size": "number",
+                                  "y_size": "number"},
+                         "position": "number", "length": "number", "thickness": "number",
+                         "pieces": ["integer"]}]],
+              "offcuts": [{"x": "number", "y": "number", "x_size": "number", "y_size": "number"}]}]
+})"_json;
+
+// What in `value` departs from `shape`, as a path, or empty.
+std::string Departure(const nlohmann::json& value, const nlohmann::json& shape,
+                      const std::string& path) {
+    if (shape.is_string()) {
+        const std::string type = shape;
+        const bool fits =
+            (type == "string" && value.is_string()) || (type == "number" && value.is_number()) ||
+            (type == "integer" && value.is_number_integer()) ||
+            (type == "boolean" && value.is_boolean()) || (type == "null" && value.is_null());
+        return fits ? "" : path + " is not a " + type;
+    }
+    if (shape.is_array() && shape.size() > 1 && shape[0] == "one of") {
+        for (std::size_t k = 1; k < shape.size(); ++k)
+            if (Departure(value, shape[k], path).empty())
+                return "";
+        return path + " has none of its shapes";
+    }
+    if (shape.is_array()) {
+        if (!value.is_array())
+            return path + " is not a list";
+        for (std::size_t k = 0; k < value.size(); ++k)
+            if (auto d = Departure(value[k], shape[0], path + "[" + std::to_string(k) + "]");
+                !d.empty())
+                return d;
+        return "";
+    }
+    if (!value.is_object() || value.size() != shape.size())
+        return path + " does not have the fields " + shape.dump();
+    for (const auto& [name, fieldShape] : shape.items()) {
+        if (!value.contains(name))
+            return path + "." + name + " is missing";
+        if (auto d = Departure(value[name], fieldShape, path + "." + name); !d.empty())
+            return d;
+    }
+    return "";
+}
+
+TEST(LayoutJson, HasTheDocumentedShape) {
+    PlateTable plates;
+    const int rows[][3] = {{1, 800, 500}, {2, 390, 300}, {3, 400, 1000}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            plates.set(r, c, static_cast<std::int16_t>(rows[r][c]));
+    auto layout = std::make_unique<Layout>();
+    ASSERT_EQ(Process({plates, "1500", "1000", "5", false}, *layout).status,
+              ProcessStatus::Complete);
+    const auto document = nlohmann::json::parse(LayoutJson(*layout, {1500, 1000, 5, false}));
+    EXPECT_EQ(Departure(document, DocumentedShape, "$"), "");
+    EXPECT_EQ(document["summary"]["covered_area"], 1834000);
+    EXPECT_EQ(document["sheets"][0]["cuts"][1]["pieces"], nlohmann::json::array({3}));
+    EXPECT_EQ(document["sheets"][1]["offcuts"][0]["y_size"], 690);
+
+    // Fractional settings give fractions; nothing placed gives empty lists.
+    const auto fractional = nlohmann::json::parse(LayoutJson(*layout, {1500.5, 1000, 2.5, true}));
+    EXPECT_EQ(Departure(fractional, DocumentedShape, "$"), "");
+    EXPECT_EQ(fractional["settings"]["cutting_thickness"], 2.5);
+    const auto empty = nlohmann::json::parse(LayoutJson(Layout{}, {1500, 1000, 5, false}));
+    EXPECT_EQ(Departure(empty, DocumentedShape, "$"), "");
+    EXPECT_TRUE(empty["summary"]["largest_offcut"].is_null());
+}
+
+} // namespace
+} // namespace korvan::cli

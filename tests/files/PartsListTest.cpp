@@ -1,0 +1,104 @@
+#include "files/PartsList.h"
+
+#include "files/LayoutFile.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace korvan {
+namespace {
+
+using Plate = std::tuple<int, int, int>; // quantity, Y size, X size
+
+// The layout file a parts list becomes with rotation off, kerf 5, 1500 x 1000.
+std::string LayoutFileOf(const std::vector<Plate>& plates) {
+    std::string file = "\"0\"\r\n\"5\"\r\n\"1500\"\r\n\"1000\"\r\n";
+    for (const auto& [quantity, y, x] : plates)
+        for (int value : {quantity, y, x})
+            file += "\"" + std::to_string(value) + "\"\r\n";
+    return file + "\"0\"\r\n\"0\"\r\n\"0\"\r\n";
+}
+
+std::string Imported(std::string_view csv) {
+    const auto read = ReadPartsList(csv);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read))
+        return "line " + std::to_string(problem->line) + ": " + problem->reason;
+    LayoutData data{false, "5", "1500", "1000", std::get<PartsList>(read).plates};
+    return WriteLayout(data).bytes;
+}
+
+struct Export {
+    const char* what;
+    std::string csv;
+    std::vector<Plate> plates;
+};
+
+TEST(PartsList, ReadsWhatSpreadsheetsExport) {
+    const Export exports[] = {
+        {"comma, English header, LF",
+         "quantity,length,width\n2,800,500\n1,390,300\n",
+         {{2, 800, 500}, {1, 390, 300}}},
+        {"semicolon, Dutch header, decimal comma, CR LF, byte order mark",
+         "\xEF\xBB\xBF"
+         "Aantal;Lengte;Breedte\r\n2;800,4;500,5\r\n1;390,6;501,5\r\n",
+         {{2, 800, 500}, {1, 391, 502}}},
+        {"tab, no header, no line end at the end",
+         "2\t800\t500\n3\t390\t300",
+         {{2, 800, 500}, {3, 390, 300}}},
+        {"Windows-1252, columns in another order among others",
+         "Naam;Breedte;Aantal;Lengte\r\nPlaat \xE9\xE9n;500;2;800\r\n\"Kast; "
+         "zijkant\";300;4;720\r\n",
+         {{2, 800, 500}, {4, 720, 300}}},
+        {"quoted decimal commas in a comma-separated file, blanks around names",
+         " QUANTITY , Length ,\"Width\"\n\"2\",\"800,5\",\" 300 \"\n",
+         {{2, 800, 300}}},
+        {"blank lines, empty spreadsheet rows, quantity 0, merged sizes in first order",
+         "\n1,100,100\n,,\n2,200,200\n\n0,300,300\n3,100,100\n2.0,200.2,200\n",
+         {{4, 100, 100}, {4, 200, 200}}},
+        {"decimal point rounded half to even", "1,100.5,101.5\n", {{1, 100, 102}}},
+    };
+    for (const Export& e : exports)
+        EXPECT_EQ(Imported(e.csv), LayoutFileOf(e.plates)) << e.what;
+}
+
+TEST(PartsList, RefusesWithTheLineAndTheReason) {
+    std::string sizes;
+    for (int k = 1; k <= 101; ++k)
+        sizes += "1," + std::to_string(k) + ",10\n";
+    const std::pair<std::string, std::string> refused[] = {
+        {"quantity,length,width\n2,800,abc\n", "line 2: the width \"abc\" is not a number."},
+        {"\n\n2;0,4;500\n", "line 3: the length 0,4 does not round to a size of 1 to 32767 mm."},
+        {"2,32767.5,500\n",
+         "line 1: the length 32767.5 does not round to a size of 1 to 32767 mm."},
+        {"-1,800,500\n", "line 1: the quantity \"-1\" is not a whole number of 0 or more."},
+        {"2.5,800,500\n", "line 1: the quantity \"2.5\" is not a whole number of 0 or more."},
+        {"2,800,500\n2,800\n", "line 2: the width is missing."},
+        {"2,800,500,9\n", "line 1: the row has more than three values. Without a header row the "
+                          "columns are quantity, length (Y) and width (X)."},
+        {"1,800,500\n2,\"800,500\n",
+         "line 2: the row cannot be read: a quoted value is not closed or has text after its "
+         "closing quote."},
+        {"qty,length,width\n1,2,3\n",
+         "line 1: the header row needs the columns quantity, length and width (or aantal, lengte "
+         "and breedte); length is the Y size, width the X size."},
+        {"aantal,lengte,breedte,Aantal\n",
+         "line 1: the header row names the column \"aantal\" twice."},
+        {sizes, "line 101: this is the 101st different size; a layout holds at most 100."},
+        {"9999,10,10\n1,10,10\n1,20,20\n",
+         "line 3: the list reaches 10001 pieces here; at most 10000 can be placed."},
+        {"10001,10,10\n",
+         "line 1: the quantity 10001 is more than the 10000 pieces that can be placed."},
+        {"", "line 0: the parts list holds no rows."},
+        {"quantity,length,width\n0,10,10\n", "line 0: the parts list holds no piece to place."},
+        {std::string("\xFF\xFE", 2) + "q\0", "line 1: the file is UTF-16 text. Save the parts list "
+                                             "as CSV (comma or semicolon separated) in UTF-8 or "
+                                             "Windows-1252."},
+    };
+    for (const auto& [csv, message] : refused)
+        EXPECT_EQ(Imported(csv), message) << csv;
+}
+
+} // namespace
+} // namespace korvan
