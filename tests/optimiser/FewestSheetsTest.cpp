@@ -4,6 +4,7 @@
 #include "engine/LayoutCheck.h"
 #include "engine/Offcut.h"
 #include "engine/SearchRandom.h"
+#include "support/CutReplayCheck.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,6 +37,9 @@ void ExpectValid(const EngineRun& run, const ProcessInput& input) {
     const auto fault =
         CheckLayout(*run.layout, input.plates, std::stod(input.CutThickness), input.rotatable);
     EXPECT_FALSE(fault) << *fault;
+    // The saw's cut list takes the layout apart into exactly its pieces.
+    const auto cuts = CheckCutsReproducePieces(*run.layout, std::stod(input.CutThickness));
+    EXPECT_FALSE(cuts) << *cuts;
 }
 
 // Small lists whose fewest master plates are known: each optimum is a lower
