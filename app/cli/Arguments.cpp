@@ -41,6 +41,12 @@ Problem StoreSize(std::optional<std::string>& into, std::string_view value, bool
     return std::nullopt;
 }
 
+// An option without a value that switches something on.
+template <bool ProcessOptions::*Flag> Problem SetFlag(ProcessOptions& options, std::string_view) {
+    options.*Flag = true;
+    return std::nullopt;
+}
+
 // --effort N: a whole number from 1 to 10.
 Problem StoreEffort(ProcessOptions& options, std::string_view value) {
     int effort = 0;
@@ -73,26 +79,10 @@ constexpr Option<Options> SettingsOption[] = {
 };
 
 constexpr Option<ProcessOptions> ProcessOption[] = {
-    {"--summary", false,
-     [](ProcessOptions& o, std::string_view) -> Problem {
-         o.summary = true;
-         return {};
-     }},
-    {"--cuts", false,
-     [](ProcessOptions& o, std::string_view) -> Problem {
-         o.cuts = true;
-         return {};
-     }},
-    {"--json", false,
-     [](ProcessOptions& o, std::string_view) -> Problem {
-         o.json = true;
-         return {};
-     }},
-    {"--fewest-sheets", false,
-     [](ProcessOptions& o, std::string_view) -> Problem {
-         o.fewestSheets = true;
-         return {};
-     }},
+    {"--summary", false, SetFlag<&ProcessOptions::summary>},
+    {"--cuts", false, SetFlag<&ProcessOptions::cuts>},
+    {"--json", false, SetFlag<&ProcessOptions::json>},
+    {"--fewest-sheets", false, SetFlag<&ProcessOptions::fewestSheets>},
     {"--effort", true, StoreEffort},
     {"--pdf", true,
      [](ProcessOptions& o, std::string_view v) -> Problem {
