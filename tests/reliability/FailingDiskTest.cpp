@@ -46,6 +46,12 @@ void FillUp(const fs::path& path) {
 }
 
 TEST_P(FailingDisk, AReadOnlyFolder) {
+    // A file the saving user may write is written in place (see
+    // ReplacedFile); the file must be another user's for the save to fail.
+    if (!test::RunsAsRoot()) {
+        GTEST_SKIP() << "the old file is this user's own and is written in place; a file this "
+                        "user may not write needs root to make";
+    }
     TempDir dir;
     SaveOldFile(dir.path());
     // Root writes into read-only folders anyway, so as root the save runs
