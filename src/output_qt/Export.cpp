@@ -193,9 +193,12 @@ std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& da
         const QRectF page = PrintableArea(writer);
         const auto sheets = static_cast<int>(layout.sheets().size());
         for (int sheet = 1; sheet <= sheets; ++sheet) {
-            if (sheet > 1 && !writer.newPage())
-                return CannotWrite(pdfFile, "the pages cannot be drawn");
-            PaintPrintPage(painter, page, layout, sheet, dataFilePath);
+            const int parts = PrintPageParts(painter, page, layout, sheet);
+            for (int part = 0; part < parts; ++part) {
+                if ((sheet > 1 || part > 0) && !writer.newPage())
+                    return CannotWrite(pdfFile, "the pages cannot be drawn");
+                PaintPrintPage(painter, page, layout, sheet, dataFilePath, OutputFont(), {}, part);
+            }
         }
         if (!painter.end())
             return CannotWrite(pdfFile, "the pages cannot be drawn");
