@@ -1,11 +1,18 @@
 #include "FileList.h"
 
 #include "FolderList.h"
+#include "PathJoin.h"
 
-#include <QDir>
 #include <QKeyEvent>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace korvan::ui {
+
+namespace {
+constexpr int NameRole = Qt::UserRole;
+} // namespace
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -18,19 +25,22 @@ bool FileList::setPath(const QString& folder) {
         return false;
     }
     clear();
-    addItems(QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    for (const ListedName& file : ListFolder(folder, false)) {
+        auto* item = new QListWidgetItem(ReadablePath(file.name), this);
+        item->setData(NameRole, file.name);
+    }
     path_ = folder;
     return true;
 }
 
 QString FileList::fileName() const {
     const QListWidgetItem* item = currentItem();
-    return item ? item->text() : QString();
+    return item ? item->data(NameRole).toString() : QString();
 }
 
 void FileList::choose(const QListWidgetItem* item) {
     if (item) {
-        emit fileChosen(item->text());
+        emit fileChosen(item->data(NameRole).toString());
     }
 }
 

@@ -8,7 +8,6 @@
 #include "Twips.h"
 #include "files/LayoutFile.h"
 
-
 namespace korvan::ui {
 
 namespace {
@@ -48,14 +47,14 @@ void Form2::File2_DblClick(const QString& name) {
                              QString::fromStdString(failure->title));
     } else {
         Apply(loaded, host_.workspace);
-        host_.workspace.settings.DataFilePath = path.toStdString();
+        host_.workspace.settings.DataFilePath = PathBytes(path);
     }
     hide();
     handBackFocus();
     // After a failed load the main window keeps showing the previous file.
     if (!failure) {
         if (host_.setStatusPath) {
-            host_.setStatusPath(path);
+            host_.setStatusPath(ReadablePath(path));
         }
         if (host_.showWorkspace) {
             host_.showWorkspace();

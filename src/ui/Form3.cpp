@@ -61,12 +61,12 @@ void Form3::save(const QString& path) {
         MessageBox::critical(this, QString::fromStdString(failure->text),
                              QString::fromStdString(failure->title));
     } else {
-        host_.workspace.settings.DataFilePath = path.toStdString();
+        host_.workspace.settings.DataFilePath = PathBytes(path);
     }
     hide();
     handBackFocus();
     if (!failure && host_.setStatusPath) {
-        host_.setStatusPath(path);
+        host_.setStatusPath(ReadablePath(path));
     }
 }
 
