@@ -1,5 +1,5 @@
 // The settings file on arbitrary bytes: reading never fails loudly, and what
-// was read writes and reads back unchanged whenever it can be written at all.
+// was read always writes and reads back unchanged.
 #include "plates/SettingsFile.h"
 
 #include <cstdint>
@@ -14,11 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     korvan::ReadSettings(bytes, loaded);
 
     const auto written = korvan::WriteSettings(loaded);
-    if (written.error) {
-        if (!written.bytes.empty()) {
-            std::abort(); // refused, yet something to write
-        }
-        return 0;
+    if (written.notice) {
+        std::abort(); // a value was read that the file cannot carry back
     }
     korvan::Settings again;
     korvan::ReadSettings(written.bytes, again);

@@ -12,9 +12,6 @@
 namespace korvan {
 namespace {
 
-// A layout file holds at most 307 short lines; anything over 1 MiB is not one.
-constexpr std::size_t LargestLayoutFile = 1024 * 1024;
-
 struct TextField {
     std::string LayoutData::*value;
     const char* name;
@@ -36,10 +33,14 @@ UserMessage SavingError(std::string detail = {}) {
 }
 
 // Control characters other than tab have no place in a layout file; a file
-// holding them is damaged or not a layout file at all.
-bool HasControlCharacter(std::string_view value) {
-    return std::any_of(value.begin(), value.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+// holding them is damaged or not a layout file at all. A settings text may
+// hold line breaks inside its quotes, and keeps them.
+bool HasControlCharacter(std::string_view value, bool lineBreaksAllowed = false) {
+    return std::any_of(value.begin(), value.end(), [=](char c) {
+        const bool lineBreak = c == '\r' || c == '\n';
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t' &&
+               !(lineBreaksAllowed && lineBreak);
+    });
 }
 
 // The row that ends the list: the first with X size 0.
@@ -52,43 +53,133 @@ std::optional<int> TerminatingRow(const PlateTable& plates) {
     return std::nullopt;
 }
 
-// Reads values one at a time, refusing any that holds a control character.
-class ValueReader {
-public:
-    explicit ValueReader(std::string_view bytes) : reader_(bytes) {}
+// A value as the load message quotes it: short enough for one line.
+std::string Quoted(std::string_view value, FileCode code) {
+    constexpr std::size_t Longest = 40;
+    std::string text = FileValueToText(value.substr(0, Longest), code);
+    return "\"" + text + (value.size() > Longest ? "...\"" : "\"");
+}
 
-    std::optional<std::string> next() {
-        auto value = reader_.next();
-        if (value && HasControlCharacter(*value)) {
+// Why a row value is no 16-bit whole number.
+std::string NotANumber(int row, std::string_view value, FileCode code) {
+    const bool number = ParseDecimalText(value).has_value() && !HasControlCharacter(value);
+    return "row " + std::to_string(row + 1) + ": " + Quoted(value, code) +
+           (number ? " is outside -32768 to 32767" : " is not a number");
+}
+
+// Reads the layout, keeping the reason of the first failure.
+class LayoutReader {
+public:
+    explicit LayoutReader(std::string_view bytes) : code_(TakeFileCode(bytes)), reader_(bytes) {}
+
+    std::optional<LayoutData> read() {
+        LayoutData data;
+        if (!readFlag(data) || !readTexts(data) || !readRows(data)) {
             return std::nullopt;
         }
-        return value;
+        return data;
     }
 
+    const std::string& problem() const { return problem_; }
+
 private:
+    bool fail(std::string reason) {
+        problem_ = std::move(reason);
+        return false;
+    }
+
+    // The flag is any number; only exactly 1 means rotatable.
+    bool readFlag(LayoutData& data) {
+        const auto flag = reader_.next();
+        if (!flag) {
+            return fail("the file is empty");
+        }
+        const auto number = HasControlCharacter(*flag) ? std::nullopt : ParseDecimalText(*flag);
+        if (!number) {
+            return fail("the rotation flag " + Quoted(*flag, code_) + " is not a number");
+        }
+        data.rotatable = number->equals(1);
+        return true;
+    }
+
+    bool readTexts(LayoutData& data) {
+        for (const auto& field : TextFields) {
+            const auto value = reader_.next();
+            if (!value) {
+                return fail("the file ends before the settings");
+            }
+            if (HasControlCharacter(*value, true)) {
+                return fail(std::string(field.name) + " holds a control character");
+            }
+            data.*field.value = FileValueToText(*value, code_);
+        }
+        return true;
+    }
+
+    // The list ends after the row whose X size reads exactly "0": "00" or
+    // "0.0" convert to 0 but do not end it. A 102nd row fails the load; rows
+    // after the terminating row stay 0, and whatever follows is not read.
+    bool readRows(LayoutData& data) {
+        std::string last;
+        for (int row = 0; last != "0"; ++row) {
+            if (row >= PlateTable::Rows) {
+                return fail("no terminating row in the 101 rows a list holds");
+            }
+            for (int column = 0; column < PlateTable::Columns; ++column) {
+                auto value = reader_.next();
+                if (!value) {
+                    return fail("no terminating row");
+                }
+                const auto number =
+                    HasControlCharacter(*value) ? std::nullopt : TextToInteger(*value);
+                if (!number) {
+                    return fail(NotANumber(row, *value, code_));
+                }
+                data.plates.set(row, column, *number);
+                last = std::move(*value);
+            }
+        }
+        return true;
+    }
+
+    FileCode code_;
     QuotedLineReader reader_;
+    std::string problem_;
 };
+
+// The part of a file's start that holds whole values only: when the file goes
+// on past the bytes read, the last line may be cut off and is dropped.
+std::string_view WholeLines(const FileStart& start) {
+    std::string_view bytes = start.bytes;
+    if (!start.whole) {
+        const auto end = bytes.find_last_of("\r\n");
+        bytes = bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    }
+    return bytes;
+}
 
 } // namespace
 
 LayoutBytes WriteLayout(const LayoutData& data) {
     const auto last = TerminatingRow(data.plates);
     if (!last) {
-        return {{}, SavingError()};
+        return {{}, SavingError(ReasonLine("no row with X size 0 ends the list"))};
     }
-    std::string bytes;
-    AppendQuotedLine(bytes, data.rotatable ? "1" : "0");
-    // Each text must read back exactly as it is, so anything the format or
-    // the code page cannot carry is refused before a byte is written.
+    // Each text must read back exactly as it is, so anything the format
+    // cannot carry is refused before a byte is written.
     for (const auto& field : TextFields) {
         const auto& value = data.*field.value;
-        const auto encoded = Utf8ToWindows1252(value);
-        if (!encoded || !FitsQuotedLine(value) || HasControlCharacter(value)) {
+        if (!FitsQuotes(value) || HasControlCharacter(value, true)) {
             return {{},
                     SavingError(std::string(field.name) +
                                 " holds a character the layout file cannot carry.")};
         }
-        AppendQuotedLine(bytes, *encoded);
+    }
+    const FileCode code = FileCodeFor({data.CutThickness, data.MasterHeight, data.MasterWidth});
+    std::string bytes(code == FileCode::Utf8 ? Utf8Mark : "");
+    AppendQuotedLine(bytes, data.rotatable ? "1" : "0");
+    for (const auto& field : TextFields) {
+        AppendQuotedLine(bytes, TextToFileValue(data.*field.value, code));
     }
     for (int row = 0; row <= *last; ++row) {
         for (int column = 0; column < PlateTable::Columns; ++column) {
@@ -98,56 +189,24 @@ LayoutBytes WriteLayout(const LayoutData& data) {
     return {bytes, std::nullopt};
 }
 
-std::optional<LayoutData> ReadLayout(std::string_view bytes) {
-    if (bytes.size() > LargestLayoutFile) {
-        return std::nullopt;
-    }
-    ValueReader reader(bytes);
-    LayoutData data;
-
-    // The flag is any number; only exactly 1 means rotatable.
-    const auto flag = reader.next();
-    const auto flagNumber = flag ? ParseDecimalText(*flag) : std::nullopt;
-    if (!flagNumber) {
-        return std::nullopt;
-    }
-    data.rotatable = flagNumber->equals(1);
-
-    for (const auto& field : TextFields) {
-        const auto value = reader.next();
-        if (!value) {
-            return std::nullopt;
-        }
-        data.*field.value = Windows1252ToUtf8(*value);
-    }
-
-    // The list ends after the row whose X size reads exactly "0": "00" or
-    // "0.0" convert to 0 but do not end it. A 102nd row fails the load; rows
-    // after the terminating row stay 0.
-    std::string last;
-    for (int row = 0; last != "0"; ++row) {
-        if (row >= PlateTable::Rows) {
-            return std::nullopt;
-        }
-        for (int column = 0; column < PlateTable::Columns; ++column) {
-            auto value = reader.next();
-            const auto number = value ? TextToInteger(*value) : std::nullopt;
-            if (!number) {
-                return std::nullopt;
-            }
-            data.plates.set(row, column, *number);
-            last = std::move(*value);
-        }
+std::optional<LayoutData> ReadLayout(std::string_view bytes, std::string* problem) {
+    LayoutReader reader(bytes);
+    auto data = reader.read();
+    if (!data && problem != nullptr) {
+        *problem = reader.problem();
     }
     return data;
 }
 
 std::optional<UserMessage> OpenFile(const std::filesystem::path& path, LayoutData& into) {
-    // The whole file is read and checked before anything changes.
-    const auto bytes = ReadWholeFile(path, LargestLayoutFile);
-    auto data = bytes ? ReadLayout(*bytes) : std::nullopt;
+    // The layout is read and checked before anything changes.
+    const FileStart start = ReadFileStart(path, LargestLayoutStart);
+    std::string problem = start.problem.value_or("");
+    auto data = start.problem ? std::nullopt : ReadLayout(WholeLines(start), &problem);
     if (!data) {
-        return UserMessage{"Error loading file\r\nFile " + PathText(path), "Korvan File Loading"};
+        return UserMessage{"Error loading file\r\nFile " + PathText(path) + "\r\n" +
+                               ReasonLine(problem),
+                           "Korvan File Loading"};
     }
     into = std::move(*data);
     return std::nullopt;
@@ -158,8 +217,8 @@ std::optional<UserMessage> SaveFile(const std::filesystem::path& path, const Lay
     if (layout.error) {
         return layout.error;
     }
-    if (ReplaceFileSafely(path, layout.bytes)) {
-        return SavingError();
+    if (const auto problem = ReplaceFileSafely(path, layout.bytes)) {
+        return SavingError(ReasonLine(*problem));
     }
     return std::nullopt;
 }

@@ -23,26 +23,34 @@ struct LayoutData {
 };
 
 // The file's bytes, or a message naming what cannot be saved (no terminating
-// row, a settings text holding a double quote, a control character or a
-// character outside Windows-1252), so that every saved layout reads back.
+// row, a settings text holding a double quote or a control character other
+// than tab and line breaks), so that every saved layout reads back. The file
+// is Windows-1252 unless a settings text needs UTF-8 (see FileCode).
 struct LayoutBytes {
     std::string bytes;
     std::optional<UserMessage> error;
 };
 LayoutBytes WriteLayout(const LayoutData& data);
 
-// Reads a layout from the file's bytes. Nothing unless the whole layout read
-// correctly. The rotation flag is any number and means rotatable only when it
-// is exactly 1; the list ends after the row whose X size reads exactly "0".
-// More than 1 MiB, a value holding a control character other than tab, or a
-// 102nd row fail the read.
-std::optional<LayoutData> ReadLayout(std::string_view bytes);
+// Reads a layout from the file's bytes, up to its terminating row: whatever
+// follows is ignored. Nothing unless the whole layout read correctly; problem
+// (when given) then says which row or value is wrong and why. The rotation
+// flag is any number and means rotatable only when it is exactly 1; the list
+// ends after the row whose X size reads exactly "0". A value holding a
+// control character other than tab (or line breaks inside a quoted settings
+// text), or a 102nd row fail the read.
+std::optional<LayoutData> ReadLayout(std::string_view bytes, std::string* problem = nullptr);
 
 // Loads the file at path into `into`, which changes only when the file loaded
-// completely. Returns the load failure message otherwise.
+// completely. Returns the load failure message otherwise, with the reason in
+// its last line. Only the file's first part is read: a layout ends long
+// before LargestLayoutStart bytes, whatever follows it.
 std::optional<UserMessage> OpenFile(const std::filesystem::path& path, LayoutData& into);
 
-// Saves data to path. A failed save leaves any existing file as it was.
+inline constexpr std::size_t LargestLayoutStart = 4 * 1024 * 1024;
+
+// Saves data to path. A failed save leaves any existing file as it was; its
+// message says why in its last line.
 std::optional<UserMessage> SaveFile(const std::filesystem::path& path, const LayoutData& data);
 
 } // namespace korvan

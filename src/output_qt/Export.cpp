@@ -7,20 +7,24 @@
 #include "output/SheetDrawing.h"
 #include "shared/FileAccess.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <system_error>
+#include <vector>
 
 namespace korvan {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr double PdfMarginMillimetres = 10;
 constexpr int SvgDpi = 96;
@@ -28,12 +32,31 @@ constexpr int SvgDpi = 96;
 constexpr int PngDpi = 192;
 constexpr double MetresPerInch = 0.0254;
 
-QString ToQString(const std::filesystem::path& path) {
-    return QString::fromStdU16String(path.u16string());
+UserMessage CannotWrite(const fs::path& path, const std::string& reason) {
+    return UserMessage{"Cannot write the file " + PathText(path) + ": " + reason + "."};
 }
 
-UserMessage CannotWrite(const std::filesystem::path& path) {
-    return UserMessage{"Cannot write the file " + PathText(path) + "."};
+// An export never replaces the layout file it shows, under any name.
+std::optional<std::string> RefuseLayoutFile(const fs::path& target,
+                                            const std::string& dataFilePath) {
+    std::error_code error;
+    if (!dataFilePath.empty() && fs::equivalent(target, fs::path(dataFilePath), error))
+        return "it is the layout file being exported";
+    return std::nullopt;
+}
+
+// The export's bytes are made in memory first and then saved as a layout
+// file is: through a temporary file, every write checked, renamed over the
+// old file only when complete. A QSaveFile would not show a full disk.
+std::optional<UserMessage> SaveExport(const fs::path& path, const QByteArray& bytes,
+                                      const std::string& dataFilePath) {
+    auto problem = RefuseLayoutFile(path, dataFilePath);
+    if (!problem)
+        problem = ReplaceFileSafely(
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (problem)
+        return CannotWrite(path, *problem);
+    return std::nullopt;
 }
 
 // The preview box in pixels at the given resolution.
@@ -72,21 +95,68 @@ bool WritePng(QIODevice& file, const Layout& layout, int sheet) {
 
 using WritePicture = std::function<bool(QIODevice&, const Layout&, int)>;
 
+// The pictures of an earlier export of the same name for master plates the
+// layout no longer has: "Data-4.svg" after a three-sheet layout. Only names
+// this export itself would write are touched, and only files.
+std::vector<fs::path> StalePictures(const fs::path& folder, const std::string& stem,
+                                    const std::string& extension, int sheets) {
+    std::vector<fs::path> stale;
+    const std::string prefix = stem + "-";
+    const std::string suffix = "." + extension;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().native();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix))
+            continue;
+        const std::string number =
+            name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        const bool plain =
+            number[0] != '0' && number.size() < 10 &&
+            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::error_code statusError;
+        if (plain && std::stoi(number) > sheets && entry.is_regular_file(statusError) &&
+            !entry.is_symlink(statusError))
+            stale.push_back(entry.path());
+    }
+    return stale;
+}
+
 std::optional<UserMessage> ExportPictures(const Layout& layout, const std::string& dataFilePath,
-                                          const std::filesystem::path& folder,
-                                          const char* extension, const WritePicture& write) {
+                                          const fs::path& folder, const char* extension,
+                                          const WritePicture& write) {
     if (auto refusal = CheckPrintable(layout))
         return refusal;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder))
-        return UserMessage{"Cannot make the folder " + PathText(folder) + "."};
+    fs::create_directories(folder, error);
+    if (!fs::is_directory(folder)) {
+        const std::string reason = fs::exists(folder) ? "it is not a folder"
+                                   : error ? SystemReason(error.value(), FileUse::Writing)
+                                           : "it cannot be made";
+        return UserMessage{"Cannot make the folder " + PathText(folder) + ": " + reason + "."};
+    }
+    // Every picture is drawn before the first is saved, so a drawing that
+    // fails leaves every old picture in place.
     const auto sheets = static_cast<int>(layout.sheets().size());
+    std::vector<QByteArray> pictures(static_cast<std::size_t>(sheets));
     for (int sheet = 1; sheet <= sheets; ++sheet) {
-        const std::filesystem::path path = folder / PictureFileName(dataFilePath, sheet, extension);
-        QSaveFile file(ToQString(path));
-        if (!file.open(QIODevice::WriteOnly) || !write(file, layout, sheet) || !file.commit())
-            return CannotWrite(path);
+        QBuffer buffer(&pictures[static_cast<std::size_t>(sheet - 1)]);
+        if (!buffer.open(QIODevice::WriteOnly) || !write(buffer, layout, sheet))
+            return CannotWrite(folder / PictureFileName(dataFilePath, sheet, extension),
+                               "the picture cannot be drawn");
+    }
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const fs::path path = folder / PictureFileName(dataFilePath, sheet, extension);
+        if (auto failure =
+                SaveExport(path, pictures[static_cast<std::size_t>(sheet - 1)], dataFilePath))
+            return failure;
+    }
+    const std::string stem = PictureFileName(dataFilePath, 1, extension);
+    for (const auto& stale :
+         StalePictures(folder, stem.substr(0, stem.rfind("-1.")), extension, sheets)) {
+        if (!fs::remove(stale, error))
+            return UserMessage{"Cannot remove the old picture " + PathText(stale) + ": " +
+                               SystemReason(error.value(), FileUse::Writing) + "."};
     }
     return std::nullopt;
 }
@@ -94,21 +164,22 @@ std::optional<UserMessage> ExportPictures(const Layout& layout, const std::strin
 } // namespace
 
 std::string PictureFileName(const std::string& dataFilePath, int sheet, const char* extension) {
-    std::string stem = PathText(std::filesystem::path(dataFilePath).stem());
+    std::string stem = PathText(fs::path(dataFilePath).stem());
     if (stem.empty())
         stem = "Korvan";
     return stem + "-" + std::to_string(sheet) + "." + extension;
 }
 
 std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& dataFilePath,
-                                     const std::filesystem::path& pdfFile) {
+                                     const fs::path& pdfFile) {
     if (auto refusal = CheckPrintable(layout))
         return refusal;
-    QSaveFile file(ToQString(pdfFile));
-    if (!file.open(QIODevice::WriteOnly))
-        return CannotWrite(pdfFile);
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return CannotWrite(pdfFile, "no memory for the pages");
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Korvan"));
         writer.setTitle(
             QString::fromUtf8(dataFilePath.data(), static_cast<qsizetype>(dataFilePath.size())));
@@ -118,29 +189,30 @@ std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& da
                                          QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&writer))
-            return CannotWrite(pdfFile);
+            return CannotWrite(pdfFile, "the pages cannot be drawn");
         const QRectF page = PrintableArea(writer);
         const auto sheets = static_cast<int>(layout.sheets().size());
         for (int sheet = 1; sheet <= sheets; ++sheet) {
-            if (sheet > 1 && !writer.newPage())
-                return CannotWrite(pdfFile);
-            PaintPrintPage(painter, page, layout, sheet, dataFilePath);
+            const int parts = PrintPageParts(painter, page, layout, sheet);
+            for (int part = 0; part < parts; ++part) {
+                if ((sheet > 1 || part > 0) && !writer.newPage())
+                    return CannotWrite(pdfFile, "the pages cannot be drawn");
+                PaintPrintPage(painter, page, layout, sheet, dataFilePath, OutputFont(), {}, part);
+            }
         }
         if (!painter.end())
-            return CannotWrite(pdfFile);
+            return CannotWrite(pdfFile, "the pages cannot be drawn");
     }
-    if (!file.commit())
-        return CannotWrite(pdfFile);
-    return std::nullopt;
+    return SaveExport(pdfFile, bytes, dataFilePath);
 }
 
 std::optional<UserMessage> ExportSvg(const Layout& layout, const std::string& dataFilePath,
-                                     const std::filesystem::path& folder) {
+                                     const fs::path& folder) {
     return ExportPictures(layout, dataFilePath, folder, "svg", WriteSvg);
 }
 
 std::optional<UserMessage> ExportPng(const Layout& layout, const std::string& dataFilePath,
-                                     const std::filesystem::path& folder) {
+                                     const fs::path& folder) {
     return ExportPictures(layout, dataFilePath, folder, "png", WritePng);
 }
 

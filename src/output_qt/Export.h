@@ -10,7 +10,10 @@
 namespace korvan {
 
 // Exports of a processed layout. Each first refuses what cannot be printed and
-// writes nothing then; a file is written whole or not at all. They need a
+// writes nothing then; a file is written whole or not at all, as a layout
+// file is saved (see ReplaceFileSafely): a failure leaves the old file and
+// says which file and why. An export never replaces what is not a regular
+// file, nor the layout file dataFilePath names. Paths are the system's bytes. They need a
 // QGuiApplication (see EnsureGuiApplication) but no display. Nothing is
 // returned on success, otherwise the message for the user.
 
@@ -21,7 +24,8 @@ std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& da
 
 // One picture per master plate of the preview, black on white, in `folder`
 // (made when missing), named after the layout file and the master plate:
-// Data.kvn gives Data-1.svg, Data-2.svg, ...
+// Data.kvn gives Data-1.svg, Data-2.svg, ... Pictures of an earlier export of
+// the same name beyond the layout's last master plate are removed.
 std::optional<UserMessage> ExportSvg(const Layout& layout, const std::string& dataFilePath,
                                      const std::filesystem::path& folder);
 std::optional<UserMessage> ExportPng(const Layout& layout, const std::string& dataFilePath,

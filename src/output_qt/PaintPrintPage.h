@@ -20,10 +20,18 @@ QFont OutputFont();
 // white: the drawing, the header line (the layout file's path) and the piece
 // list column, the page's client area fitted into `target` (device units of
 // the painter's device) with its proportions kept. For printers and PDF
-// writers. Returns the texts that were written.
+// writers. A piece list longer than the column goes on over further pages of
+// the same master plate: `part` 0 is the page with the drawing and the first
+// lines, each later part holds the header, the heading "continued" and the
+// next lines (see PrintPageParts). Returns the texts that were written.
 PrintPageTexts PaintPrintPage(QPainter& painter, QRectF target, const Layout& layout, int sheet,
                               const std::string& dataFilePath, const QFont& font = OutputFont(),
-                              const PrintFrame& frame = {});
+                              const PrintFrame& frame = {}, int part = 0);
+
+// The number of pages master plate `sheet` takes on paper: one, and one more
+// for each column's worth of piece list lines that did not fit before.
+int PrintPageParts(QPainter& painter, QRectF target, const Layout& layout, int sheet,
+                   const QFont& font = OutputFont(), const PrintFrame& frame = {});
 
 // The area inside the page margins of a printer or PDF writer, in the device
 // units a QPainter on it draws in (origin at the margins' corner).

@@ -113,4 +113,32 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+FileCode TakeFileCode(std::string_view& bytes) {
+    if (bytes.starts_with(Utf8Mark)) {
+        bytes.remove_prefix(Utf8Mark.size());
+        return FileCode::Utf8;
+    }
+    return FileCode::Windows1252;
+}
+
+std::string FileValueToText(std::string_view value, FileCode code) {
+    return code == FileCode::Utf8 ? std::string(value) : Windows1252ToUtf8(value);
+}
+
+FileCode FileCodeFor(std::initializer_list<std::string_view> texts) {
+    for (const auto text : texts) {
+        if (!Utf8ToWindows1252(text)) {
+            return FileCode::Utf8;
+        }
+    }
+    return FileCode::Windows1252;
+}
+
+std::string TextToFileValue(std::string_view text, FileCode code) {
+    if (code == FileCode::Utf8) {
+        return std::string(text);
+    }
+    return Utf8ToWindows1252(text).value_or(std::string(text));
+}
+
 } // namespace korvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,5 +17,26 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 
 // True when the bytes are valid UTF-8 throughout.
 bool IsUtf8(std::string_view text);
+
+// A file whose values need a character outside Windows-1252 is written in
+// UTF-8 and begins with the UTF-8 byte order mark, so it is told apart on
+// reading; every other file stays Windows-1252, as files written on Windows.
+inline constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+enum class FileCode { Windows1252, Utf8 };
+
+// The code of a file's bytes; a UTF-8 mark is taken off the bytes.
+FileCode TakeFileCode(std::string_view& bytes);
+
+// A value read from a file as text. A UTF-8 file's values are taken as they
+// are, so a value that is not valid UTF-8 (a file name in another code) is
+// written back byte for byte.
+std::string FileValueToText(std::string_view value, FileCode code);
+
+// The code that carries every one of the texts: Windows-1252 when it can.
+FileCode FileCodeFor(std::initializer_list<std::string_view> texts);
+
+// A text as the bytes of a file in the given code; a Windows-1252 file is
+// only chosen by FileCodeFor for texts it carries.
+std::string TextToFileValue(std::string_view text, FileCode code);
 
 } // namespace korvan

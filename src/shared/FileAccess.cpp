@@ -1,14 +1,15 @@
 #include "FileAccess.h"
 
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <system_error>
 
-#ifdef _WIN32
-#include <cstdio>
-#else
-#include <cerrno>
+#ifndef _WIN32
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,42 +18,106 @@
 namespace korvan {
 namespace fs = std::filesystem;
 
+std::string PathText(const fs::path& path) {
 #ifdef _WIN32
+    const auto text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    // The system's bytes as they are: converting would throw on a name that
+    // is not valid UTF-8.
+    return path.native();
+#endif
+}
+
+std::string SystemReason(int error, FileUse use) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "no permission";
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "no space left on the disk";
+    case ENOENT:
+        return use == FileUse::Reading ? "no such file" : "no such folder";
+    case ENOTDIR:
+        return "no such folder";
+    case EISDIR:
+        return "it is a folder";
+    case EROFS:
+        return "the disk is read-only";
+    case EFBIG:
+        return "the file is larger than this process may write";
+    case ENAMETOOLONG:
+        return "the name is too long";
+#ifdef ELOOP
+    case ELOOP:
+        return "too many links in the path";
+#endif
+    case EIO:
+        return "the disk reported an error";
+    default:
+        return std::strerror(error);
+    }
+}
+
+std::string ReasonLine(std::string_view reason) {
+    std::string line(reason);
+    if (!line.empty()) {
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        line += '.';
+    }
+    return line;
+}
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+    auto start = ReadFileStart(path, maxBytes);
+    if (start.problem || !start.whole) {
+        return std::nullopt;
+    }
+    return std::move(start.bytes);
+}
+
+#ifdef _WIN32
+
+FileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
-        return std::nullopt;
+        return {{}, true, fs::exists(path, error) ? "it is not a regular file" : "no such file"};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return {{}, true, "cannot be opened"};
     }
-    // Read in blocks until the end, so a file that grows while it is read is
-    // still held to the limit, and a small file costs a small buffer.
-    std::string bytes;
+    // Read in blocks, so a file that grows while it is read is still held to
+    // the limit, and a small file costs a small buffer.
+    FileStart start;
     std::array<char, 64 * 1024> block;
     while (in) {
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > maxBytes) {
-            return std::nullopt;
+        start.bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
+        if (start.bytes.size() > maxBytes) {
+            start.bytes.resize(maxBytes);
+            start.whole = false;
+            return start;
         }
     }
     if (in.bad()) {
-        return std::nullopt;
+        return {{}, true, "cannot be read"};
     }
-    return bytes;
+    return start;
 }
 
 #else
 
-namespace {
+namespace posix {
 
-// Reads in blocks until the end, so a file that grows while it is read is
-// still held to the limit, and a small file costs a small buffer.
-std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes) {
-    std::string bytes;
+// Reads in blocks until the end or one byte past the limit, so a file that
+// grows while it is read is still held to the limit, and a small file costs a
+// small buffer.
+FileStart ReadUpTo(int fd, std::size_t maxBytes) {
+    FileStart start;
     std::array<char, 64 * 1024> block;
     for (;;) {
         const auto got = ::read(fd, block.data(), block.size());
@@ -60,44 +125,48 @@ std::optional<std::string> ReadToEnd(int fd, std::size_t maxBytes) {
             continue;
         }
         if (got < 0) {
-            return std::nullopt;
+            return {{}, true, SystemReason(errno, FileUse::Reading)};
         }
         if (got == 0) {
-            return bytes;
+            return start;
         }
-        bytes.append(block.data(), static_cast<std::size_t>(got));
-        if (bytes.size() > maxBytes) {
-            return std::nullopt;
+        start.bytes.append(block.data(), static_cast<std::size_t>(got));
+        if (start.bytes.size() > maxBytes) {
+            start.bytes.resize(maxBytes);
+            start.whole = false;
+            return start;
         }
     }
 }
 
-} // namespace
+} // namespace posix
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+FileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
     // Opened without waiting and then checked, not checked by name and then
     // opened: a named pipe put at the path in between would block the open
     // until someone writes to it. Known to be a file, it is read as usual.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return std::nullopt;
+        return {{}, true, SystemReason(errno, FileUse::Reading)};
     }
     struct stat status {};
-    std::optional<std::string> bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) {
-        bytes = ReadToEnd(fd, maxBytes);
+    FileStart start;
+    if (::fstat(fd, &status) != 0) {
+        start.problem = SystemReason(errno, FileUse::Reading);
+    } else if (S_ISDIR(status.st_mode)) {
+        start.problem = SystemReason(EISDIR, FileUse::Reading);
+    } else if (!S_ISREG(status.st_mode)) {
+        start.problem = "it is not a regular file";
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        start.problem = SystemReason(errno, FileUse::Reading);
+    } else {
+        start = posix::ReadUpTo(fd, maxBytes);
     }
     ::close(fd);
-    return bytes;
+    return start;
 }
 
 #endif
-
-std::string PathText(const fs::path& path) {
-    const auto text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 namespace {
 
@@ -108,7 +177,24 @@ fs::path TemporaryName(const fs::path& target, unsigned attempt) {
     return target.parent_path() / name;
 }
 
+// A link is replaced by way of the file it names, not by a file of its own.
+std::optional<std::string> FollowLink(const fs::path& path, fs::path& target) {
+    std::error_code error;
+    target = path;
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        target = fs::weakly_canonical(path, error);
+        if (error) {
+            return "the link " + PathText(path) + " cannot be followed";
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 #ifdef _WIN32
+
+namespace {
 
 // Creates the temporary file, writes and flushes it. Nothing on success.
 std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes,
@@ -119,56 +205,15 @@ std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view b
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     created = out.is_open();
     if (!created) {
-        return "cannot create " + PathText(path);
+        return "the file cannot be created";
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     out.close();
     if (!out) {
-        return "cannot write " + PathText(path);
+        return "the file cannot be written";
     }
     return std::nullopt;
-}
-
-#else
-
-std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes,
-                                        bool& created) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return errno == EEXIST ? "exists" : "cannot create " + PathText(path);
-    }
-    created = true;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const auto written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = written > 0;
-        done += ok ? static_cast<std::size_t>(written) : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        return "cannot write " + PathText(path);
-    }
-    return std::nullopt;
-}
-
-#endif
-
-// Makes the rename itself durable; a failure here loses nothing that was
-// not already in place, so it is not reported.
-void SyncFolder([[maybe_unused]] const fs::path& folder) {
-#ifndef _WIN32
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#endif
 }
 
 // A file marked read-only is not replaced, although renaming over it would
@@ -180,11 +225,11 @@ std::optional<std::string> CheckTarget(const fs::path& target) {
         return std::nullopt;
     }
     if (!fs::is_regular_file(status)) {
-        return PathText(target) + " is not a file";
+        return fs::is_directory(status) ? "it is a folder" : "it is not a regular file";
     }
     const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & writable) == fs::perms::none) {
-        return PathText(target) + " is read-only";
+        return "the file is marked read-only";
     }
     return std::nullopt;
 }
@@ -195,19 +240,15 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
     if (path.filename().empty()) {
         return "no file name";
     }
-    std::error_code error;
-    // Writing through a link replaces the file it points at, not the link.
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        target = fs::weakly_canonical(path, error);
-        if (error) {
-            return "cannot follow the link " + PathText(path);
-        }
+    fs::path target;
+    if (auto problem = FollowLink(path, target)) {
+        return problem;
     }
     if (auto problem = CheckTarget(target)) {
         return problem;
     }
 
+    std::error_code error;
     fs::path temporary;
     std::optional<std::string> problem;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -222,8 +263,7 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
         }
     }
     if (problem) {
-        return problem == "exists" ? "cannot create a temporary file beside " + PathText(target)
-                                   : *problem;
+        return problem == "exists" ? "no temporary file can be made beside it" : *problem;
     }
 
     if (fs::exists(target, error)) {
@@ -232,10 +272,216 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
     fs::rename(temporary, target, error);
     if (error) {
         fs::remove(temporary, error);
-        return "cannot replace " + PathText(target);
+        return "the file cannot be replaced";
     }
-    SyncFolder(target.parent_path());
     return std::nullopt;
 }
+
+#else
+
+namespace posix {
+
+// A file-size limit (ulimit -f) signals SIGXFSZ, which ends the process: the
+// user's work would go with it. Ignored while a save runs, the write fails
+// with EFBIG and the save reports it.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        saved_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+    }
+    ~FileSizeSignalIgnored() {
+        if (saved_) {
+            ::sigaction(SIGXFSZ, &previous_, nullptr);
+        }
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool saved_ = false;
+};
+
+// Writes all of bytes at the file's current offset; the error number of a
+// failed write, or 0.
+int WriteAll(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? errno : ENOSPC;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// The replaced file's mode, owner and group go to its replacement. Changing
+// the owner needs privileges; without them the group alone may still be
+// kept, and failing that the file is the saving user's, as any new file.
+void KeepOwnership(int fd, const struct stat& old) {
+    ::fchmod(fd, old.st_mode & 07777);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    // fchown clears the set-user and set-group bits: set the mode again.
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Creates the temporary file beside the target and writes, flushes and
+// closes it. 0, EEXIST when the name is taken, or why it failed; created
+// says whether a file was made that must be removed on failure.
+int WriteNewFile(const fs::path& path, std::string_view bytes, const struct stat* old,
+                 bool& created) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return errno;
+    }
+    created = true;
+    if (old != nullptr) {
+        KeepOwnership(fd, *old);
+    }
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+// Makes the rename itself durable; a failure here loses nothing that was
+// not already in place, so it is not reported.
+void SyncFolder(const fs::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes over the file itself, for a file with other hard links (a rename
+// would part it from them) or in a folder that takes no new file. Room for
+// the new content is reserved first, so a full disk fails the save before a
+// byte of the old file changes; then the content is written, cut to length
+// and flushed. 0 or why it failed.
+int WriteInPlace(const fs::path& target, std::string_view bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    struct stat status {};
+    int error = ::fstat(fd, &status) != 0 ? errno : (S_ISREG(status.st_mode) ? 0 : EINVAL);
+    const auto size = static_cast<off_t>(bytes.size());
+    if (error == 0 && size > status.st_size) {
+        const int reserved = ::posix_fallocate(fd, 0, size);
+        // A file system that cannot reserve room gets the plain write.
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+            error = reserved;
+        }
+    }
+    if (error == 0) {
+        error = WriteAll(fd, bytes);
+    }
+    if (error == 0 && ::ftruncate(fd, size) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+// Refuses what must not be replaced; fills old when the target exists.
+std::optional<std::string> CheckTarget(const fs::path& target, struct stat& old, bool& exists) {
+    exists = false;
+    if (::stat(target.c_str(), &old) != 0) {
+        // Missing is fine: the save makes it. A missing folder shows when
+        // the temporary file is made.
+        return std::nullopt;
+    }
+    exists = true;
+    if (S_ISDIR(old.st_mode)) {
+        return SystemReason(EISDIR, FileUse::Writing);
+    }
+    if (!S_ISREG(old.st_mode)) {
+        return "it is not a regular file";
+    }
+    // A file marked read-only is not replaced, although renaming over it
+    // would work: the user asked for it to be kept.
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return "the file is marked read-only";
+    }
+    return std::nullopt;
+}
+
+// The save through a temporary file and a rename. 0, or why it failed.
+int ReplaceByRename(const fs::path& target, std::string_view bytes, const struct stat* old) {
+    fs::path temporary;
+    int error = EEXIST;
+    for (unsigned attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        temporary = TemporaryName(target, attempt);
+        bool created = false;
+        error = WriteNewFile(temporary, bytes, old, created);
+        if (error != 0 && created) {
+            ::unlink(temporary.c_str());
+        }
+    }
+    if (error != 0) {
+        return error;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    SyncFolder(target.parent_path());
+    return 0;
+}
+
+std::optional<std::string> Replace(const fs::path& path, std::string_view bytes) {
+    if (path.filename().empty()) {
+        return "no file name";
+    }
+    fs::path target;
+    if (auto problem = FollowLink(path, target)) {
+        return problem;
+    }
+    struct stat old {};
+    bool exists = false;
+    if (auto problem = CheckTarget(target, old, exists)) {
+        return problem;
+    }
+    const FileSizeSignalIgnored fileSizeLimit;
+    if (exists && old.st_nlink > 1) {
+        const int error = WriteInPlace(target, bytes);
+        return error == 0 ? std::nullopt : std::optional(SystemReason(error, FileUse::Writing));
+    }
+    int error = ReplaceByRename(target, bytes, exists ? &old : nullptr);
+    // A folder that takes no new file may still hold a file the user may
+    // write: the save goes into that file, as the user expects.
+    if (exists && (error == EACCES || error == EPERM) && WriteInPlace(target, bytes) == 0) {
+        error = 0;
+    }
+    return error == 0 ? std::nullopt : std::optional(SystemReason(error, FileUse::Writing));
+}
+
+} // namespace posix
+
+std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_view bytes) {
+    return posix::Replace(path, bytes);
+}
+
+#endif
 
 } // namespace korvan

@@ -8,19 +8,44 @@
 
 namespace korvan {
 
-// A path as UTF-8 text, for messages.
+// A path as UTF-8 text, for messages. A name that is not valid UTF-8 keeps
+// its bytes as they are.
 std::string PathText(const std::filesystem::path& path);
+
+// What the system's error number means for someone reading or writing a
+// file, in a few words they can act on: "no permission", "no space left on
+// the disk", "no such folder", "it is a folder".
+enum class FileUse { Reading, Writing };
+std::string SystemReason(int error, FileUse use);
+
+// A reason as a line of its own: capital first letter, full stop.
+std::string ReasonLine(std::string_view reason);
 
 // Reads a whole file. Nothing when it cannot be opened or read, when it is not
 // a regular file, or when it is larger than maxBytes.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+// The start of a file, for formats whose reader needs only their first part:
+// at most maxBytes bytes, and whether that is the whole file. problem says why
+// nothing could be read (no such file, no permission, not a regular file).
+struct FileStart {
+    std::string bytes;
+    bool whole = true;
+    std::optional<std::string> problem;
+};
+FileStart ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes);
+
 // Replaces the file at path with bytes so that the old file survives any
 // failure: the bytes go to a temporary file in the same folder, which is
 // flushed to disk and renamed over the target only when all is written; on a
-// failure the temporary file is removed. A target marked read-only or that is
-// not a regular file is refused; a link is followed to the file it names.
-// Returns a short description of the failure, or nothing on success.
+// failure the temporary file is removed. The new file keeps the old one's
+// mode and, where the process may, its owner and group. A file with other
+// hard links, or a writable file in a folder that takes no new file, is
+// written in place instead, after room for the new content was reserved. A
+// target marked read-only or that is not a regular file is refused; a link is
+// followed to the file it names. A file-size limit fails the save instead of
+// ending the process. Returns the reason of a failure (see SystemReason), or
+// nothing on success.
 std::optional<std::string> ReplaceFileSafely(const std::filesystem::path& path,
                                              std::string_view bytes);
 

@@ -68,4 +68,8 @@ bool FitsQuotedLine(std::string_view value) {
     return value.find_first_of("\"\r\n") == std::string_view::npos;
 }
 
+bool FitsQuotes(std::string_view value) {
+    return value.find('"') == std::string_view::npos;
+}
+
 } // namespace korvan

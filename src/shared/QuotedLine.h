@@ -33,4 +33,8 @@ void AppendQuotedLine(std::string& out, std::string_view value);
 // no double quote and no line break inside it.
 bool FitsQuotedLine(std::string_view value);
 
+// True when the value can be written in double quotes and read back
+// unchanged, its line breaks included: no double quote inside it.
+bool FitsQuotes(std::string_view value);
+
 } // namespace korvan

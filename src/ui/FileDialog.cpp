@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "DialogLists.h"
+#include "PathJoin.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ FileDialog::FileDialog(DialogHost host) : QDialog(host.mainWindow), host_(std::m
 bool FileDialog::showWithLists(DialogLists& lists) {
     const bool afresh = !placeKept_;
     if (afresh) {
-        lists.start(QDir::currentPath());
+        lists.start(CurrentFolder());
         placeKept_ = true;
     } else {
         lists.refresh();

@@ -1,10 +1,14 @@
 #include "FileList.h"
 
 #include "FolderList.h"
-
-#include <QDir>
+#include "PathJoin.h"
 
 namespace korvan::ui {
+
+namespace {
+// The name with the system's own bytes; the item's text is its readable form.
+constexpr int NameRole = Qt::UserRole;
+} // namespace
 
 FileList::FileList(QWidget* parent) : EntryList(parent) {}
 
@@ -13,19 +17,22 @@ bool FileList::setPath(const QString& folder) {
         return false;
     }
     clear();
-    addItems(QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    for (const ListedName& file : ListFolder(folder, false)) {
+        auto* item = new QListWidgetItem(ReadablePath(file.name), this);
+        item->setData(NameRole, file.name);
+    }
     path_ = folder;
     return true;
 }
 
 QString FileList::fileName() const {
     const QListWidgetItem* item = currentItem();
-    return item ? item->text() : QString();
+    return item ? item->data(NameRole).toString() : QString();
 }
 
 void FileList::choose(const QListWidgetItem* item) {
     if (item) {
-        emit fileChosen(item->text());
+        emit fileChosen(item->data(NameRole).toString());
     }
 }
 

@@ -18,7 +18,8 @@ public:
     // folder cannot be read.
     bool setPath(const QString& folder);
     QString path() const { return path_; }
-    // The name of the chosen file, without its folder; empty when none is.
+    // The name of the chosen file, without its folder, its bytes kept (see
+    // FromFilesystemPath); empty when none is. The list shows it readably.
     QString fileName() const;
 
 signals:

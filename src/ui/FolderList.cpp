@@ -1,12 +1,20 @@
 #include "FolderList.h"
 
 #include "MessageBox.h"
+#include "PathJoin.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace korvan::ui {
 
@@ -65,22 +73,46 @@ QString EntryText(const QString& folder) {
     if (IsRoot(folder)) {
         return QDir::toNativeSeparators(folder);
     }
-    return QFileInfo(folder).fileName();
+    return ReadablePath(QFileInfo(folder).fileName());
 }
 } // namespace
 
+std::vector<ListedName> ListFolder(const QString& folder, bool folders) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<QString, ListedName>> listed; // shown name, entry
+    std::error_code error;
+    for (fs::directory_iterator entry(ToFilesystemPath(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const QString name = FromFilesystemPath(entry->path().filename());
+        std::error_code statusError;
+        const bool wanted =
+            folders ? entry->is_directory(statusError) : entry->is_regular_file(statusError);
+        if (wanted && !name.startsWith(QLatin1Char('.'))) {
+            listed.push_back({ReadablePath(name), {name}});
+        }
+    }
+    std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    std::vector<ListedName> names;
+    names.reserve(listed.size());
+    for (auto& [shown, entry] : listed) {
+        names.push_back(std::move(entry));
+    }
+    return names;
+}
+
 bool CanListFolder(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.isDir() || !info.isReadable()) {
-        return false;
-    }
 #ifdef Q_OS_UNIX
-    // Listing needs the search right as well as the read right.
-    if (!info.isExecutable()) {
-        return false;
-    }
+    // By the system's bytes, so that a folder whose name is not UTF-8 is
+    // found; listing needs the search right as well as the read right.
+    std::error_code error;
+    const auto path = ToFilesystemPath(folder);
+    return std::filesystem::is_directory(path, error) && ::access(path.c_str(), R_OK | X_OK) == 0;
+#else
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable();
 #endif
-    return true;
 }
 
 FolderList::FolderList(QWidget* parent) : EntryList(parent) {
@@ -99,7 +131,7 @@ bool FolderList::setPath(const QString& folder) {
     const QString target = Absolute(folder);
     if (!CanListFolder(target)) {
         MessageBox::critical(window(), QStringLiteral("Error reading folder\nFolder %1")
-                                           .arg(QDir::toNativeSeparators(target)));
+                                           .arg(ReadablePath(QDir::toNativeSeparators(target))));
         return false;
     }
     fill(target);
@@ -115,7 +147,7 @@ void FolderList::showNearest(const QString& folder) {
 }
 
 void FolderList::refresh() {
-    showNearest(current_.isEmpty() ? QDir::currentPath() : current_);
+    showNearest(current_.isEmpty() ? CurrentFolder() : current_);
 }
 
 void FolderList::fill(const QString& folder) {
@@ -125,10 +157,9 @@ void FolderList::fill(const QString& folder) {
         addEntry(chain[depth], EntryText(chain[depth]), depth, true);
     }
     setCurrentRow(count() - 1);
-    const auto subFolders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                       QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& sub : subFolders) {
-        addEntry(sub.absoluteFilePath(), sub.fileName(), static_cast<int>(chain.size()), false);
+    for (const ListedName& sub : ListFolder(folder, true)) {
+        addEntry(JoinPath(folder, sub.name, QLatin1Char('/')), ReadablePath(sub.name),
+                 static_cast<int>(chain.size()), false);
     }
     current_ = folder;
     emit pathChanged(path());

@@ -3,11 +3,24 @@
 #include "EntryList.h"
 
 #include <QString>
+#include <vector>
 
 namespace korvan::ui {
 
 // True when the folder exists and its entries can be listed.
 bool CanListFolder(const QString& folder);
+
+// One entry of a folder: its name with the system's bytes kept (see
+// FromFilesystemPath).
+struct ListedName {
+    QString name;
+};
+
+// The files (or the sub-folders) of a folder, as the system lists them, links
+// followed, hidden ones (a name starting with a dot) left out, sorted by
+// their shown names regardless of case. Names that are not valid UTF-8 are
+// listed too.
+std::vector<ListedName> ListFolder(const QString& folder, bool folders);
 
 // The folder list of the open and save dialogs: the folders from the root down
 // to the current folder, then the current folder's sub-folders. A double-click

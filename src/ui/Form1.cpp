@@ -101,6 +101,11 @@ void Form1::createControls() {
     Text2 = named(new QLineEdit(this), "Text2");
     Text3 = named(new QLineEdit(this), "Text3");
     Text4 = named(new QLineEdit(this), "Text4");
+    // Any text the settings file carries, not the 32767 characters a field
+    // takes by default: UTF-8 needs at most four bytes a character.
+    for (QLineEdit* field : {Text2, Text3, Text4}) {
+        field->setMaxLength(static_cast<int>(LargestSettingsValue / 4));
+    }
 
     Label4 = named(new HeadingLabel(QStringLiteral("Quantity"), this), "Label4");
     Label5 = named(new HeadingLabel(QStringLiteral("Y size in mm"), this), "Label5");

@@ -34,14 +34,14 @@ void Form2::File2_DblClick(const QString& name) {
         MessageBox::critical(this, *failure);
     } else {
         TakeLayout(loaded, host_.workspace);
-        host_.workspace.settings.DataFilePath = path.toStdString();
+        host_.workspace.settings.DataFilePath = PathBytes(path);
     }
     hide();
     handBackFocus();
     // After a failed load the main window keeps showing the previous file.
     if (!failure) {
         if (host_.setStatusPath) {
-            host_.setStatusPath(path);
+            host_.setStatusPath(ReadablePath(path));
         }
         if (host_.showWorkspace) {
             host_.showWorkspace();

@@ -48,12 +48,12 @@ void Form3::save(const QString& path) {
     if (failure) {
         MessageBox::critical(this, *failure);
     } else {
-        host_.workspace.settings.DataFilePath = path.toStdString();
+        host_.workspace.settings.DataFilePath = PathBytes(path);
     }
     hide();
     handBackFocus();
     if (!failure && host_.setStatusPath) {
-        host_.setStatusPath(path);
+        host_.setStatusPath(ReadablePath(path));
     }
 }
 

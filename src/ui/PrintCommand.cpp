@@ -97,7 +97,15 @@ void PrintCommand::printPages(QPrinter& printer) {
             printer.newPage();
         }
         Form6_->showPage(layout, sheet, workspace_.settings.DataFilePath);
-        PaintPrintPage(painter, printable, layout, sheet, workspace_.settings.DataFilePath);
+        // A piece list longer than the column goes on over further pages.
+        const int parts = PrintPageParts(painter, printable, layout, sheet);
+        for (int part = 0; part < parts; ++part) {
+            if (part > 0) {
+                printer.newPage();
+            }
+            PaintPrintPage(painter, printable, layout, sheet, workspace_.settings.DataFilePath,
+                           OutputFont(), {}, part);
+        }
     }
     // Ending the painter hands the job to the printer, or closes the PDF file.
     painter.end();

@@ -117,7 +117,9 @@ TEST(WriteLayout, RefusesATableWithoutTerminatingRow) {
         data.plates.set(r, PlateTable::XSize, 1);
     }
     const auto written = WriteLayout(data);
-    EXPECT_EQ(written.error, (UserMessage{"Error Saving File", "Korvan File Saving"}));
+    EXPECT_EQ(written.error,
+              (UserMessage{"Error Saving File\r\nNo row with X size 0 ends the list.",
+                           "Korvan File Saving"}));
     EXPECT_EQ(written.bytes, "");
 }
 
@@ -140,12 +142,8 @@ TEST(WriteLayout, RefusesATextTheFileCannotCarryAndNamesIt) {
         std::string named;
     } cases[] = {
         {&LayoutData::CutThickness, "5\"", "Cutting thickness"},
-        {&LayoutData::MasterHeight, "15\r\n00", "Height"},
-        {&LayoutData::MasterWidth, "\u0416", "Width"},
-        {&LayoutData::MasterWidth, "10\n00", "Width"},
         {&LayoutData::CutThickness, std::string("5\0", 2), "Cutting thickness"},
         {&LayoutData::MasterHeight, "\x1B", "Height"},
-        {&LayoutData::MasterHeight, "\xE9", "Height"},
     };
     for (const auto& [field, value, named] : cases) {
         LayoutData data = Example();
@@ -157,6 +155,39 @@ TEST(WriteLayout, RefusesATextTheFileCannotCarryAndNamesIt) {
                                "Korvan File Saving"}));
         EXPECT_EQ(written.bytes, "");
     }
+}
+
+// Texts outside Windows-1252 make the file UTF-8, marked at its start so that
+// reading tells it apart; line breaks stay inside their quotes. Each file
+// reads back as it was saved.
+TEST(WriteLayout, CarriesEveryTextInUtf8OrWithItsLineBreaks) {
+    const std::string rows = "\"2\"\r\n\"600\"\r\n\"400\"\r\n\"1\"\r\n\"300\"\r\n\"200\"\r\n"
+                             "\"0\"\r\n\"0\"\r\n\"0\"\r\n";
+    const struct {
+        std::string LayoutData::*field;
+        std::string value;
+        std::string start; // the file up to the rows
+    } cases[] = {
+        {&LayoutData::MasterWidth, "\u0416\u4E2D",
+         "\xEF\xBB\xBF\"1\"\r\n\"5\"\r\n\"1500\"\r\n\"\xD0\x96\xE4\xB8\xAD\"\r\n"},
+        {&LayoutData::MasterHeight, "15\r\n00", "\"1\"\r\n\"5\"\r\n\"15\r\n00\"\r\n\"1000\"\r\n"},
+        {&LayoutData::MasterWidth, "10\n\u00E9", "\"1\"\r\n\"5\"\r\n\"1500\"\r\n\"10\n\xE9\"\r\n"},
+        // Bytes that are no UTF-8 (a name from another system) are kept as
+        // they are.
+        {&LayoutData::MasterHeight, "\xE9",
+         "\xEF\xBB\xBF\"1\"\r\n\"5\"\r\n\"\xE9\"\r\n\"1000\"\r\n"},
+    };
+    for (const auto& [field, value, start] : cases) {
+        LayoutData data = Example();
+        data.*field = value;
+        const auto written = WriteLayout(data);
+        ASSERT_EQ(written.error, std::nullopt) << value;
+        EXPECT_EQ(written.bytes, start + rows) << value;
+        EXPECT_EQ(ReadLayout(written.bytes), data) << value;
+    }
+    // A Windows-1252 file that merely begins like the mark is no concern:
+    // the mark only ever stands before the first quote.
+    EXPECT_EQ(ReadLayout("\xEF\xBB\xBF" + ExampleBytes), Example());
 }
 
 TEST(ReadLayout, ReadsTheRotationFlagAsANumber) {
@@ -265,9 +296,6 @@ TEST(ReadLayout, FailsOnAFileThatIsCutShortOrDamaged) {
          FileOf({"1", std::string("5\0", 2), "1500", "1000", "0", "0", "0"})},
         {"a control character inside a setting",
          FileOf({"1", "5", "15\x01", "1000", "0", "0", "0"})},
-        {"a line break inside a quoted setting",
-         FileOf({"1", "5", "15\r\n00", "1000", "0", "0", "0"})},
-        {"larger than 1 MiB", ExampleBytes + std::string(1024 * 1024, ' ')},
     };
     for (const auto& [name, bytes] : cases) {
         EXPECT_EQ(ReadLayout(bytes), std::nullopt) << name;
@@ -275,6 +303,72 @@ TEST(ReadLayout, FailsOnAFileThatIsCutShortOrDamaged) {
     // 101 rows that end properly are the most a file holds.
     EXPECT_TRUE(ReadLayout(FileOf({"1", "5", "1500", "1000"}) +
                            rows101.substr(0, rows101.size() - 6) + "\"0\"\r\n"));
+}
+
+// The load message's last line names the first row or value that is wrong.
+TEST(ReadLayout, SaysWhichRowOrValueIsWrong) {
+    std::string rows101;
+    for (int r = 0; r < 101; ++r) {
+        rows101 += "\"1\"\r\n\"1\"\r\n\"1\"\r\n";
+    }
+    const std::string settings = FileOf({"1", "5", "1500", "1000"});
+    const struct {
+        std::string bytes;
+        std::string problem;
+    } cases[] = {
+        {"", "the file is empty"},
+        {FileOf({"x"}), "the rotation flag \"x\" is not a number"},
+        {FileOf({"1", "5", "1500"}), "the file ends before the settings"},
+        {FileOf({"1", "5", "15\x01", "1000", "0", "0", "0"}), "Height holds a control character"},
+        {settings + FileOf({"1", "2", "3"}), "no terminating row"},
+        {settings + FileOf({"1", "2", "3", "4", "5", "6", "7", "12x"}),
+         "row 3: \"12x\" is not a number"},
+        {settings + FileOf({"1", "40000"}), "row 1: \"40000\" is outside -32768 to 32767"},
+        {settings + FileOf({""}), "row 1: \"\" is not a number"},
+        {settings + FileOf({std::string(50, '9')}),
+         "row 1: \"" + std::string(40, '9') + "...\" is outside -32768 to 32767"},
+        {settings + rows101, "no terminating row in the 101 rows a list holds"},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        std::string why;
+        EXPECT_EQ(ReadLayout(bytes, &why), std::nullopt) << problem;
+        EXPECT_EQ(why, problem);
+    }
+}
+
+// Only the layout is read: whatever follows its terminating row, however
+// large, is ignored, while a file that has no end within the part read fails.
+TEST(OpenFile, IgnoresWhatFollowsTheTerminatingRow) {
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::string tail;
+    } tails[] = {
+        {"1 MiB of blanks", std::string(1024 * 1024 + 1, ' ')},
+        {"a quote that never closes", "\"15\r\n00" + std::string(1024 * 1024, 'x')},
+        {"more than is read, in lines",
+         [] {
+             std::string lines;
+             while (lines.size() <= LargestLayoutStart) {
+                 lines += "\"garbage, after the end\"\r\n";
+             }
+             return lines;
+         }()},
+        {"more than is read, in one line", std::string(LargestLayoutStart + 10, '\x01')},
+    };
+    for (const auto& [name, tail] : tails) {
+        WriteFile(dir / "Data.kvn", ExampleBytes + tail);
+        LayoutData state = Sentinel();
+        EXPECT_EQ(OpenFile(dir / "Data.kvn", state), std::nullopt) << name;
+        EXPECT_EQ(state, Example()) << name;
+    }
+    WriteFile(dir / "Endless.kvn",
+              FileOf({"1", "5", "1500", "1000"}) + std::string(LargestLayoutStart + 10, '1'));
+    LayoutData state = Sentinel();
+    EXPECT_EQ(OpenFile(dir / "Endless.kvn", state),
+              (UserMessage{"Error loading file\r\nFile " + (dir / "Endless.kvn").string() +
+                               "\r\nNo terminating row.",
+                           "Korvan File Loading"}));
 }
 
 TEST(OpenFile, LoadsTheFileAndReplacesTheWholeTable) {
@@ -296,15 +390,18 @@ TEST(OpenFile, AFailedLoadChangesNothing) {
     const struct {
         const char* name;
         std::filesystem::path path;
+        const char* reason;
     } cases[] = {
-        {"broken file", broken},
-        {"missing file", dir / "missing.kvn"},
-        {"a folder", dir.path()},
+        {"broken file", broken, "No terminating row."},
+        {"missing file", dir / "missing.kvn", "No such file."},
+        {"missing folder", dir / "missing" / "Data.kvn", "No such file."},
+        {"a folder", dir.path(), "It is a folder."},
     };
-    for (const auto& [name, path] : cases) {
+    for (const auto& [name, path, reason] : cases) {
         LayoutData state = Sentinel();
-        EXPECT_EQ(OpenFile(path, state), (UserMessage{"Error loading file\r\nFile " + path.string(),
-                                                      "Korvan File Loading"}))
+        EXPECT_EQ(OpenFile(path, state),
+                  (UserMessage{"Error loading file\r\nFile " + path.string() + "\r\n" + reason,
+                               "Korvan File Loading"}))
             << name;
         EXPECT_EQ(state, Sentinel()) << name;
     }
@@ -338,23 +435,31 @@ TEST(SaveFile, AFailedSaveLeavesTheOldFileAsItWas) {
     LayoutData badText = Example();
     badText.MasterWidth = "say \"1000\"";
 
-    const UserMessage savingError{"Error Saving File", "Korvan File Saving"};
-    EXPECT_EQ(SaveFile(file, noEnd), savingError);
+    const auto savingError = [](const char* reason) {
+        return UserMessage{"Error Saving File\r\n" + std::string(reason), "Korvan File Saving"};
+    };
+    EXPECT_EQ(SaveFile(file, noEnd), savingError("No row with X size 0 ends the list."));
     EXPECT_NE(SaveFile(file, badText), std::nullopt);
-    EXPECT_EQ(SaveFile(dir / "missing" / "Data.kvn", Example()), savingError);
-    EXPECT_EQ(SaveFile(dir / "", Example()), savingError);
+    EXPECT_EQ(SaveFile(dir / "missing" / "Data.kvn", Example()), savingError("No such folder."));
+    EXPECT_EQ(SaveFile(dir / "", Example()), savingError("No file name."));
+    EXPECT_EQ(SaveFile(dir.path(), Example()), savingError("It is a folder."));
     EXPECT_EQ(ReadFile(file), ExampleBytes);
     EXPECT_EQ(CountEntries(dir.path()), 1u);
 }
 
-TEST(SaveFile, FailsInAReadOnlyFolder) {
+TEST(SaveFile, FailsInAReadOnlyFolderForANewOrReadOnlyFile) {
     TempDir dir;
     const auto file = dir / "Data.kvn";
     WriteFile(file, "old");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     if (!test::MakeReadOnly(dir.path())) {
         GTEST_SKIP() << "this user can write into read-only folders";
     }
-    EXPECT_EQ(SaveFile(file, Example()), (UserMessage{"Error Saving File", "Korvan File Saving"}));
+    EXPECT_EQ(
+        SaveFile(file, Example()),
+        (UserMessage{"Error Saving File\r\nThe file is marked read-only.", "Korvan File Saving"}));
+    EXPECT_EQ(SaveFile(dir / "New.kvn", Example()),
+              (UserMessage{"Error Saving File\r\nNo permission.", "Korvan File Saving"}));
     EXPECT_EQ(ReadFile(file), "old");
 }
 

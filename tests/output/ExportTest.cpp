@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QImage>
 #include <QXmlStreamReader>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 
 namespace korvan {
@@ -73,6 +75,63 @@ TEST_F(Export, PicturesPerMasterPlateNamedAfterTheLayoutFile) {
         EXPECT_EQ(image.pixel(105, 27), qRgb(0, 0, 0));
     }
     EXPECT_EQ(PictureFileName("", 3, "svg"), "Korvan-3.svg");
+}
+
+// A master plate whose piece list is longer than the list column goes on
+// over further pages: every piece is on paper, the later pages headed
+// "continued".
+TEST_F(Export, PdfContinuesALongPieceListOnFurtherPages) {
+    auto layout = std::make_unique<Layout>();
+    constexpr int Pieces = 200;
+    for (int row = 0; row < Pieces; ++row) {
+        layout->pieces.set(row, PieceTable::XPosition, static_cast<std::int16_t>(row % 20 * 50));
+        layout->pieces.set(row, PieceTable::YPosition, static_cast<std::int16_t>(row / 20 * 50));
+        layout->pieces.set(row, PieceTable::XSize, 40);
+        layout->pieces.set(row, PieceTable::YSize, 45);
+    }
+    // Row 0 starts the master plate at (0, 0); so does the next master
+    // plate, which has one piece.
+    layout->pieces.set(Pieces, PieceTable::XSize, 70);
+    layout->pieces.set(Pieces, PieceTable::YSize, 80);
+    layout->SheetCount = 2;
+    layout->masterHeight = 1500;
+    layout->masterWidth = 1000;
+
+    const fs::path pdf = folder / "long.pdf";
+    ASSERT_EQ(ExportPdf(*layout, "/plates/Long.kvn", pdf), std::nullopt);
+    const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, got);
+    ASSERT_EQ(::pclose(pipe), 0) << "pdftotext failed";
+
+    std::vector<std::string> pages;
+    // Pages end with a form feed.
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\f', start);
+        if (end == std::string::npos)
+            end = text.size();
+        pages.push_back(text.substr(start, end - start));
+    }
+    ASSERT_EQ(pages.size(), 4u) << text;
+    for (int row = 0; row <= Pieces; ++row) {
+        const std::regex line("(^|\\s)" + std::to_string(row) +
+                              (row == Pieces ? " - +70 +80" : " - +40 +45"));
+        EXPECT_TRUE(std::regex_search(text, line)) << "no line for piece " << row;
+    }
+    // The first page holds the drawing's labels, the later pages of the same
+    // master plate only the header, the heading and the list.
+    EXPECT_EQ(pages[0].find("continued"), std::string::npos);
+    for (const std::size_t page : {1, 2}) {
+        EXPECT_NE(pages[page].find("continued"), std::string::npos) << page;
+        EXPECT_NE(pages[page].find("/plates/Long.kvn"), std::string::npos) << page;
+    }
+    EXPECT_NE(pages[3].find(std::to_string(Pieces) + " -"), std::string::npos)
+        << "the next master plate starts on a page of its own";
+    EXPECT_EQ(pages[3].find("continued"), std::string::npos);
 }
 
 TEST_F(Export, RefusalsAndWriteFailuresLeaveNoFile) {

@@ -29,14 +29,52 @@ TEST(LoadSettings, GivesTheDefaultsWithoutAFile) {
     EXPECT_EQ(settings.StartDir, dir.path());
 }
 
-TEST(LoadSettings, AFolderOrAnOversizedFileCountsAsNoFile) {
+TEST(LoadSettings, AFolderOrOneEndlessLineCountsAsNoFile) {
     TempDir dir;
     std::filesystem::create_directory(dir / SettingsFileName);
     EXPECT_EQ(Loaded(dir).MasterHeight, "1500");
 
     TempDir big;
-    WriteFile(big / SettingsFileName, "\"1\"\r\n" + std::string(1024 * 1024, ' '));
+    WriteFile(big / SettingsFileName, std::string(6 * LargestSettingsValue, '7'));
     EXPECT_EQ(Loaded(big).MasterHeight, "1500");
+}
+
+// Only the five values are read: whatever follows them, however large, is
+// ignored, and a value larger than the file carries ends the reading.
+TEST(LoadSettings, ReadsTheFiveValuesWhateverFollows) {
+    const std::string five = "\"2440\"\r\n\"1220\"\r\n\"4\"\r\n\"r\"\r\n\"/p/Data.kvn\"\r\n";
+    const Settings expected{"2440", "1220", "4", "r", "/p/Data.kvn", {}};
+    const struct {
+        const char* name;
+        std::string tail;
+    } tails[] = {
+        {"1 MiB of blanks", std::string(LargestSettingsValue + 1, ' ')},
+        {"a quote that never closes", "\"" + std::string(LargestSettingsValue + 1, 'x')},
+        {"more than is read, in lines",
+         [] {
+             std::string lines;
+             while (lines.size() <= 6 * LargestSettingsValue) {
+                 lines += "\"more\"\r\n";
+             }
+             return lines;
+         }()},
+        {"more than is read, in one line", std::string(6 * LargestSettingsValue, '\xFF')},
+    };
+    for (const auto& [name, tail] : tails) {
+        TempDir dir;
+        WriteFile(dir / SettingsFileName, five + tail);
+        Settings settings = Loaded(dir);
+        settings.StartDir.clear();
+        EXPECT_EQ(settings, expected) << name;
+    }
+    TempDir dir;
+    WriteFile(dir / SettingsFileName,
+              "\"2440\"\r\n\"" + std::string(LargestSettingsValue + 1, '1') + "\"\r\n\"4\"\r\n");
+    Settings before;
+    before.MasterWidth = "kept";
+    const Settings settings = Loaded(dir, before);
+    EXPECT_EQ(settings.MasterHeight, "2440");
+    EXPECT_EQ(settings.MasterWidth, "kept");
 }
 
 TEST(LoadSettings, AShortFileKeepsWhatItHad) {
@@ -85,27 +123,57 @@ TEST(LoadSettings, ReadsWindows1252AndUnquotedLines) {
     EXPECT_EQ(settings.DataFilePath, "C:\\caf\u00E9\\Data.kvn");
 }
 
-TEST(SaveSettings, RefusesAValueTheFileCannotCarryAndKeepsTheOldFile) {
+// Every value is saved: characters outside Windows-1252 make the file UTF-8,
+// marked at its start; a line break stays inside its quotes. Each file loads
+// back as it was saved.
+TEST(SaveSettings, CarriesEveryValueItCanByteForByte) {
     const struct {
         std::string Settings::*value;
         std::string text;
-        const char* named;
+        std::string bytes;
     } cases[] = {
-        {&Settings::MasterHeight, "15\"00", "Height"},
-        {&Settings::MasterWidth, "10\r\n00", "Width"},
-        {&Settings::CutThickness, "\u0416", "Cutting thickness"},
-        {&Settings::DataFilePath, "/tmp/\u4E2D.kvn", "Data file path"},
+        {&Settings::CutThickness, "\u0416",
+         "\xEF\xBB\xBF\"1500\"\r\n\"1000\"\r\n\"\xD0\x96\"\r\n\"\"\r\n\"\"\r\n"},
+        {&Settings::DataFilePath, "/tmp/\u0141\u00F3d\u017A/\u4E2D.kvn",
+         "\xEF\xBB\xBF\"1500\"\r\n\"1000\"\r\n\"5\"\r\n\"\"\r\n"
+         "\"/tmp/\xC5\x81\xC3\xB3"
+         "d\xC5\xBA/\xE4\xB8\xAD.kvn\"\r\n"},
+        {&Settings::ReservedSetting, "a\r\nb\nc",
+         "\"1500\"\r\n\"1000\"\r\n\"5\"\r\n\"a\r\nb\nc\"\r\n\"\"\r\n"},
+        {&Settings::MasterWidth, std::string(40000, 'w'),
+         "\"1500\"\r\n\"" + std::string(40000, 'w') + "\"\r\n\"5\"\r\n\"\"\r\n\"\"\r\n"},
     };
-    for (const auto& [value, text, named] : cases) {
+    for (const auto& [value, text, bytes] : cases) {
         TempDir dir;
-        WriteFile(dir / SettingsFileName, "old");
         Settings settings = Loaded(dir);
         settings.*value = text;
-        const auto message = SaveSettings(settings);
-        ASSERT_NE(message, std::nullopt) << named;
-        EXPECT_NE(message->text.find(named), std::string::npos) << message->text;
-        EXPECT_EQ(ReadFile(dir / SettingsFileName), "old");
+        ASSERT_EQ(SaveSettings(settings), std::nullopt) << text.substr(0, 40);
+        EXPECT_EQ(ReadFile(dir / SettingsFileName), bytes);
+        EXPECT_EQ(Loaded(dir), settings);
     }
+}
+
+// A double quote cannot be carried: its value is saved without it, every
+// other value as it is, and one message names the fields.
+TEST(SaveSettings, SavesAValueWithoutItsDoubleQuotesAndSaysSo) {
+    TempDir dir;
+    Settings settings = Loaded(dir);
+    settings.MasterHeight = "15\"00";
+    settings.CutThickness = "\"5\"";
+    settings.DataFilePath = "/p/\u0416.kvn";
+    EXPECT_EQ(SaveSettings(settings),
+              UserMessage{"Height and Cutting thickness were saved without the double quotes: "
+                          "the settings file cannot carry them."});
+    EXPECT_EQ(ReadFile(dir / SettingsFileName),
+              "\xEF\xBB\xBF\"1500\"\r\n\"1000\"\r\n\"5\"\r\n\"\"\r\n\"/p/\xD0\x96.kvn\"\r\n");
+
+    settings.MasterHeight = "1500";
+    settings.CutThickness = "5";
+    settings.MasterWidth = "\"";
+    EXPECT_EQ(SaveSettings(settings),
+              UserMessage{"Width was saved without the double quotes: the settings file cannot "
+                          "carry them."});
+    EXPECT_EQ(Loaded(dir).MasterWidth, "");
 }
 
 TEST(SaveSettings, WritesToTheStartFolderAndReportsAFailure) {
@@ -114,8 +182,8 @@ TEST(SaveSettings, WritesToTheStartFolderAndReportsAFailure) {
     settings.StartDir = dir / "gone";
     const auto message = SaveSettings(settings);
     ASSERT_NE(message, std::nullopt);
-    EXPECT_EQ(message->text,
-              "Error Saving Settings\r\nFile " + (dir / "gone" / "Korvan.INI").string());
+    EXPECT_EQ(message->text, "Error Saving Settings\r\nFile " +
+                                 (dir / "gone" / "Korvan.INI").string() + "\r\nNo such folder.");
 }
 
 } // namespace

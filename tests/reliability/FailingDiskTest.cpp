@@ -46,6 +46,12 @@ void FillUp(const fs::path& path) {
 }
 
 TEST_P(FailingDisk, AReadOnlyFolder) {
+    // A file the saving user may write is written in place (see
+    // ReplacedFile); the file must be another user's for the save to fail.
+    if (!test::RunsAsRoot()) {
+        GTEST_SKIP() << "the old file is this user's own and is written in place; a file this "
+                        "user may not write needs root to make";
+    }
     TempDir dir;
     SaveOldFile(dir.path());
     // Root writes into read-only folders anyway, so as root the save runs
@@ -57,8 +63,9 @@ TEST_P(FailingDisk, AReadOnlyFolder) {
         GTEST_SKIP() << "this user can write into read-only folders";
     }
     const int result = test::RunWithoutRootPowers([&] {
-        return target.save(dir.path(), 1, Small) == target.failure(dir.path()) ? test::ChildPassed
-                                                                               : test::ChildFailed;
+        return target.save(dir.path(), 1, Small) == target.failure(dir.path(), "No permission.")
+                   ? test::ChildPassed
+                   : test::ChildFailed;
     });
     if (result == test::ChildCannotDropPrivileges) {
         GTEST_SKIP() << "cannot become the user nobody, so a read-only folder cannot be tested "
@@ -77,7 +84,8 @@ TEST_P(FailingDisk, AReadOnlyFileSystem) {
     }
     SaveOldFile(disk.path());
     ASSERT_TRUE(disk.makeReadOnly());
-    EXPECT_EQ(target.save(disk.path(), 1, Small), target.failure(disk.path()));
+    EXPECT_EQ(target.save(disk.path(), 1, Small),
+              target.failure(disk.path(), "The disk is read-only."));
     ExpectOldFileIntact(disk.path());
     EXPECT_EQ(CountEntries(disk.path()), 1u);
 }
@@ -105,7 +113,7 @@ TEST_P(FailingDisk, AFolderThatDisappears) {
         vanish(folder, elsewhere);
         const auto before = fs::exists(folder) ? ReadFile(folder) : "";
 
-        EXPECT_EQ(target.save(folder, 1, Small), target.failure(folder)) << name;
+        EXPECT_EQ(target.save(folder, 1, Small), target.failure(folder, "No such folder.")) << name;
         // Nothing is created in its place, and a moved file is left alone.
         EXPECT_EQ(fs::is_directory(folder), false) << name;
         EXPECT_EQ(fs::exists(folder) ? ReadFile(folder) : "", before) << name;
@@ -124,7 +132,8 @@ TEST_P(FailingDisk, AFullFileSystem) {
     }
     SaveOldFile(disk.path());
     FillUp(disk.path() / "filler");
-    EXPECT_EQ(target.save(disk.path(), 1, Small), target.failure(disk.path()));
+    EXPECT_EQ(target.save(disk.path(), 1, Small),
+              target.failure(disk.path(), "No space left on the disk."));
     ExpectOldFileIntact(disk.path());
     EXPECT_EQ(CountEntries(disk.path()), 2u) << "the temporary file was left behind";
 
@@ -144,7 +153,8 @@ TEST_P(FailingDisk, AQuotaThatRunsOutMidWrite) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        return target.save(dir.path(), 1, 64 * 1024) == target.failure(dir.path())
+        return target.save(dir.path(), 1, 64 * 1024) ==
+                       target.failure(dir.path(), "The file is larger than this process may write.")
                    ? test::ChildPassed
                    : test::ChildFailed;
     });

@@ -57,8 +57,12 @@ LayoutData Sentinel() {
     return data;
 }
 
-UserMessage LoadError(const fs::path& path) {
-    return {"Error loading file\r\nFile " + path.string(), "Korvan File Loading"};
+// The load message: its two lines, and one more with the reason.
+bool IsLoadError(const std::optional<UserMessage>& message, const fs::path& path) {
+    const std::string lines = "Error loading file\r\nFile " + path.string() + "\r\n";
+    return message && message->title == "Korvan File Loading" && message->text.starts_with(lines) &&
+           message->text.size() > lines.size() &&
+           message->text.find('\n', lines.size()) == std::string::npos;
 }
 
 std::string Garbage(std::size_t size, unsigned seed) {
@@ -133,7 +137,8 @@ TEST(HostileLayoutFile, ShowsTheLoadMessageAndChangesNothing) {
     for (const auto& [name, bytes] : cases) {
         WriteFile(file, bytes);
         LayoutData state = Sentinel();
-        EXPECT_EQ(OpenFile(file, state), LoadError(file)) << name;
+        const auto message = OpenFile(file, state);
+        EXPECT_TRUE(IsLoadError(message, file)) << name << ": " << (message ? message->text : "");
         EXPECT_EQ(state, Sentinel()) << name;
     }
 }
@@ -182,7 +187,7 @@ TEST(HostileLayoutFile, RefusesWhatIsNotAReadableFileWithoutBlocking) {
         const auto path = make(dir);
         const auto check = [&] {
             LayoutData state = Sentinel();
-            const bool ok = OpenFile(path, state) == LoadError(path) && state == Sentinel();
+            const bool ok = IsLoadError(OpenFile(path, state), path) && state == Sentinel();
             return ok ? test::ChildPassed : test::ChildFailed;
         };
         const int result =
@@ -262,7 +267,7 @@ TEST(HostileLayoutFile, AFileThatChangesWhileItIsReadLoadsWhollyOrNotAtAll) {
             LayoutData state = Sentinel();
             const auto message = OpenFile(file, state);
             if (message) {
-                EXPECT_EQ(*message, LoadError(file)) << name;
+                EXPECT_TRUE(IsLoadError(message, file)) << name << ": " << message->text;
                 EXPECT_EQ(state, Sentinel()) << name;
             }
             const Outcome outcome = message ? Outcome{} : Outcome{state};
@@ -306,7 +311,7 @@ TEST(HostileLayoutFile, AFileSwappedForAPipeDoesNotHangTheLoad) {
             for (int load = 0; load < 20000; ++load) {
                 LayoutData state = Sentinel();
                 const auto message = OpenFile(file, state);
-                const bool ok = message ? *message == LoadError(file) && state == Sentinel()
+                const bool ok = message ? IsLoadError(message, file) && state == Sentinel()
                                         : state == Loaded(Example);
                 if (!ok) {
                     return test::ChildFailed;

@@ -95,19 +95,27 @@ TEST(HostileSettingsFile, WhateverWasReadIsSavedAtExit) {
     const struct {
         const char* name;
         std::string bytes;
+        bool asWritten = false; // a file as Korvan writes it comes back byte for byte
     } cases[] = {
         {"binary garbage", Garbage(4096, 1)},
         {"more binary garbage", Garbage(300, 2)},
         {"every byte value", EveryByte()},
         {"double quotes inside unquoted values",
          "a\"b\r\n\"c\"d\"\r\n\"\"\"\r\ne\"\r\nf\"g\"h\r\n"},
+        {"line breaks inside the quotes of the reserved line",
+         "\"2440\"\r\n\"1220\"\r\n\"4\"\r\n\"a\r\nb\nc\rd\"\r\n\"/p/Data.kvn\"\r\n", true},
+        {"a UTF-8 file",
+         "\xEF\xBB\xBF\"\xD0\x96\"\r\n\"1\"\r\n\"2\"\r\n\"\"\r\n\"/\xE4\xB8\xAD\"\r\n", true},
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, asWritten] : cases) {
         TempDir dir;
         WriteFile(dir / SettingsFileName, bytes);
         const Settings loaded = Loaded(dir.path());
         EXPECT_EQ(SaveSettings(loaded), std::nullopt) << name;
         EXPECT_EQ(Loaded(dir.path()), loaded) << name;
+        if (asWritten) {
+            EXPECT_EQ(test::ReadFile(dir / SettingsFileName), bytes) << name;
+        }
     }
 }
 

@@ -14,14 +14,14 @@ namespace korvan::test {
 // The two files Korvan writes, SAVE's layout file and the settings file EXIT
 // writes, seen alike by the failing-disk tests: versions of their content
 // that differ in every byte that matters, the bytes each version is saved as,
-// and the message a failed save shows.
+// and the message a failed save shows for a reason.
 struct SavedFile {
     const char* name;
     const char* fileName;
     std::optional<UserMessage> (*save)(const std::filesystem::path& folder, int version,
                                        std::size_t size);
     std::string (*bytes)(int version, std::size_t size);
-    UserMessage (*failure)(const std::filesystem::path& folder);
+    UserMessage (*failure)(const std::filesystem::path& folder, const std::string& reason);
 };
 
 inline void PrintTo(const SavedFile& file, std::ostream* out) {
@@ -64,8 +64,8 @@ inline const SavedFile LayoutFile{
         return SaveFile(folder / "Data.kvn", LayoutVersion(version, size));
     },
     [](int version, std::size_t size) { return WriteLayout(LayoutVersion(version, size)).bytes; },
-    [](const std::filesystem::path&) {
-        return UserMessage{"Error Saving File", "Korvan File Saving"};
+    [](const std::filesystem::path&, const std::string& reason) {
+        return UserMessage{"Error Saving File\r\n" + reason, "Korvan File Saving"};
     },
 };
 
@@ -78,8 +78,9 @@ inline const SavedFile SettingsFile{
     [](int version, std::size_t size) {
         return WriteSettings(SettingsVersion(version, size)).bytes;
     },
-    [](const std::filesystem::path& folder) {
-        return UserMessage{"Error Saving Settings\r\nFile " + (folder / SettingsFileName).string()};
+    [](const std::filesystem::path& folder, const std::string& reason) {
+        return UserMessage{"Error Saving Settings\r\nFile " + (folder / SettingsFileName).string() +
+                           "\r\n" + reason};
     },
 };
 

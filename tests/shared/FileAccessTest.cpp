@@ -50,15 +50,20 @@ TEST(ReplaceFileSafely, LeavesTheTargetAloneWhenItCannotReplaceIt) {
     EXPECT_EQ(CountEntries(dir.path()), 2u);
 }
 
-TEST(ReplaceFileSafely, FailsInAReadOnlyFolderAndKeepsTheOldFile) {
+// A read-only folder takes no new file: a new name fails, while a file the
+// user may write is written in place.
+TEST(ReplaceFileSafely, InAReadOnlyFolderWritesOnlyAWritableFile) {
     TempDir dir;
     const auto file = dir / "Data.kvn";
     WriteFile(file, "old");
     if (!test::MakeReadOnly(dir.path())) {
         GTEST_SKIP() << "this user can write into read-only folders";
     }
-    EXPECT_NE(ReplaceFileSafely(file, "new"), std::nullopt);
-    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(ReplaceFileSafely(dir / "New.kvn", "new"), "no permission");
+    EXPECT_EQ(ReplaceFileSafely(file, "new, and longer than the old"), std::nullopt);
+    EXPECT_EQ(ReadFile(file), "new, and longer than the old");
+    EXPECT_EQ(ReplaceFileSafely(file, "short"), std::nullopt);
+    EXPECT_EQ(ReadFile(file), "short");
     EXPECT_EQ(CountEntries(dir.path()), 1u);
 }
 

@@ -198,6 +198,38 @@ private slots:
         QCOMPARE(w.child<QLineEdit>("Text2")->text(), expected);
     }
 
+    // Whatever a field holds is saved: a text of any length, characters
+    // outside Windows-1252 (the file is then UTF-8); a double quote is left
+    // out, with one message, and every other value is saved all the same.
+    void exitSavesEverySettingsText_data() {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QByteArray rest = "\"5\"\r\n\"\"\r\n\"\"\r\n";
+        QTest::newRow("40000 characters")
+            << QString(40000, QLatin1Char('7'))
+            << "\"1500\"\r\n\"" + QByteArray(40000, '7') + "\"\r\n" + rest << QString();
+        QTest::newRow("Cyrillic") << QStringLiteral("\u0416")
+                                  << "\xEF\xBB\xBF\"1500\"\r\n\"\xD0\x96\"\r\n" + rest << QString();
+        QTest::newRow("a double quote")
+            << QStringLiteral("10\"00") << "\"1500\"\r\n\"1000\"\r\n" + rest
+            << QStringLiteral("Width was saved without the double quotes: the settings file "
+                              "cannot carry them.");
+    }
+    void exitSavesEverySettingsText() {
+        QFETCH(QString, width);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        QVERIFY(w.start());
+        w.child<QLineEdit>("Text3")->setText(width);
+        QCOMPARE(w.child<QLineEdit>("Text3")->text().size(), width.size());
+        WindowFixture::key(Qt::Key_F10);
+        QCOMPARE(w.endings, 1);
+        QCOMPARE(w.settingsFile(), file);
+        QCOMPARE(korvan::ui::MessageBox::lastShown().count, message.isEmpty() ? 0 : 1);
+        QCOMPARE(korvan::ui::MessageBox::lastShown().text, message);
+    }
+
     void exitWritesWhereTheProgramStarted() {
         QVERIFY(w.start());
         QTemporaryDir elsewhere;

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 
 using namespace korvan;
 using namespace korvan::ui;
@@ -47,6 +48,7 @@ private slots:
     void closeBoxStartsAfresh();
     void keysOtherThanEnterOnlyEditTheName_data();
     void keysOtherThanEnterOnlyEditTheName();
+    void namesThatAreNotUtf8();
 
 private:
     QString inFolder(const QString& name) const { return QDir(top_).filePath(name); }
@@ -523,4 +525,52 @@ void DialogsTest::keysOtherThanEnterOnlyEditTheName() {
 }
 
 QTEST_MAIN(DialogsTest)
+// Names the system allows but that are not valid UTF-8 (written on another
+// system, in Windows-1252 here) are listed, shown readably, and open and save
+// under their own bytes.
+void DialogsTest::namesThatAreNotUtf8() {
+    namespace fs = std::filesystem;
+    const fs::path top = ToFilesystemPath(top_);
+    const fs::path folder = top / "caf\xE9";
+    fs::create_directory(folder);
+    const fs::path layoutFile = folder / "pl\xE9n.kvn";
+    FillSample(*main_->workspace);
+    LayoutData sample;
+    sample.plates = main_->workspace->plates;
+    sample.MasterHeight = "1500";
+    const fs::path other = top / "\xFF.kvn";
+    QVERIFY(!SaveFile(other, LayoutData{}));
+    QVERIFY(!SaveFile(layoutFile, sample));
+
+    main_->workspace->plates.clear();
+    Form2 open(main_->host());
+    open.showDialog();
+    QVERIFY(Texts(open.file2()).contains(QStringLiteral("\u00FF.kvn")));
+    const QString shownFolder = QStringLiteral("caf\u00E9");
+    QListWidgetItem* folderItem = nullptr;
+    for (int row = 0; row < open.dir2()->count(); ++row) {
+        if (open.dir2()->item(row)->text().trimmed() == shownFolder) {
+            folderItem = open.dir2()->item(row);
+        }
+    }
+    QVERIFY2(folderItem, qPrintable(Texts(open.dir2()).join(QLatin1Char('|'))));
+    DoubleClick(open.dir2(), folderItem);
+    QCOMPARE(Texts(open.file2()), QStringList{QStringLiteral("pl\u00E9n.kvn")});
+    DoubleClick(open.file2(), open.file2()->item(0));
+    QCOMPARE(MessageBox::lastShown().count, 0);
+    QCOMPARE(main_->workspace->plates, sample.plates);
+    QCOMPARE(main_->workspace->settings.DataFilePath, layoutFile.native());
+    QCOMPARE(main_->statusPath, native(top_) + QStringLiteral("/caf\u00E9/pl\u00E9n.kvn"));
+
+    // Saving over the file keeps its name's bytes: no second file appears.
+    Form3 save(main_->host());
+    save.showDialog();
+    DoubleClick(save.file3(), FileItem(save.file3(), QStringLiteral("\u00FF.kvn")));
+    QCOMPARE(MessageBox::lastShown().count, 0);
+    LayoutData read;
+    QVERIFY(!OpenFile(other, read));
+    QCOMPARE(read.plates, sample.plates);
+    QCOMPARE(main_->workspace->settings.DataFilePath, other.native());
+}
+
 #include "DialogsTest.moc"

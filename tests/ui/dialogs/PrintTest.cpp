@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +31,7 @@ private slots:
 
     void nothingBeforeTheFirstProcess();
     void printsOnePagePerMasterPlate();
+    void continuesALongPieceListOnFurtherPages();
     void cancelPrintsThePagesSoFar_data();
     void cancelPrintsThePagesSoFar();
     void noPrinterAndNoPdfPrintsNothing_data();
@@ -108,6 +110,43 @@ void PrintTest::printsOnePagePerMasterPlate() {
     QCOMPARE(page->windowTitle(), "Korvan Printform");
     QCOMPARE(page->text1()->text(), "/home/user/Plans/Kitchen.kvn");
     QCOMPARE(page->text2()->toPlainText(), listOf(layout, 3).replace("\r\n", "\n"));
+}
+
+// A master plate with more pieces than the list column holds: the list goes
+// on over further pages of the same master plate, without a pause between
+// them, so every piece is on paper.
+void PrintTest::continuesALongPieceListOnFurtherPages() {
+    Layout& layout = main_->workspace->layout;
+    constexpr int Pieces = 200;
+    for (int row = 0; row < Pieces; ++row) {
+        layout.pieces.set(row, PieceTable::XPosition, static_cast<std::int16_t>(row % 20 * 50));
+        layout.pieces.set(row, PieceTable::YPosition, static_cast<std::int16_t>(row / 20 * 50));
+        layout.pieces.set(row, PieceTable::XSize, 40);
+        layout.pieces.set(row, PieceTable::YSize, 45);
+    }
+    layout.SheetCount = 1;
+    layout.masterHeight = 1500;
+    layout.masterWidth = 1000;
+    main_->workspace->settings.DataFilePath = "/home/user/Plans/Long.kvn";
+    const QString pdf = folder_.filePath("long.pdf");
+    PrintCommand print(*main_->workspace, &main_->window, pdfHooks(pdf));
+    print.run();
+
+    QCOMPARE(MessageBox::lastShown().count, 1); // the offer to save as PDF only
+    const int pages = PdfPages(pdf);
+    QCOMPARE(pages, 3);
+    QString text;
+    for (int page = 1; page <= pages; ++page) {
+        const QString pageText = PdfPageText(pdf, page);
+        QCOMPARE(pageText.contains("continued"), page > 1);
+        QVERIFY(pageText.contains("/home/user/Plans/Long.kvn"));
+        text += pageText + "\n";
+    }
+    for (const QString& line : listOf(layout, 1).split("\r\n")) {
+        const QRegularExpression whole("(^|\\s)" + QRegularExpression::escape(line.simplified()) +
+                                       "(\\s|$)");
+        QVERIFY2(text.contains(whole), qPrintable(line));
+    }
 }
 
 void PrintTest::cancelPrintsThePagesSoFar_data() {
