@@ -13,6 +13,7 @@
 #include <array>
 #include <random>
 #include <system_error>
+#include <utility>
 #include <windows.h>
 
 namespace korvan {
@@ -60,6 +61,30 @@ std::optional<std::string> ReadToEnd(HANDLE file, std::size_t maxBytes) {
     }
 }
 
+// What a failed call's error means for someone reading or writing a file.
+std::string WindowsReason(DWORD error) {
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return "no permission";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return "no space left on the disk";
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        return "no such folder";
+    case ERROR_FILE_NOT_FOUND:
+        return "no such file";
+    case ERROR_WRITE_PROTECT:
+        return "the disk is read-only";
+    case ERROR_FILENAME_EXCED_RANGE:
+        return "the name is too long";
+    default:
+        return "the system refused it (error " + std::to_string(error) + ")";
+    }
+}
+
 } // namespace
 
 std::string PathText(const fs::path& path) {
@@ -77,16 +102,52 @@ std::string PathText(const fs::path& path) {
     return text;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+FileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
     // Opened first and then checked, so a pipe or a device put at the path in
     // between is never read; other programs may keep the file open meanwhile.
     FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK) {
+    if (!file.valid()) {
+        const DWORD error = ::GetLastError();
+        std::error_code ignored;
+        const bool folder = error == ERROR_ACCESS_DENIED && fs::is_directory(path, ignored);
+        // A file in a missing folder is as missing as the file itself.
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return {{},
+                true,
+                folder    ? "it is a folder"
+                : missing ? "no such file"
+                          : WindowsReason(error)};
+    }
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return {{}, true, "it is not a regular file"};
+    }
+    FileStart start;
+    auto bytes = ReadToEnd(file.get(), maxBytes);
+    if (!bytes) {
+        // Past the limit, or a read error: read again up to the limit only.
+        ::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN);
+        start.bytes.resize(maxBytes);
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), start.bytes.data(), static_cast<DWORD>(maxBytes), &got,
+                        nullptr)) {
+            return {{}, true, "the file cannot be read"};
+        }
+        start.bytes.resize(got);
+        start.whole = false;
+        return start;
+    }
+    start.bytes = std::move(*bytes);
+    return start;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+    auto start = ReadFileStart(path, maxBytes);
+    if (start.problem || !start.whole) {
         return std::nullopt;
     }
-    return ReadToEnd(file.get(), maxBytes);
+    return std::move(start.bytes);
 }
 
 namespace {
@@ -106,9 +167,8 @@ std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view b
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
     if (!file.valid()) {
         const auto error = ::GetLastError();
-        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
-                   ? "exists"
-                   : "cannot create " + PathText(path);
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? "exists"
+                                                                           : WindowsReason(error);
     }
     created = true;
     bool ok = true;
@@ -119,9 +179,10 @@ std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view b
         done += written;
     }
     ok = ok && ::FlushFileBuffers(file.get());
+    const DWORD error = ok ? ERROR_SUCCESS : ::GetLastError();
     ok = file.close() && ok;
     if (!ok) {
-        return "cannot write " + PathText(path);
+        return WindowsReason(error != ERROR_SUCCESS ? error : ::GetLastError());
     }
     return std::nullopt;
 }
@@ -134,11 +195,14 @@ std::optional<std::string> CheckTarget(const fs::path& target, bool& exists) {
     if (!exists) {
         return std::nullopt;
     }
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
-        return PathText(target) + " is not a file";
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        return "it is a folder";
+    }
+    if (attributes & FILE_ATTRIBUTE_DEVICE) {
+        return "it is not a regular file";
     }
     if (attributes & FILE_ATTRIBUTE_READONLY) {
-        return PathText(target) + " is read-only";
+        return "the file is marked read-only";
     }
     return std::nullopt;
 }
@@ -167,7 +231,7 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
     if (fs::is_symlink(fs::symlink_status(path, error))) {
         target = fs::weakly_canonical(path, error);
         if (error) {
-            return "cannot follow the link " + PathText(path);
+            return "the link cannot be followed";
         }
     }
     bool targetExists = false;
@@ -189,19 +253,19 @@ std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_v
         }
     }
     if (problem) {
-        return problem == "exists" ? "cannot create a temporary file beside " + PathText(target)
-                                   : *problem;
+        return problem == "exists" ? "no new file can be made in its folder" : *problem;
     }
 
     if (!PutInPlace(temporary, target, targetExists)) {
         // A replace that failed half-way can leave the old file gone; then
         // the temporary file is all there is, and it stays.
         if (targetExists && ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
-            return "cannot replace " + PathText(target) + "; the new contents are in " +
+            return WindowsReason(::GetLastError()) + "; the new contents are in " +
                    PathText(temporary);
         }
+        const DWORD failure = ::GetLastError();
         ::DeleteFileW(temporary.c_str());
-        return "cannot replace " + PathText(target);
+        return WindowsReason(failure);
     }
     return std::nullopt;
 }

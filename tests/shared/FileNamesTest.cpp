@@ -28,13 +28,13 @@ TEST(FileNames, ReplacesAndReadsAFileByAnyName) {
     EXPECT_TRUE(PathText(path).ends_with(Utf8(name)));
 }
 
-TEST(FileNames, MessagesCarryTheNameAsUtf8) {
+// The reason leaves the name to the caller, who shows it through PathText.
+TEST(FileNames, AFolderOfAnyNameIsRefusedAsAFolder) {
     TempDir dir;
     const std::u8string name = u8"Mappe ✂ 𝔸";
     std::filesystem::create_directory(dir.path() / name);
-    const auto problem = ReplaceFileSafely(dir.path() / name, "bytes");
-    ASSERT_NE(problem, std::nullopt);
-    EXPECT_TRUE(problem->ends_with(Utf8(name) + " is not a file")) << *problem;
+    EXPECT_EQ(ReplaceFileSafely(dir.path() / name, "bytes"), "it is a folder");
+    EXPECT_TRUE(PathText(dir.path() / name).ends_with(Utf8(name)));
 }
 
 } // namespace

@@ -1,74 +1,25 @@
+// Reading and replacing files on POSIX systems.
 #include "FileAccess.h"
 
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
-#include <system_error>
-
-#ifndef _WIN32
-#include <csignal>
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
-#endif
 
 namespace korvan {
 namespace fs = std::filesystem;
 
 std::string PathText(const fs::path& path) {
-#ifdef _WIN32
-    const auto text = path.u8string();
-    return std::string(text.begin(), text.end());
-#else
     // The system's bytes as they are: converting would throw on a name that
     // is not valid UTF-8.
     return path.native();
-#endif
-}
-
-std::string SystemReason(int error, FileUse use) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "no permission";
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return "no space left on the disk";
-    case ENOENT:
-        return use == FileUse::Reading ? "no such file" : "no such folder";
-    case ENOTDIR:
-        return "no such folder";
-    case EISDIR:
-        return "it is a folder";
-    case EROFS:
-        return "the disk is read-only";
-    case EFBIG:
-        return "the file is larger than this process may write";
-    case ENAMETOOLONG:
-        return "the name is too long";
-#ifdef ELOOP
-    case ELOOP:
-        return "too many links in the path";
-#endif
-    case EIO:
-        return "the disk reported an error";
-    default:
-        return std::strerror(error);
-    }
-}
-
-std::string ReasonLine(std::string_view reason) {
-    std::string line(reason);
-    if (!line.empty()) {
-        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-        line += '.';
-    }
-    return line;
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
@@ -78,38 +29,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBy
     }
     return std::move(start.bytes);
 }
-
-#ifdef _WIN32
-
-FileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        return {{}, true, fs::exists(path, error) ? "it is not a regular file" : "no such file"};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {{}, true, "cannot be opened"};
-    }
-    // Read in blocks, so a file that grows while it is read is still held to
-    // the limit, and a small file costs a small buffer.
-    FileStart start;
-    std::array<char, 64 * 1024> block;
-    while (in) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        start.bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
-        if (start.bytes.size() > maxBytes) {
-            start.bytes.resize(maxBytes);
-            start.whole = false;
-            return start;
-        }
-    }
-    if (in.bad()) {
-        return {{}, true, "cannot be read"};
-    }
-    return start;
-}
-
-#else
 
 namespace posix {
 
@@ -166,8 +85,6 @@ FileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
     return start;
 }
 
-#endif
-
 namespace {
 
 fs::path TemporaryName(const fs::path& target, unsigned attempt) {
@@ -191,93 +108,6 @@ std::optional<std::string> FollowLink(const fs::path& path, fs::path& target) {
 }
 
 } // namespace
-
-#ifdef _WIN32
-
-namespace {
-
-// Creates the temporary file, writes and flushes it. Nothing on success.
-std::optional<std::string> WriteNewFile(const fs::path& path, std::string_view bytes,
-                                        bool& created) {
-    if (fs::exists(path)) {
-        return "exists";
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    created = out.is_open();
-    if (!created) {
-        return "the file cannot be created";
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    out.close();
-    if (!out) {
-        return "the file cannot be written";
-    }
-    return std::nullopt;
-}
-
-// A file marked read-only is not replaced, although renaming over it would
-// work: the user asked for it to be kept.
-std::optional<std::string> CheckTarget(const fs::path& target) {
-    std::error_code error;
-    const auto status = fs::status(target, error);
-    if (!fs::exists(status)) {
-        return std::nullopt;
-    }
-    if (!fs::is_regular_file(status)) {
-        return fs::is_directory(status) ? "it is a folder" : "it is not a regular file";
-    }
-    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((status.permissions() & writable) == fs::perms::none) {
-        return "the file is marked read-only";
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_view bytes) {
-    if (path.filename().empty()) {
-        return "no file name";
-    }
-    fs::path target;
-    if (auto problem = FollowLink(path, target)) {
-        return problem;
-    }
-    if (auto problem = CheckTarget(target)) {
-        return problem;
-    }
-
-    std::error_code error;
-    fs::path temporary;
-    std::optional<std::string> problem;
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        temporary = TemporaryName(target, attempt);
-        bool created = false;
-        problem = WriteNewFile(temporary, bytes, created);
-        if (problem && created) {
-            fs::remove(temporary, error);
-        }
-        if (problem != "exists") {
-            break;
-        }
-    }
-    if (problem) {
-        return problem == "exists" ? "no temporary file can be made beside it" : *problem;
-    }
-
-    if (fs::exists(target, error)) {
-        fs::permissions(temporary, fs::status(target, error).permissions(), error);
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return "the file cannot be replaced";
-    }
-    return std::nullopt;
-}
-
-#else
 
 namespace posix {
 
@@ -481,7 +311,5 @@ std::optional<std::string> Replace(const fs::path& path, std::string_view bytes)
 std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_view bytes) {
     return posix::Replace(path, bytes);
 }
-
-#endif
 
 } // namespace korvan

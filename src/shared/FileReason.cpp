@@ -1,0 +1,51 @@
+#include "FileAccess.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+namespace korvan {
+
+std::string SystemReason(int error, FileUse use) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "no permission";
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "no space left on the disk";
+    case ENOENT:
+        return use == FileUse::Reading ? "no such file" : "no such folder";
+    case ENOTDIR:
+        return "no such folder";
+    case EISDIR:
+        return "it is a folder";
+    case EROFS:
+        return "the disk is read-only";
+    case EFBIG:
+        return "the file is larger than this process may write";
+    case ENAMETOOLONG:
+        return "the name is too long";
+#ifdef ELOOP
+    case ELOOP:
+        return "too many links in the path";
+#endif
+    case EIO:
+        return "the disk reported an error";
+    default:
+        return std::strerror(error);
+    }
+}
+
+std::string ReasonLine(std::string_view reason) {
+    std::string line(reason);
+    if (!line.empty()) {
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        line += '.';
+    }
+    return line;
+}
+
+} // namespace korvan
