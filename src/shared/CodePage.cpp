@@ -43,6 +43,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+} // namespace
+
 // Decodes one UTF-8 sequence at text[at], strictly: no overlong forms, no
 // surrogates, nothing above U+10FFFF. Advances at past it.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& at) {
@@ -78,8 +80,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& at) {
     at += length;
     return c;
 }
-
-} // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string text;

@@ -15,6 +15,11 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // Windows-1252 cannot carry.
 std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 
+// Decodes one UTF-8 sequence at text[at], strictly: no overlong forms, no
+// surrogates, nothing above U+10FFFF. Advances at past it; nothing when the
+// bytes there are no such sequence.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& at);
+
 // True when the bytes are valid UTF-8 throughout.
 bool IsUtf8(std::string_view text);
 

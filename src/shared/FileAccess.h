@@ -49,4 +49,8 @@ FileStart ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes)
 std::optional<std::string> ReplaceFileSafely(const std::filesystem::path& path,
                                              std::string_view bytes);
 
+// A name for a temporary file beside target, different for each attempt; the
+// saves of both systems write their new content under it first.
+std::filesystem::path TemporaryName(const std::filesystem::path& target, unsigned attempt);
+
 } // namespace korvan

@@ -22,14 +22,6 @@ std::string PathText(const fs::path& path) {
     return path.native();
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
-    auto start = ReadFileStart(path, maxBytes);
-    if (start.problem || !start.whole) {
-        return std::nullopt;
-    }
-    return std::move(start.bytes);
-}
-
 namespace posix {
 
 // Reads in blocks until the end or one byte past the limit, so a file that
@@ -86,13 +78,6 @@ FileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
 }
 
 namespace {
-
-fs::path TemporaryName(const fs::path& target, unsigned attempt) {
-    static std::mt19937 random{std::random_device{}()};
-    auto name = target.filename();
-    name += ".tmp-" + std::to_string(random() % 1'000'000) + "-" + std::to_string(attempt);
-    return target.parent_path() / name;
-}
 
 // A link is replaced by way of the file it names, not by a file of its own.
 std::optional<std::string> FollowLink(const fs::path& path, fs::path& target) {

@@ -142,22 +142,7 @@ FileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
     return start;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
-    auto start = ReadFileStart(path, maxBytes);
-    if (start.problem || !start.whole) {
-        return std::nullopt;
-    }
-    return std::move(start.bytes);
-}
-
 namespace {
-
-fs::path TemporaryName(const fs::path& target, unsigned attempt) {
-    static std::mt19937 random{std::random_device{}()};
-    auto name = target.filename();
-    name += ".tmp-" + std::to_string(random() % 1'000'000) + "-" + std::to_string(attempt);
-    return target.parent_path() / name;
-}
 
 // Creates the temporary file, writes it through to the disk and closes it.
 // Nothing on success.

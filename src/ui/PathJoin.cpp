@@ -16,38 +16,6 @@ bool IsKeptByte(char16_t c) {
     return c >= KeptByteBase + 0x80 && c <= KeptByteBase + 0xFF;
 }
 
-// The length of the valid UTF-8 sequence at bytes[at], or 0: strictly, with
-// no overlong forms and no surrogates.
-std::size_t Utf8Length(const std::string& bytes, std::size_t at) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[at + k]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t c = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > bytes.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(k) & 0xC0) != 0x80) {
-            return 0;
-        }
-        c = (c << 6) | (byte(k) & 0x3F);
-    }
-    const bool valid = c >= smallest && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-    return valid ? length : 0;
-}
-
 } // namespace
 
 QString JoinPath(const QString& folder, const QString& name, QChar separator) {
@@ -64,14 +32,14 @@ QString FromFilesystemPath(const std::filesystem::path& path) {
     const std::string& bytes = path.native();
     QString text;
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = Utf8Length(bytes, at);
-        if (length == 0) {
+        std::size_t next = at;
+        if (DecodeUtf8(bytes, next)) {
+            text += QString::fromUtf8(bytes.data() + at, static_cast<qsizetype>(next - at));
+            at = next;
+        } else {
             text +=
                 QChar(static_cast<char16_t>(KeptByteBase + static_cast<unsigned char>(bytes[at])));
             ++at;
-        } else {
-            text += QString::fromUtf8(bytes.data() + at, static_cast<qsizetype>(length));
-            at += length;
         }
     }
     return text;

@@ -1,10 +1,29 @@
+// What both systems share of reading and replacing files.
 #include "FileAccess.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <utility>
 
 namespace korvan {
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+    auto start = ReadFileStart(path, maxBytes);
+    if (start.problem || !start.whole) {
+        return std::nullopt;
+    }
+    return std::move(start.bytes);
+}
+
+fs::path TemporaryName(const fs::path& target, unsigned attempt) {
+    static std::mt19937 random{std::random_device{}()};
+    auto name = target.filename();
+    name += ".tmp-" + std::to_string(random() % 1'000'000) + "-" + std::to_string(attempt);
+    return target.parent_path() / name;
+}
 
 std::string SystemReason(int error, FileUse use) {
     switch (error) {
