@@ -10,18 +10,24 @@ namespace korvan::cli {
 
 namespace {
 
-// A layout file is a few hundred short lines; more than this is not one.
-constexpr std::size_t LargestLayoutFile = 1024 * 1024;
 // 10000 rows of a spreadsheet with a few columns of text fit many times over.
 constexpr std::size_t LargestPartsList = 16 * 1024 * 1024;
 
-std::optional<std::string> ReadStandardInput(std::istream& in, std::size_t largest) {
+// Reads standard input up to `largest` bytes. A longer input is nothing when
+// the whole is needed, and its start otherwise (a layout file ends at its
+// terminating row, whatever follows it).
+std::optional<std::string> ReadStandardInput(std::istream& in, std::size_t largest,
+                                             bool startIsEnough = false) {
     std::string bytes;
     char buffer[4096];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > largest)
-            return std::nullopt;
+        if (bytes.size() > largest) {
+            if (!startIsEnough)
+                return std::nullopt;
+            bytes.resize(largest);
+            return bytes;
+        }
     }
     if (in.bad())
         return std::nullopt;
@@ -42,10 +48,12 @@ void Report(std::ostream& err, const UserMessage& message) {
 std::optional<LayoutData> LoadLayoutFile(const std::string& input, std::istream& in,
                                          std::ostream& err) {
     if (input == "-") {
-        const auto bytes = ReadStandardInput(in, LargestLayoutFile);
-        if (auto data = bytes ? ReadLayout(*bytes) : std::nullopt)
+        const auto bytes = ReadStandardInput(in, LargestLayoutStart, true);
+        std::string problem = "the input cannot be read";
+        if (auto data = bytes ? ReadLayout(*bytes, &problem) : std::nullopt)
             return data;
-        Report(err, {"Error loading file\r\nFile -", "Korvan File Loading"});
+        Report(err,
+               {"Error loading file\r\nFile -\r\n" + ReasonLine(problem), "Korvan File Loading"});
         return std::nullopt;
     }
     LayoutData data;
