@@ -18,8 +18,9 @@ namespace korvan {
 // packing.
 //
 // How: the usual tools of two-dimensional guillotine bin packing with
-// rotation. A multi-start of constructive heuristics (piece orders x choice of
-// free rectangle x split rule, PieceOrders and SheetFill) fills sheet after
+// rotation. A multi-start of constructive heuristics (piece orders x filling
+// piece by piece, rectangle by rectangle or by best fit x choice of free
+// rectangle x split rule, PieceOrders and SheetFill) fills sheet after
 // sheet, each with the fill that covers most; then a goal-driven ruin and
 // recreate (SheetSearch) empties the least covered sheet into a pool and
 // refills small groups of sheets from their own pieces and the pool until the

@@ -38,6 +38,10 @@ std::vector<FillRecipe> AllRecipes() {
     for (const RectChoice choice : {RectChoice::TopLeft, RectChoice::BestAreaFit})
         for (const SplitRule split : Splits)
             recipes.push_back({FillMethod::RectangleFirst, choice, split});
+    for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::BestShortSideFit,
+                                    RectChoice::BestLongSideFit, RectChoice::TopLeft})
+        for (const SplitRule split : Splits)
+            recipes.push_back({FillMethod::RectangleBestFit, choice, split});
     return recipes;
 }
 
