@@ -81,6 +81,9 @@ std::vector<SheetContent> Construct(const SheetProblem& problem,
         PieceCounts bestLeft;
         for (const std::vector<int>& order : orders)
             for (const FillRecipe& recipe : recipes) {
+                // A best fit looks at the order only on ties: one order does.
+                if (recipe.method == FillMethod::RectangleBestFit && &order != &orders.front())
+                    continue;
                 PieceCounts left = counts;
                 SheetContent sheet = FillSheet(problem, left, order, recipe);
                 if (sheet.area > best.area) {
