@@ -18,8 +18,9 @@ namespace korvan {
 // packing.
 //
 // How: the usual tools of two-dimensional guillotine bin packing with
-// rotation. A multi-start of constructive heuristics (piece orders x choice of
-// free rectangle x split rule, PieceOrders and SheetFill) fills sheet after
+// rotation. A multi-start of constructive heuristics (piece orders x filling
+// piece by piece, rectangle by rectangle or by best fit x choice of free
+// rectangle x split rule, PieceOrders and SheetFill) fills sheet after
 // sheet, each with the fill that covers most; then a goal-driven ruin and
 // recreate (SheetSearch) empties the least covered sheet into a pool and
 // refills small groups of sheets from their own pieces and the pool until the
@@ -46,8 +47,8 @@ struct FewestSheetsOptions {
 };
 
 // Like Process, but with the layout on the fewest master plates found.
-// Time at the default effort on a two-core machine: a tenth to a third of a
-// second for a hundred pieces, about a second for ten thousand; the work of
+// Time at the default effort on a two-core machine: a tenth to half a
+// second for a hundred pieces, under a second for ten thousand; the work of
 // effort e is e (e + 1) / 2 times that of effort 1 (see SearchFewestSheets).
 ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options = {},

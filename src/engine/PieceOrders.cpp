@@ -1,7 +1,7 @@
 #include "PieceOrders.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 namespace korvan {
 
@@ -29,12 +29,20 @@ double Key(const SheetProblem& problem, const PieceType& t, OrderKey key) {
     return 0;
 }
 
+// Indices by key, largest first, ties in index order: what a stable sort
+// gives, without the stable sort's buffer.
 std::vector<int> SortedByKeys(const std::vector<double>& keys) {
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return keys[static_cast<std::size_t>(a)] > keys[static_cast<std::size_t>(b)];
+    std::vector<std::pair<double, int>> keyed;
+    keyed.reserve(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        keyed.emplace_back(keys[k], static_cast<int>(k));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return a.first > b.first || (a.first == b.first && a.second < b.second);
     });
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (const auto& [key, index] : keyed)
+        order.push_back(index);
     return order;
 }
 

@@ -160,6 +160,57 @@ SheetContent FillRectangleFirst(const SheetProblem& problem, PieceCounts& counts
     return content;
 }
 
+// Each free rectangle in turn (as RectangleFirst) takes the piece and
+// orientation that fit it best by the recipe's rule (the least area left for
+// TopLeft); ties go to the earlier type of the order.
+SheetContent FillRectangleBestFit(const SheetProblem& problem, PieceCounts& counts,
+                                  const std::vector<int>& order, const FillRecipe& recipe) {
+    GuillotineSheet sheet = EmptySheet(problem, counts, order);
+    SheetContent content;
+    const RectChoice rule =
+        recipe.choice == RectChoice::TopLeft ? RectChoice::BestAreaFit : recipe.choice;
+    while (!sheet.freeRects().empty()) {
+        const std::size_t k = NextRect(sheet.freeRects(), recipe.choice);
+        const FreeRect r = sheet.freeRects()[k];
+        Score best = Worst;
+        int bestType = -1;
+        bool bestTurn = false;
+        for (const int t : order) {
+            if (counts[static_cast<std::size_t>(t)] == 0)
+                continue;
+            const PieceType& type = problem.types[static_cast<std::size_t>(t)];
+            if (Fits(r, type.width, type.height)) {
+                const Score s = FitScore(r, type.width, type.height, rule);
+                if (s < best) {
+                    best = s;
+                    bestType = t;
+                    bestTurn = false;
+                }
+            }
+            if (problem.rotatable && type.width != type.height &&
+                Fits(r, type.height, type.width)) {
+                const Score s = FitScore(r, type.height, type.width, rule);
+                if (s < best) {
+                    best = s;
+                    bestType = t;
+                    bestTurn = true;
+                }
+            }
+        }
+        if (bestType < 0) {
+            content.free.push_back(r);
+            sheet.drop(k);
+            continue;
+        }
+        const PieceType& type = problem.types[static_cast<std::size_t>(bestType)];
+        Record(content, r, bestType, type, bestTurn);
+        sheet.place(k, bestTurn ? type.height : type.width, bestTurn ? type.width : type.height,
+                    recipe.split);
+        --counts[static_cast<std::size_t>(bestType)];
+    }
+    return content;
+}
+
 } // namespace
 
 bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, SplitRule split) {
@@ -179,7 +230,9 @@ SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
                        const std::vector<int>& order, const FillRecipe& recipe) {
     if (recipe.method == FillMethod::PieceFirst)
         return FillPieceFirst(problem, counts, order, recipe);
-    return FillRectangleFirst(problem, counts, order, recipe);
+    if (recipe.method == FillMethod::RectangleFirst)
+        return FillRectangleFirst(problem, counts, order, recipe);
+    return FillRectangleBestFit(problem, counts, order, recipe);
 }
 
 } // namespace korvan

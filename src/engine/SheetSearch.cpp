@@ -38,6 +38,10 @@ std::vector<FillRecipe> AllRecipes() {
     for (const RectChoice choice : {RectChoice::TopLeft, RectChoice::BestAreaFit})
         for (const SplitRule split : Splits)
             recipes.push_back({FillMethod::RectangleFirst, choice, split});
+    for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::BestShortSideFit,
+                                    RectChoice::BestLongSideFit, RectChoice::TopLeft})
+        for (const SplitRule split : Splits)
+            recipes.push_back({FillMethod::RectangleBestFit, choice, split});
     return recipes;
 }
 
@@ -77,6 +81,9 @@ std::vector<SheetContent> Construct(const SheetProblem& problem,
         PieceCounts bestLeft;
         for (const std::vector<int>& order : orders)
             for (const FillRecipe& recipe : recipes) {
+                // A best fit looks at the order only on ties: one order does.
+                if (recipe.method == FillMethod::RectangleBestFit && &order != &orders.front())
+                    continue;
                 PieceCounts left = counts;
                 SheetContent sheet = FillSheet(problem, left, order, recipe);
                 if (sheet.area > best.area) {

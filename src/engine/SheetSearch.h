@@ -13,7 +13,8 @@ namespace korvan {
 //
 // 1. Construction: sheets are filled one at a time; each sheet is filled by
 //    every pairing of a piece order (PieceOrders) with a fill recipe
-//    (SheetFill) and keeps the fill that covers the most area.
+//    (SheetFill; a best fit, which looks at the order only on ties, with one
+//    order) and keeps the fill that covers the most area.
 // 2. Goal-driven ruin and recreate: with the best layout of s sheets in hand,
 //    the least covered sheet is emptied and its pieces go to a pool, leaving
 //    s - 1 sheets. Each step then takes one to three sheets (the first the
