@@ -25,7 +25,7 @@ struct ProcessOptions {
     bool summary = false;
     bool cuts = false;
     bool json = false;
-    ExportOptions exports;     // --pdf OUT, --svg DIR, --png DIR
+    ExportOptions exports; // --pdf OUT, --svg DIR, --png DIR
     SettingsOptions settings;
     bool fewestSheets = false; // --fewest-sheets
     int effort = 0;            // --effort N, 1 to 10; 0 for the default
