@@ -4,6 +4,7 @@
 // cuts, every piece once, turned only when allowed) and never uses more
 // master plates than PROCESS. Lists are kept short and the effort low so that
 // each input takes milliseconds.
+#include "FuzzBytes.h"
 #include "engine/FewestSheets.h"
 #include "engine/LayoutCheck.h"
 #include "engine/Process.h"
@@ -19,18 +20,7 @@ namespace {
 
 using korvan::PlateTable;
 
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
-    unsigned word() { return byte() | (static_cast<unsigned>(byte()) << 8); }
-    bool empty() const { return at_ >= size_; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
+using korvan::fuzz::Bytes;
 
 // Mostly a plain number, sometimes with a fraction or raw bytes.
 std::string SettingText(Bytes& in, unsigned base, unsigned spread) {

@@ -3,6 +3,7 @@
 // any two pieces of a master plate, place every piece exactly once, and equal
 // what the literal method gives. A stopped or refused PROCESS must leave the
 // previous layout as it was.
+#include "FuzzBytes.h"
 #include "LiteralPlacement.h"
 #include "engine/ExpandPlates.h"
 #include "engine/Process.h"
@@ -23,18 +24,7 @@ namespace {
 using korvan::PieceTable;
 using korvan::PlateTable;
 
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
-    unsigned word() { return byte() | (static_cast<unsigned>(byte()) << 8); }
-    bool empty() const { return at_ >= size_; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
+using korvan::fuzz::Bytes;
 
 // A settings text: mostly a plain number, sometimes a number with a fraction
 // or letters after it, sometimes raw bytes.

@@ -147,17 +147,6 @@ private:
     std::string problem_;
 };
 
-// The part of a file's start that holds whole values only: when the file goes
-// on past the bytes read, the last line may be cut off and is dropped.
-std::string_view WholeLines(const FileStart& start) {
-    std::string_view bytes = start.bytes;
-    if (!start.whole) {
-        const auto end = bytes.find_last_of("\r\n");
-        bytes = bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
-    }
-    return bytes;
-}
-
 } // namespace
 
 LayoutBytes WriteLayout(const LayoutData& data) {

@@ -33,17 +33,6 @@ std::filesystem::path SettingsPath(const std::filesystem::path& startDir) {
     return startDir / SettingsFileName;
 }
 
-// When the file goes on past what was read, its last line may be cut off:
-// only whole lines are read.
-std::string_view WholeLines(const FileStart& start) {
-    std::string_view bytes = start.bytes;
-    if (!start.whole) {
-        const auto end = bytes.find_last_of("\r\n");
-        bytes = bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
-    }
-    return bytes;
-}
-
 std::string WithoutQuotes(std::string text) {
     std::erase(text, '"');
     return text;

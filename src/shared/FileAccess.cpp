@@ -18,6 +18,15 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBy
     return std::move(start.bytes);
 }
 
+std::string_view WholeLines(const FileStart& start) {
+    std::string_view bytes = start.bytes;
+    if (!start.whole) {
+        const auto end = bytes.find_last_of("\r\n");
+        bytes = bytes.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    }
+    return bytes;
+}
+
 fs::path TemporaryName(const fs::path& target, unsigned attempt) {
     static std::mt19937 random{std::random_device{}()};
     auto name = target.filename();

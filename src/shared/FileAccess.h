@@ -35,6 +35,10 @@ struct FileStart {
 };
 FileStart ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes);
 
+// The whole lines of a file's start: when the file goes on past the bytes
+// read, its last line may be cut off and is left out.
+std::string_view WholeLines(const FileStart& start);
+
 // Replaces the file at path with bytes so that the old file survives any
 // failure: the bytes go to a temporary file in the same folder, which is
 // flushed to disk and renamed over the target only when all is written; on a
