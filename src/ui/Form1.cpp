@@ -490,21 +490,11 @@ void Form1::sortOn(int column) {
 
 // ---- Settings fields ---------------------------------------------------------
 
-// Enter stores the field and moves on to the next field of the cycle
-// Text2, Text3, Text4, selecting from where its caret stands.
+// Enter moves on to the next field of the cycle Text2, Text3, Text4,
+// selecting from where its caret stands; the field's text is already stored,
+// as every change is.
 void Form1::settingsFieldEnter(QLineEdit* field) {
-    Settings& settings = workspace_.settings;
-    QLineEdit* next = nullptr;
-    if (field == Text2) {
-        settings.MasterHeight = field->text().toStdString();
-        next = Text3;
-    } else if (field == Text3) {
-        settings.MasterWidth = field->text().toStdString();
-        next = Text4;
-    } else {
-        settings.CutThickness = field->text().toStdString();
-        next = Text2;
-    }
+    QLineEdit* const next = field == Text2 ? Text3 : field == Text3 ? Text4 : Text2;
     const int start = next->hasSelectedText() ? next->selectionStart() : next->cursorPosition();
     next->setFocus(Qt::OtherFocusReason);
     next->setSelection(start, static_cast<int>(next->text().size()));
