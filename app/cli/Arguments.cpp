@@ -238,7 +238,7 @@ std::string HelpText() {
            "              search for a layout on fewer master plates: cuttable with a panel\n"
            "              saw (straight cuts from edge to edge), never more master plates\n"
            "              than the layout PROCESS gives, the same layout on every run\n"
-           "  --effort N  how much that search tries, from 1 to 10 (default 4); higher\n"
+           "  --effort N  how much that search tries, from 1 to 10 (default 6); higher\n"
            "              levels take longer and may find fewer master plates\n"
            "  --help, -h  show this text\n"
            "\n"

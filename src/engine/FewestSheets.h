@@ -38,7 +38,7 @@ namespace korvan {
 // a larger offcut); and the same input and effort give the same layout on
 // every machine and run. Fractional settings are used as whole millimetres:
 // master plate sizes rounded down, the cutting thickness rounded up.
-inline constexpr int DefaultEffort = 4;
+inline constexpr int DefaultEffort = 6;
 inline constexpr int MaxEffort = 10;
 
 struct FewestSheetsOptions {

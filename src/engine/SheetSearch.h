@@ -34,7 +34,7 @@ namespace korvan {
 //    different seeds may run on two threads; the better (the first on a tie)
 //    is taken, which is the same whichever finishes first.
 struct SearchSettings {
-    int effort = 4;      // 1 to 10: the work of the ruin and recreate grows with it
+    int effort = 6;      // 1 to 10: the work of the ruin and recreate grows with it
     bool threads = true; // run the chains on two threads when the machine has them
 };
 
