@@ -49,6 +49,22 @@ korvan_ensure_packages() {
         "${missing[@]}"
 }
 
+# korvan_ensure_locale LANGUAGE_TERRITORY: makes the UTF-8 locale exist, for
+# the tests that check that numbers read the same in any locale. Needs root;
+# otherwise those tests say they were skipped.
+korvan_ensure_locale() {
+    local name="$1"
+    if locale -a 2>/dev/null | grep -qix "$name.utf8"; then
+        return 0
+    fi
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "== the locale $name.UTF-8 is missing and only root can make it"
+        return 0
+    fi
+    korvan_ensure_packages locales
+    localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
+}
+
 # korvan_build DIR [cmake options...]: configures once, then builds.
 korvan_build() {
     local dir="$1"
