@@ -1,13 +1,15 @@
 // The main window from a click on PROCESS to the first master plate drawn in
 // the preview, with 10 and with 10000 pieces of the same ten plate types. The
-// figure that matters is their ratio, printed at the end.
+// figure that matters is their ratio (BM_ClickRatio).
 
 #include "engine/Process.h"
 #include "engine/Workspace.h"
 #include "ui/Form1.h"
+#include "ui/ProgressBarSink.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,8 +17,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -71,42 +71,61 @@ protected:
     }
 };
 
-std::map<long, double> medianNs;
-
-void BM_ProcessToFirstSheet(benchmark::State& state) {
-    QTemporaryDir startDir;
-    auto workspace = std::make_unique<Workspace>();
-    ui::Form1 form(*workspace);
-    form.endProgram = [] {};
-    form.Form_Load(startDir.path().toStdString());
-    FillPlates(*workspace, static_cast<int>(state.range(0)));
-    form.FillGrid();
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not shown");
-        return;
+// A main window with its own plate list of `pieces` pieces, shown.
+struct Window {
+    explicit Window(int pieces) : workspace(std::make_unique<Workspace>()), form(*workspace) {
+        form.endProgram = [] {};
+        form.Form_Load(startDir.path().toStdString());
+        FillPlates(*workspace, pieces);
+        form.FillGrid();
+        form.show();
+        process = form.findChild<QPushButton*>(QStringLiteral("process1"));
+        preview =
+            std::make_unique<FirstPaint>(form.findChild<QWidget*>(QStringLiteral("Picture1")));
     }
-    auto* process = form.findChild<QPushButton*>(QStringLiteral("process1"));
-    FirstPaint preview(form.findChild<QWidget*>(QStringLiteral("Picture1")));
-    std::vector<double> times;
-    for (auto _ : state) {
+    bool exposed() { return QTest::qWaitForWindowExposed(&form); }
+
+    // Seconds from the click on PROCESS to the first paint of the preview;
+    // nothing when it was not painted.
+    std::optional<double> clickToFirstSheet() {
         QCoreApplication::processEvents();
-        preview.arm();
+        preview->arm();
         const auto start = Clock::now();
         // Returns when the command is over: the first master plate was shown
         // and the question about the next one answered.
         QTest::mouseClick(process, Qt::LeftButton);
-        if (!preview.painted) {
+        if (!preview->painted)
+            return std::nullopt;
+        return std::chrono::duration<double>(*preview->painted - start).count();
+    }
+
+    QTemporaryDir startDir;
+    std::unique_ptr<Workspace> workspace;
+    ui::Form1 form;
+    QPushButton* process = nullptr;
+    std::unique_ptr<FirstPaint> preview;
+};
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+void BM_ProcessToFirstSheet(benchmark::State& state) {
+    Window window(static_cast<int>(state.range(0)));
+    if (!window.exposed()) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    for (auto _ : state) {
+        const auto seconds = window.clickToFirstSheet();
+        if (!seconds) {
             state.SkipWithError("the preview was not painted");
             return;
         }
-        const std::chrono::duration<double> seconds = *preview.painted - start;
-        state.SetIterationTime(seconds.count());
-        times.push_back(seconds.count() * 1e9);
+        state.SetIterationTime(*seconds);
     }
-    state.counters["sheets"] = workspace->layout.SheetCount;
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    medianNs[static_cast<long>(state.range(0))] = times[times.size() / 2];
+    state.counters["sheets"] = window.workspace->layout.SheetCount;
 }
 BENCHMARK(BM_ProcessToFirstSheet)
     ->Arg(10)
@@ -114,6 +133,36 @@ BENCHMARK(BM_ProcessToFirstSheet)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
+
+// The figure that matters: 10000 pieces against 10, clicked in turn in two
+// windows, so that whatever else the machine does slows both alike. The
+// counters are the medians in ms and their ratio.
+void BM_ClickRatio(benchmark::State& state) {
+    Window few(10);
+    Window many(10000);
+    if (!few.exposed() || !many.exposed()) {
+        state.SkipWithError("the windows were not shown");
+        return;
+    }
+    std::vector<double> fewTimes, manyTimes;
+    for (auto _ : state) {
+        const auto a = few.clickToFirstSheet();
+        const auto b = many.clickToFirstSheet();
+        if (!a || !b) {
+            state.SkipWithError("the preview was not painted");
+            return;
+        }
+        fewTimes.push_back(*a);
+        manyTimes.push_back(*b);
+        state.SetIterationTime(*a + *b);
+    }
+    const double fewMs = Median(fewTimes) * 1e3;
+    const double manyMs = Median(manyTimes) * 1e3;
+    state.counters["10_ms"] = fewMs;
+    state.counters["10000_ms"] = manyMs;
+    state.counters["ratio"] = manyMs / fewMs;
+}
+BENCHMARK(BM_ClickRatio)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // PROCESS alone on the same plate lists, without the window: what the engine
 // itself adds to the click.
@@ -126,6 +175,19 @@ void BM_ProcessOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessOnly)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same with the window's progress bar following it (not shown, so never
+// painted): what the bar's bookkeeping of every value adds.
+void BM_ProcessWithProgressBar(benchmark::State& state) {
+    auto workspace = std::make_unique<Workspace>();
+    FillPlates(*workspace, static_cast<int>(state.range(0)));
+    QProgressBar bar;
+    for (auto _ : state) {
+        ui::ProgressBarSink progress(bar);
+        benchmark::DoNotOptimize(Process(*workspace, &progress).status);
+    }
+}
+BENCHMARK(BM_ProcessWithProgressBar)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,10 +198,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (medianNs.count(10) != 0 && medianNs.count(10000) != 0) {
-        std::printf("click to first sheet, median: 10 pieces %.2f ms, 10000 pieces %.2f ms, "
-                    "ratio %.2f\n",
-                    medianNs[10] / 1e6, medianNs[10000] / 1e6, medianNs[10000] / medianNs[10]);
-    }
     return 0;
 }

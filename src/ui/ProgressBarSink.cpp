@@ -16,7 +16,8 @@ qint64 RefreshNs(const QWidget& widget) {
 } // namespace
 
 ProgressBarSink::ProgressBarSink(QProgressBar& bar)
-    : bar_(bar), max_(bar.maximum()), value_(bar.value()), refreshNs_(RefreshNs(bar)) {
+    : bar_(bar), max_(static_cast<float>(bar.maximum())), value_(bar.value()),
+      refreshNs_(RefreshNs(bar)) {
     sinceShown_.start();
 }
 
@@ -25,10 +26,14 @@ ProgressBarSink::~ProgressBarSink() {
 }
 
 void ProgressBarSink::setMax(float max) {
-    // A maximum of 0 (no pieces) would turn the bar into a busy indicator.
-    const int rounded = static_cast<int>(std::lround(max));
-    max_ = rounded > 0 ? rounded : 1;
+    max_ = max;
     showWhenDue();
+}
+
+int ProgressBarSink::maximum() const {
+    // A maximum of 0 (no pieces) would turn the bar into a busy indicator.
+    const int rounded = static_cast<int>(std::lround(max_));
+    return rounded > 0 ? rounded : 1;
 }
 
 void ProgressBarSink::setValue(int value) {
@@ -52,10 +57,11 @@ void ProgressBarSink::showWhenDue() {
 // Painted at once: PROCESS keeps the event loop waiting until it is done.
 void ProgressBarSink::show() {
     sinceShown_.restart();
-    if (bar_.maximum() == max_ && bar_.value() == value_) {
+    const int max = maximum();
+    if (bar_.maximum() == max && bar_.value() == value_) {
         return;
     }
-    bar_.setRange(0, max_);
+    bar_.setRange(0, max);
     bar_.setValue(value_);
     if (bar_.isVisible()) {
         bar_.repaint();

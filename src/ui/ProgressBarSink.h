@@ -28,14 +28,14 @@ public:
     void show();
 
     // The latest maximum and value, whether the bar shows them yet or not.
-    int maximum() const { return max_; }
+    int maximum() const;
     int value() const { return value_; }
 
 private:
     void showWhenDue();
 
     QProgressBar& bar_;
-    int max_;
+    float max_; // as set: rounded only when shown, since it is set at every select
     int value_;
     QElapsedTimer sinceShown_;
     qint64 refreshNs_;
