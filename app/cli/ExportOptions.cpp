@@ -20,17 +20,23 @@ constexpr const char* ModuleFile = "korvan_exports.so";
 #endif
 
 // Where the export module may be: beside the program (the build tree and
-// Windows) or in the library folder of an installation.
+// Windows) or in the library folder of an installation. Never a place
+// relative to the current folder, which could load code from any folder the
+// user happens to work in: without the program's own folder, none.
 std::vector<std::filesystem::path> ModulePlaces() {
     const std::filesystem::path folder = ProgramFolder();
+    if (folder.empty() || !folder.is_absolute())
+        return {};
     return {folder / ModuleFile,
             (folder / KORVAN_INSTALLED_MODULE_FOLDER / ModuleFile).lexically_normal()};
 }
 
 // The module's entry, or the reason it cannot be had, naming the module.
 std::variant<WriteExportsEntry, std::string> FindEntry(std::optional<LoadableModule>& module) {
-    std::string reasons;
-    for (const std::filesystem::path& place : ModulePlaces()) {
+    const std::vector<std::filesystem::path> places = ModulePlaces();
+    std::string reasons =
+        places.empty() ? "\n  the system does not tell where korvan-cli lies" : "";
+    for (const std::filesystem::path& place : places) {
         auto opened = LoadableModule::open(place);
         if (auto* reason = std::get_if<std::string>(&opened)) {
             reasons += "\n  " + *reason;

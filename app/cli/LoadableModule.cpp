@@ -5,7 +5,12 @@
 #else
 #include <dlfcn.h>
 #endif
+#ifdef __APPLE__
+#include <mach-o/dyld.h>
+#endif
 
+#include <cstdint>
+#include <string>
 #include <system_error>
 
 namespace korvan::cli {
@@ -77,11 +82,25 @@ void LoadableModule::Closer::operator()(void* handle) const {
     dlclose(handle);
 }
 
+#ifdef __APPLE__
+std::filesystem::path ProgramFolder() {
+    std::uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    std::string path(size, '\0');
+    if (_NSGetExecutablePath(path.data(), &size) != 0)
+        return {};
+    path.resize(path.find('\0'));
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::canonical(path, error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+#else
 std::filesystem::path ProgramFolder() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path() : program.parent_path();
 }
+#endif
 
 #endif
 
