@@ -21,26 +21,9 @@ namespace {
 using korvan::PlateTable;
 
 using korvan::fuzz::Bytes;
-
-// Mostly a plain number, sometimes with a fraction or raw bytes.
-std::string SettingText(Bytes& in, unsigned base, unsigned spread) {
-    const auto kind = in.byte() % 8;
-    const auto number = base + in.word() % spread;
-    if (kind == 0) {
-        std::string raw;
-        for (int i = in.byte() % 6; i > 0; --i)
-            raw += static_cast<char>(in.byte());
-        return raw;
-    }
-    if (kind == 1)
-        return std::to_string(number) + "." + std::to_string(in.byte() % 10);
-    return std::to_string(number);
-}
-
-void Require(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using korvan::fuzz::FillPlates;
+using korvan::fuzz::Require;
+using korvan::fuzz::SettingText;
 
 constexpr int MaxRows = 6;
 
@@ -56,12 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto plates = std::make_unique<PlateTable>();
     static auto classic = std::make_unique<korvan::Layout>();
     static auto fewest = std::make_unique<korvan::Layout>();
-    plates->clear();
-    for (int row = 0; row < MaxRows && !in.empty(); ++row) {
-        plates->set(row, PlateTable::Quantity, static_cast<std::int16_t>(int(in.byte() % 5) - 1));
-        plates->set(row, PlateTable::YSize, static_cast<std::int16_t>(int(in.word() % 1700) - 10));
-        plates->set(row, PlateTable::XSize, static_cast<std::int16_t>(int(in.word() % 1700) - 10));
-    }
+    FillPlates(in, *plates, MaxRows, 5);
     classic->pieces.clear();
     classic->SheetCount = 77;
     *fewest = *classic;

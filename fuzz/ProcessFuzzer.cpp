@@ -25,40 +25,15 @@ using korvan::PieceTable;
 using korvan::PlateTable;
 
 using korvan::fuzz::Bytes;
-
-// A settings text: mostly a plain number, sometimes a number with a fraction
-// or letters after it, sometimes raw bytes.
-std::string SettingText(Bytes& in, unsigned base, unsigned spread) {
-    const auto kind = in.byte() % 8;
-    const auto number = base + in.word() % spread;
-    switch (kind) {
-    case 0: {
-        std::string raw;
-        for (int i = in.byte() % 6; i > 0; --i) {
-            raw += static_cast<char>(in.byte());
-        }
-        return raw;
-    }
-    case 1:
-        return std::to_string(number) + "." + std::to_string(in.byte() % 10);
-    case 2:
-        return std::to_string(number) + "mm";
-    default:
-        return std::to_string(number);
-    }
-}
+using korvan::fuzz::FillPlates;
+using korvan::fuzz::Require;
+using korvan::fuzz::SettingText;
 
 struct Rect {
     double x, y, w, h;
 };
 
 constexpr int SmallList = 60;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // Every piece inside its sheet, the kerf between any two pieces of a sheet.
 void CheckGeometry(const korvan::Layout& layout, int n, double kerf) {
@@ -129,12 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto layout = std::make_unique<korvan::Layout>();
     static auto before = std::make_unique<korvan::Layout>();
     static auto literal = std::make_unique<PieceTable>();
-    plates->clear();
-    for (int row = 0; row < PlateTable::Rows && !in.empty(); ++row) {
-        plates->set(row, PlateTable::Quantity, static_cast<std::int16_t>(int(in.byte() % 12) - 1));
-        plates->set(row, PlateTable::YSize, static_cast<std::int16_t>(int(in.word() % 1700) - 10));
-        plates->set(row, PlateTable::XSize, static_cast<std::int16_t>(int(in.word() % 1700) - 10));
-    }
+    FillPlates(in, *plates, PlateTable::Rows, 12);
 
     // A previous layout that a stopped PROCESS must not touch.
     layout->pieces.clear();

@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include "engine/SheetSearch.h"
 #include "shared/DecimalText.h"
 #include "shared/LeadingNumber.h"
 
@@ -51,8 +52,10 @@ template <bool ProcessOptions::*Flag> Problem SetFlag(ProcessOptions& options, s
 Problem StoreEffort(ProcessOptions& options, std::string_view value) {
     int effort = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), effort);
-    if (error != std::errc{} || end != value.data() + value.size() || effort < 1 || effort > 10)
-        return "The effort must be a whole number from 1 to 10, not " + std::string(value) + ".";
+    if (error != std::errc{} || end != value.data() + value.size() || effort < 1 ||
+        effort > MaxEffort)
+        return "The effort must be a whole number from 1 to " + std::to_string(MaxEffort) +
+               ", not " + std::string(value) + ".";
     options.effort = effort;
     return std::nullopt;
 }
@@ -238,7 +241,9 @@ std::string HelpText() {
            "              search for a layout on fewer master plates: cuttable with a panel\n"
            "              saw (straight cuts from edge to edge), never more master plates\n"
            "              than the layout PROCESS gives, the same layout on every run\n"
-           "  --effort N  how much that search tries, from 1 to 10 (default 6); higher\n"
+           "  --effort N  how much that search tries, from 1 to " +
+           std::to_string(MaxEffort) + " (default " + std::to_string(DefaultEffort) +
+           "); higher\n"
            "              levels take longer and may find fewer master plates\n"
            "  --help, -h  show this text\n"
            "\n"

@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "Process.h"
 #include "ProgressSink.h"
+#include "SheetSearch.h"
 
 namespace korvan {
 
@@ -38,9 +39,6 @@ namespace korvan {
 // a larger offcut); and the same input and effort give the same layout on
 // every machine and run. Fractional settings are used as whole millimetres:
 // master plate sizes rounded down, the cutting thickness rounded up.
-inline constexpr int DefaultEffort = 6;
-inline constexpr int MaxEffort = 10;
-
 struct FewestSheetsOptions {
     int effort = DefaultEffort; // 1 to MaxEffort
     bool threads = true;        // two search chains on two threads (same result)

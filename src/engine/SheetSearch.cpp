@@ -257,7 +257,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     const std::vector<FillRecipe> recipes = AllRecipes();
     std::vector<SheetContent> start = Construct(problem, recipes);
     const int lowerBound = LowerBound(problem);
-    const std::int64_t work = Work(std::clamp(settings.effort, 1, 10), problem.pieceCount());
+    const std::int64_t work = Work(std::clamp(settings.effort, 1, MaxEffort), problem.pieceCount());
 
     std::array<std::vector<SheetContent>, Chains> results;
     auto runChain = [&](int c, ProgressSink* sink) {

@@ -33,9 +33,12 @@ namespace korvan {
 //    and effort give the same layout everywhere. Two independent chains with
 //    different seeds may run on two threads; the better (the first on a tie)
 //    is taken, which is the same whichever finishes first.
+inline constexpr int DefaultEffort = 6;
+inline constexpr int MaxEffort = 10;
+
 struct SearchSettings {
-    int effort = 6;      // 1 to 10: the work of the ruin and recreate grows with it
-    bool threads = true; // run the chains on two threads when the machine has them
+    int effort = DefaultEffort; // 1 to MaxEffort: the work of the ruin and recreate grows with it
+    bool threads = true;        // run the chains on two threads when the machine has them
 };
 
 // The sheets of the best layout found, fullest first. Each sheet's pieces are

@@ -88,6 +88,22 @@ private:
     bool tooBig_;
 };
 
+// Places the list with the engine and with the literal method: the same
+// ending, the same progress calls and, when placed, the same table. `expected`
+// is the literal method's outcome.
+void ExpectLiteralLayout(const PlateTable& plates, const PlacementSettings& settings,
+                         PieceTable& mine, PieceTable& literal, Outcome& expected) {
+    RecordingProgress myProgress;
+    RecordingProgress literalProgress;
+    expected = RunLiteral(plates, settings, &literalProgress, &literal);
+    const Outcome actual = RunEngine(plates, settings, &myProgress, &mine);
+    ASSERT_EQ(actual, expected);
+    ASSERT_EQ(myProgress.calls, literalProgress.calls);
+    if (!expected.tooBig) {
+        ASSERT_EQ(mine, literal);
+    }
+}
+
 TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnGeneratedLists) {
     ListGenerator generate(4242);
     auto mine = std::make_unique<PieceTable>();
@@ -97,15 +113,9 @@ TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnGeneratedLists) {
     for (int list = 0; list < 3000; ++list) {
         const PlacementSettings settings = generate.settings();
         const PlateTable plates = generate.plates(settings);
-        RecordingProgress myProgress;
-        RecordingProgress literalProgress;
-        const Outcome expected = RunLiteral(plates, settings, &literalProgress, literal.get());
-        const Outcome actual = RunEngine(plates, settings, &myProgress, mine.get());
-        ASSERT_EQ(actual, expected) << "list " << list;
-        ASSERT_EQ(myProgress.calls, literalProgress.calls) << "list " << list;
-        if (!expected.tooBig) {
-            ASSERT_EQ(*mine, *literal) << "list " << list;
-        }
+        Outcome expected;
+        ASSERT_NO_FATAL_FAILURE(ExpectLiteralLayout(plates, settings, *mine, *literal, expected))
+            << "list " << list;
         tooBig += expected.tooBig;
         rotated += settings.rotatable && !expected.tooBig;
     }
@@ -123,14 +133,10 @@ TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnHundredTypeLists) {
     for (int list = 0; list < 20; ++list) {
         const PlacementSettings settings = generate.settings();
         const PlateTable plates = generate.plates(settings, 95 + list % 7, 300, 4);
-        RecordingProgress myProgress;
-        RecordingProgress literalProgress;
-        const Outcome expected = RunLiteral(plates, settings, &literalProgress, literal.get());
-        const Outcome actual = RunEngine(plates, settings, &myProgress, mine.get());
-        ASSERT_EQ(actual, expected) << "list " << list;
-        ASSERT_EQ(myProgress.calls, literalProgress.calls) << "list " << list;
+        Outcome expected;
+        ASSERT_NO_FATAL_FAILURE(ExpectLiteralLayout(plates, settings, *mine, *literal, expected))
+            << "list " << list;
         ASSERT_FALSE(expected.tooBig) << "list " << list;
-        ASSERT_EQ(*mine, *literal) << "list " << list;
     }
 }
 
