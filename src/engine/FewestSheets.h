@@ -45,7 +45,7 @@ struct FewestSheetsOptions {
 };
 
 // Like Process, but with the layout on the fewest master plates found.
-// Time at the default effort on a two-core machine: a tenth to half a
+// Time at the default effort on a two-core machine: up to half a
 // second for a hundred pieces, under a second for ten thousand; the work of
 // effort e is e (e + 1) / 2 times that of effort 1 (see SearchFewestSheets).
 ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
