@@ -5,8 +5,8 @@
 
 #include "LiteralPlacement.h"
 #include "ScanPlacement.h"
-#include "engine/ExpandPlates.h"
-#include "engine/Placement.h"
+#include "engine/classic/ExpandPlates.h"
+#include "engine/classic/Placement.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // the search and the layout check) on generated plate lists: 100 pieces of
 // distinct sizes and 10000 pieces of 100 sizes on 2440 x 1220 with cutting
 // thickness 4 and rotation, at the default effort and at effort 1.
-#include "engine/FewestSheets.h"
-#include "engine/SearchRandom.h"
+#include "engine/fewest/FewestSheets.h"
+#include "engine/fewest/SearchRandom.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -10,7 +10,7 @@
 // four kinds of piece (wide and low, narrow and tall, large, small), one kind
 // making 70% of the pieces, the others 10% each. 20, 40, 60, 80 and 100
 // pieces, ten instances each: 500 files.
-#include "engine/SearchRandom.h"
+#include "engine/fewest/SearchRandom.h"
 #include "files/LayoutFile.h"
 
 #include <cstdio>

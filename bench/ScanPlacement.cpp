@@ -1,7 +1,7 @@
 #include "ScanPlacement.h"
 
-#include "engine/ExpandPlates.h"
-#include "engine/StoredValue.h"
+#include "engine/classic/ExpandPlates.h"
+#include "engine/classic/StoredValue.h"
 
 #include <utility>
 #include <vector>

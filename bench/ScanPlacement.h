@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/PieceTable.h"
-#include "engine/Placement.h"
+#include "engine/classic/Placement.h"
 #include "plates/PlateTable.h"
 
 // The placement written as plainly as it can be when each attempt scans the

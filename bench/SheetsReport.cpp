@@ -3,9 +3,9 @@
 // lower bound, with totals; every fewest-sheets layout is checked as well.
 //
 //   korvan_sheets_report DIR [--effort N] [--one-thread]
-#include "engine/FewestSheets.h"
-#include "engine/LayoutCheck.h"
-#include "engine/SheetBounds.h"
+#include "engine/fewest/FewestSheets.h"
+#include "engine/fewest/LayoutCheck.h"
+#include "engine/fewest/SheetBounds.h"
 #include "files/LayoutFile.h"
 #include "shared/LeadingNumber.h"
 

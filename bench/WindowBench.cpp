@@ -2,8 +2,8 @@
 // the preview, with 10 and with 10000 pieces of the same ten plate types. The
 // figure that matters is their ratio (BM_ClickRatio).
 
-#include "engine/Process.h"
 #include "engine/Workspace.h"
+#include "engine/classic/Process.h"
 #include "ui/Form1.h"
 #include "ui/ProgressBarSink.h"
 

@@ -5,9 +5,9 @@
 // master plates than PROCESS. Lists are kept short and the effort low so that
 // each input takes milliseconds.
 #include "FuzzBytes.h"
-#include "engine/FewestSheets.h"
-#include "engine/LayoutCheck.h"
-#include "engine/Process.h"
+#include "engine/classic/Process.h"
+#include "engine/fewest/FewestSheets.h"
+#include "engine/fewest/LayoutCheck.h"
 #include "shared/LeadingNumber.h"
 
 #include <cmath>

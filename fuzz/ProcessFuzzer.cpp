@@ -5,9 +5,9 @@
 // previous layout as it was.
 #include "FuzzBytes.h"
 #include "LiteralPlacement.h"
-#include "engine/ExpandPlates.h"
-#include "engine/Process.h"
-#include "engine/ProcessLimits.h"
+#include "engine/classic/ExpandPlates.h"
+#include "engine/classic/Process.h"
+#include "engine/classic/ProcessLimits.h"
 #include "shared/LeadingNumber.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Arguments.h"
 
-#include "engine/SheetSearch.h"
+#include "engine/fewest/FewestSheetsOptions.h"
 #include "shared/DecimalText.h"
 #include "shared/LeadingNumber.h"
 

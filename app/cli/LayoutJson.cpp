@@ -3,7 +3,7 @@
 #include "LayoutReport.h"
 #include "SheetRuns.h"
 #include "app/Version.h"
-#include "engine/GuillotineCuts.h"
+#include "engine/cuts/GuillotineCuts.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GuillotineCuts.h"
 #include "engine/Layout.h"
+#include "engine/cuts/GuillotineCuts.h"
 
 #include <optional>
 #include <string>

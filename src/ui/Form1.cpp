@@ -9,7 +9,7 @@
 #include "PreviewBox.h"
 #include "ProgressBarSink.h"
 #include "Twips.h"
-#include "engine/Process.h"
+#include "engine/classic/Process.h"
 #include "plates/SettingsFile.h"
 #include "plates/SortPlates.h"
 #include "shared/TextToInteger.h"

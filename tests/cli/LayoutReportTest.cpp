@@ -1,7 +1,7 @@
 #include "LayoutReport.h"
 
 #include "LayoutJson.h"
-#include "engine/Process.h"
+#include "engine/classic/Process.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

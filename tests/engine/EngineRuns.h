@@ -2,8 +2,8 @@
 
 #include "EngineTestSupport.h"
 #include "LiteralPlacement.h"
-#include "engine/ExpandPlates.h"
-#include "engine/Placement.h"
+#include "engine/classic/ExpandPlates.h"
+#include "engine/classic/Placement.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #include "EngineTestSupport.h"
-#include "engine/Process.h"
+#include "engine/classic/Process.h"
 
 #include <gtest/gtest.h>
 #include <memory>

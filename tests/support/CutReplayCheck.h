@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GuillotineCuts.h"
+#include "engine/cuts/GuillotineCuts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 //   print_e2e_run PRINTER FOLDER EXPECTED
 #include "BoxClicker.h"
 #include "DialogFixture.h"
-#include "engine/Process.h"
+#include "engine/classic/Process.h"
 #include "output/PrintPage.h"
 #include "output/RecordingSurface.h"
 #include "ui/FileList.h"

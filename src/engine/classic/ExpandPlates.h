@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/PieceTable.h"
+#include "plates/PlateTable.h"
+
+// Turning the plate list into pieces: one row of the piece table per plate.
+
+namespace korvan {
+
+// The row that ends the plate list: the first row whose Y size is 0, or
+// PlateTable::Rows when every row has one (the list then ends after the last row).
+int PlateListEnd(const PlateTable& plates);
+
+// How many pieces a plate row with this quantity adds: none for 0, one for a
+// negative quantity.
+int PiecesOfQuantity(int quantity);
+
+// One row per plate, plate types in list order, up to the end of the plate
+// list; rows with quantity 0 add none, a negative quantity adds one. The
+// position columns of the new rows keep what they held; rows n onward are
+// cleared. A list of more than PieceTable::Rows - 1 pieces is cut short there,
+// so that an all-zero row always ends the table. Returns n.
+int ExpandPlates(const PlateTable& plates, PieceTable& pieces);
+
+} // namespace korvan

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Layout.h"
+#include "engine/ProgressSink.h"
+#include "engine/Workspace.h"
+#include "plates/PlateTable.h"
+#include "shared/UserMessage.h"
+
+#include <optional>
+#include <string>
+
+namespace korvan {
+
+struct ProcessInput {
+    const PlateTable& plates;
+    std::string MasterHeight; // settings texts as typed
+    std::string MasterWidth;
+    std::string CutThickness;
+    bool rotatable = false;
+};
+
+enum class ProcessStatus {
+    NothingToDo, // row 0 has Y size 0: nothing happens, silently
+    Complete,    // the layout was replaced by the new one
+    TooBig,      // a piece does not fit an empty master plate
+    Refused,     // a limit of the tables or settings was exceeded
+};
+
+struct ProcessResult {
+    ProcessStatus status = ProcessStatus::NothingToDo;
+    std::optional<UserMessage> message; // set for TooBig and Refused
+};
+
+inline constexpr const char* TooBigMessage = "A few plates are to big for the master plate!!";
+
+// The PROCESS command without its window: checks the limits, expands the plate
+// list and places every piece. `layout` is replaced only when the result is
+// Complete; otherwise it keeps the last complete layout.
+ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* progress = nullptr);
+
+// The same on the program's state: its plate list, settings and switch, into
+// its layout.
+ProcessResult Process(Workspace& workspace, ProgressSink* progress = nullptr);
+
+} // namespace korvan

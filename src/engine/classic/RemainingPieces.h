@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/PieceTable.h"
+
+#include <array>
+#include <cstdint>
+
+namespace korvan {
+
+// The pieces not placed yet, counted per size: (X size, Y size, count).
+//
+// The piece placed next is the tallest remaining piece that fits the free
+// rectangle, the widest of equally tall ones. Of several pieces of one size
+// the earliest in the remaining order would go first, but such pieces cannot
+// be told apart in a layout: the order that earlier steps leave among the
+// remaining pieces decides only between pieces of equal size, never which
+// size is placed. So the sizes are kept without an order, and finding the
+// next piece is one pass over the sizes: its cost is the number of plate
+// types, however many pieces there are.
+class RemainingPieces {
+public:
+    static constexpr int Capacity = PieceTable::Rows;
+    static constexpr int None = -1;
+
+    // Takes the pieces of rows 0 up to the end of the list. Returns their number.
+    int fill(const PieceTable& pieces);
+
+    bool empty() const { return pieces_ == 0; }
+    int pieces() const { return pieces_; }
+    int sizes() const { return sizes_; }
+    std::int16_t xSize(int size) const { return xSize_[size]; }
+    std::int16_t ySize(int size) const { return ySize_[size]; }
+    int count(int size) const { return count_[size]; }
+
+    // The size to place next in a free rectangle of freeWidth x freeHeight,
+    // or None when no remaining piece fits it.
+    int select(double freeWidth, double freeHeight) const;
+
+    // Turns every remaining piece by 90 degrees.
+    void turn();
+
+    // Removes one piece of the given size, the one just placed. Sizes
+    // returned earlier by select are no longer valid afterwards.
+    void take(int size);
+
+private:
+    int add(std::int16_t xSize, std::int16_t ySize);
+
+    std::array<std::int16_t, Capacity> xSize_{};
+    std::array<std::int16_t, Capacity> ySize_{};
+    std::array<int, Capacity> count_{};
+    int sizes_ = 0;
+    int pieces_ = 0;
+};
+
+} // namespace korvan

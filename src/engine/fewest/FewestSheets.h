@@ -1,0 +1,55 @@
+#pragma once
+
+#include "FewestSheetsOptions.h"
+#include "engine/Layout.h"
+#include "engine/ProgressSink.h"
+#include "engine/classic/Process.h"
+
+namespace korvan {
+
+// Fewest sheets: a second engine beside PROCESS that searches for a layout on
+// as few master plates as it can find, for a batch run where material counts
+// more than a layout that is the same every time the list changes a little.
+//
+// What it searches: guillotine layouts, which a panel saw cuts with straight
+// edge-to-edge cuts, each removing exactly the cutting thickness, in any
+// number of stages. Sizes are grown by the cutting thickness (SheetProblem),
+// which turns the saw's rule - a cutting thickness between neighbours, none at
+// the master plate's edges, as PROCESS does it - into plain edge-to-edge
+// packing.
+//
+// How: the usual tools of two-dimensional guillotine bin packing with
+// rotation. A multi-start of constructive heuristics (piece orders x filling
+// piece by piece, rectangle by rectangle or by best fit x choice of free
+// rectangle x split rule, PieceOrders and SheetFill) fills sheet after
+// sheet, each with the fill that covers most; then a goal-driven ruin and
+// recreate (SheetSearch) empties the least covered sheet into a pool and
+// refills small groups of sheets from their own pieces and the pool until the
+// pool is empty, again and again. An area bound and a bound through dual
+// feasible functions (SheetBounds) stop it once no layout can use fewer
+// sheets. The least covered master plate goes last, and its pieces are packed
+// as tightly towards the top or the left as the heuristics can, so that its
+// offcut is large.
+//
+// What it promises: the limits, refusals and the too-big message of PROCESS
+// apply unchanged (the classic placement runs first); every layout passes
+// CheckLayout; the result never uses more master plates than the classic
+// layout, which is kept when the search finds nothing better (with the same
+// count, the search's layout is taken only when its last master plate leaves
+// a larger offcut); and the same input and effort give the same layout on
+// every machine and run. Fractional settings are used as whole millimetres:
+// master plate sizes rounded down, the cutting thickness rounded up.
+// Like Process, but with the layout on the fewest master plates found.
+// Time at the default effort on a two-core machine: up to half a
+// second for a hundred pieces, under a second for ten thousand; the work of
+// effort e is e (e + 1) / 2 times that of effort 1 (see SearchFewestSheets).
+ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
+                                  const FewestSheetsOptions& options = {},
+                                  ProgressSink* progress = nullptr);
+
+// The same on the program's state: its plate list, settings and switch, into
+// its layout.
+ProcessResult ProcessFewestSheets(Workspace& workspace, const FewestSheetsOptions& options = {},
+                                  ProgressSink* progress = nullptr);
+
+} // namespace korvan

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace korvan {
+
+// What a caller of the fewest-sheets engine may set, and its limits.
+//
+// The effort sets how much work the search does, never how long it runs, so
+// the same input and effort give the same layout on every machine.
+inline constexpr int DefaultEffort = 6; // about half a second for a hundred pieces
+inline constexpr int MaxEffort = 10;    // 55 times the work of effort 1
+
+struct FewestSheetsOptions {
+    int effort = DefaultEffort; // 1 to MaxEffort: the work of the ruin and recreate grows with it
+    bool threads = true;        // run the chains on two threads when the machine has them
+};
+
+} // namespace korvan

@@ -1,0 +1,86 @@
+#include "LastSheet.h"
+
+#include "Offcut.h"
+#include "PieceOrders.h"
+#include "SheetFill.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace korvan {
+
+namespace {
+
+// Packs `pieces` on a sheet cut down to width x height, if any pairing of
+// piece order and fill recipe places them all.
+std::optional<SheetContent> PackInto(SheetProblem problem, const PieceCounts& pieces, int width,
+                                     int height) {
+    problem.sheetWidth = width;
+    problem.sheetHeight = height;
+    for (const OrderKey key : AllOrderKeys) {
+        const std::vector<int> order = OrderTypes(problem, key);
+        for (const FillMethod method : {FillMethod::PieceFirst, FillMethod::RectangleFirst})
+            for (const RectChoice choice :
+                 {RectChoice::BestAreaFit, RectChoice::TopLeft, RectChoice::BestShortSideFit})
+                for (const SplitRule split :
+                     {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
+                      SplitRule::MinimiseArea, SplitRule::MaximiseArea}) {
+                    PieceCounts left = pieces;
+                    SheetContent sheet = FillSheet(problem, left, order, {method, choice, split});
+                    if (std::all_of(left.begin(), left.end(), [](int c) { return c == 0; }))
+                        return sheet;
+                }
+    }
+    return std::nullopt;
+}
+
+// The smallest extent (along Y when `alongY`) into which the pieces pack,
+// found by halving between the area's share and the full sheet.
+std::optional<SheetContent> Tightest(const SheetProblem& problem, const PieceCounts& pieces,
+                                     std::int64_t area, bool alongY) {
+    const int full = alongY ? problem.sheetHeight : problem.sheetWidth;
+    const int across = alongY ? problem.sheetWidth : problem.sheetHeight;
+    int lo = static_cast<int>((area + across - 1) / across); // nothing below fits
+    int hi = full;
+    std::optional<SheetContent> best;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        auto packed = alongY ? PackInto(problem, pieces, across, mid)
+                             : PackInto(problem, pieces, mid, across);
+        if (packed) {
+            best = std::move(packed);
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void TightenLastSheet(const SheetProblem& problem, std::vector<SheetContent>& sheets,
+                      const MasterPlate& m) {
+    if (sheets.empty())
+        return;
+    SheetContent& last = sheets.back();
+    PieceCounts pieces(problem.types.size(), 0);
+    for (const PlacedPiece& p : last.pieces)
+        ++pieces[static_cast<std::size_t>(p.type)];
+    auto offcut = [&](const SheetContent& sheet) {
+        return LargestOffcut(*ToLayout(problem, {sheet}, m), 1, m.kerf);
+    };
+    double bestOffcut = offcut(last);
+    for (const bool alongY : {true, false})
+        if (auto packed = Tightest(problem, pieces, last.area, alongY)) {
+            packed->area = last.area;
+            const double o = offcut(*packed);
+            if (o > bestOffcut) {
+                bestOffcut = o;
+                last = std::move(*packed);
+            }
+        }
+}
+
+} // namespace korvan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Layout.h"
+#include "plates/PlateTable.h"
+
+#include <optional>
+#include <string>
+
+namespace korvan {
+
+// What a layout must be for the saw, checked from the finished table alone:
+// - the pieces fill rows 0 to n - 1 and every later row is all zero;
+// - every master plate starts with a piece at (0, 0), no other piece of it
+//   lies there, and the master plates counted so are SheetCount (at least 1);
+// - every piece lies inside its master plate;
+// - no two pieces of a master plate come closer than the cutting thickness
+//   (with 0 they may touch, never overlap);
+// - every master plate can be cut by guillotine cuts: straight edge-to-edge
+//   cuts, each removing exactly the cutting thickness, recursively;
+// - the pieces are exactly the plate list's pieces, each once, turned only
+//   when rotation is allowed.
+// Returns the first fault found, in words, or nothing for a valid layout.
+// O(n log n) per cut level and O(n^2) at worst for n pieces.
+std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& plates, double kerf,
+                                       bool rotatable);
+
+} // namespace korvan

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "GuillotineSheet.h"
+#include "Internal.h"
+#include "SheetProblem.h"
+
+#include <vector>
+
+namespace korvan {
+
+// How one sheet is filled from the pieces still to place. Each recipe is one
+// of the classic constructive guillotine heuristics; the search runs many of
+// them with many piece orders and keeps what fills best.
+enum class FillMethod {
+    PieceFirst,       // each piece in turn goes to the free rectangle it suits best
+    RectangleFirst,   // each free rectangle in turn takes the first piece that fits
+    RectangleBestFit, // each free rectangle in turn takes the piece that fits it best
+};
+
+// Which free rectangle a piece goes to (PieceFirst), or which free rectangle
+// is filled next (RectangleFirst and RectangleBestFit: TopLeft takes the
+// highest, leftmost one, every other choice the smallest one first). For
+// RectangleBestFit it also says which piece fits the rectangle best, by the
+// same leftover (TopLeft: by the least area left over), as in the best-fit
+// heuristics of strip packing.
+enum class RectChoice {
+    BestAreaFit,      // least area left over
+    BestShortSideFit, // least leftover on the tighter side
+    BestLongSideFit,  // least leftover on the looser side
+    TopLeft,          // highest, then leftmost
+};
+
+struct FillRecipe {
+    FillMethod method = FillMethod::PieceFirst;
+    RectChoice choice = RectChoice::BestAreaFit;
+    SplitRule split = SplitRule::ShorterLeftoverAxis;
+};
+
+// Fills one empty sheet from `counts`, taking pieces in the priority `order`
+// (type indices; types with count 0 are passed over), turning them when the
+// problem allows it. Takes the placed pieces off `counts`. The first piece
+// placed lies at (0, 0). Runs in O(p * f + t * f) for p pieces placed, f free
+// rectangles at a time and t types in the order; RectangleBestFit in
+// O((p + g) * (f + t)) for g free rectangles given up.
+SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
+                       const std::vector<int>& order, const FillRecipe& recipe);
+
+// Puts one piece of `type` into the free rectangle of a filled sheet where it
+// leaves the least area, if it fits one. O(f) for f free rectangles.
+bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, SplitRule split);
+
+} // namespace korvan

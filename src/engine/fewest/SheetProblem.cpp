@@ -1,0 +1,71 @@
+#include "SheetProblem.h"
+
+#include "engine/classic/ExpandPlates.h"
+
+#include <cmath>
+
+namespace korvan {
+
+int SheetProblem::pieceCount() const {
+    int total = 0;
+    for (const PieceType& type : types)
+        total += type.count;
+    return total;
+}
+
+std::int64_t SheetProblem::pieceArea() const {
+    std::int64_t total = 0;
+    for (const PieceType& type : types)
+        total += std::int64_t{type.width} * type.height * type.count;
+    return total;
+}
+
+SheetProblem MakeSheetProblem(const PlateTable& plates, double masterHeight, double masterWidth,
+                              double kerf, bool rotatable) {
+    SheetProblem problem;
+    problem.kerf = static_cast<int>(std::ceil(kerf));
+    problem.sheetWidth = static_cast<int>(std::floor(masterWidth)) + problem.kerf;
+    problem.sheetHeight = static_cast<int>(std::floor(masterHeight)) + problem.kerf;
+    problem.rotatable = rotatable;
+    const int end = PlateListEnd(plates);
+    for (int row = 0; row < end; ++row) {
+        const int count = PiecesOfQuantity(plates.at(row, PlateTable::Quantity));
+        if (count == 0)
+            continue;
+        const int w = plates.at(row, PlateTable::XSize) + problem.kerf;
+        const int h = plates.at(row, PlateTable::YSize) + problem.kerf;
+        bool merged = false;
+        for (PieceType& t : problem.types)
+            if (t.width == w && t.height == h) {
+                t.count += count;
+                merged = true;
+            }
+        if (!merged)
+            problem.types.push_back({w, h, count});
+    }
+    return problem;
+}
+
+std::unique_ptr<Layout> ToLayout(const SheetProblem& problem,
+                                 const std::vector<SheetContent>& sheets, const MasterPlate& m) {
+    auto layout = std::make_unique<Layout>();
+    int row = 0;
+    for (const SheetContent& sheet : sheets)
+        for (const PlacedPiece& p : sheet.pieces) {
+            const PieceType& t = problem.types[static_cast<std::size_t>(p.type)];
+            const int w = t.width - problem.kerf;
+            const int h = t.height - problem.kerf;
+            PieceTable& table = layout->pieces;
+            table.set(row, PieceTable::XPosition, static_cast<std::int16_t>(p.x));
+            table.set(row, PieceTable::YPosition, static_cast<std::int16_t>(p.y));
+            table.set(row, PieceTable::XSize, static_cast<std::int16_t>(p.turned ? h : w));
+            table.set(row, PieceTable::YSize, static_cast<std::int16_t>(p.turned ? w : h));
+            ++row;
+        }
+    layout->SheetCount = static_cast<int>(sheets.size());
+    layout->masterHeight = m.height;
+    layout->masterWidth = m.width;
+    return layout;
+}
+
+} // namespace korvan

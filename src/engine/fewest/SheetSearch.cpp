@@ -1,0 +1,284 @@
+#include "SheetSearch.h"
+
+#include "PieceOrders.h"
+#include "SearchRandom.h"
+#include "SheetBounds.h"
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+namespace korvan {
+
+namespace {
+
+constexpr int MaxRefilled = 3;       // sheets emptied and refilled in one step
+constexpr int FillTries = 2;         // fills tried per refilled sheet
+constexpr int PoolFirstPercent = 10; // steps that offer the pool's pieces first
+
+// The work of one chain, counted in pieces offered to sheet fills: more for
+// more pieces, up to a ceiling that keeps ten thousand pieces within seconds,
+// and growing with the effort as 1, 3, 6, 10, ... so that effort 1 is quick.
+std::int64_t Work(int effort, int pieces) {
+    const std::int64_t unit = std::clamp<std::int64_t>(std::int64_t{750} * pieces, 1000, 75000);
+    return unit * effort * (effort + 1) / 2;
+}
+constexpr int Chains = 2;
+constexpr int LateAcceptance = 50; // steps a worse pool may lag behind
+
+std::vector<FillRecipe> AllRecipes() {
+    constexpr SplitRule Splits[] = {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
+                                    SplitRule::MinimiseArea,        SplitRule::MaximiseArea,
+                                    SplitRule::ShorterAxis,         SplitRule::LongerAxis};
+    std::vector<FillRecipe> recipes;
+    for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::BestShortSideFit,
+                                    RectChoice::BestLongSideFit, RectChoice::TopLeft})
+        for (const SplitRule split : Splits)
+            recipes.push_back({FillMethod::PieceFirst, choice, split});
+    for (const RectChoice choice : {RectChoice::TopLeft, RectChoice::BestAreaFit})
+        for (const SplitRule split : Splits)
+            recipes.push_back({FillMethod::RectangleFirst, choice, split});
+    for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::BestShortSideFit,
+                                    RectChoice::BestLongSideFit, RectChoice::TopLeft})
+        for (const SplitRule split : Splits)
+            recipes.push_back({FillMethod::RectangleBestFit, choice, split});
+    return recipes;
+}
+
+void AddPieces(const SheetContent& sheet, PieceCounts& counts) {
+    for (const PlacedPiece& p : sheet.pieces)
+        ++counts[static_cast<std::size_t>(p.type)];
+}
+
+std::int64_t PoolArea(const SheetProblem& problem, const PieceCounts& counts) {
+    std::int64_t area = 0;
+    for (std::size_t t = 0; t < counts.size(); ++t)
+        area += std::int64_t{problem.types[t].width} * problem.types[t].height * counts[t];
+    return area;
+}
+
+bool AnyLeft(const PieceCounts& counts) {
+    return std::any_of(counts.begin(), counts.end(), [](int c) { return c > 0; });
+}
+
+std::vector<SheetContent> NonEmpty(std::vector<SheetContent> sheets) {
+    std::erase_if(sheets, [](const SheetContent& s) { return s.pieces.empty(); });
+    return sheets;
+}
+
+// Greedy construction: each sheet takes the fill that covers the most area.
+std::vector<SheetContent> Construct(const SheetProblem& problem,
+                                    const std::vector<FillRecipe>& recipes) {
+    std::vector<std::vector<int>> orders;
+    for (const OrderKey key : AllOrderKeys)
+        orders.push_back(OrderTypes(problem, key));
+    PieceCounts counts;
+    for (const PieceType& t : problem.types)
+        counts.push_back(t.count);
+    std::vector<SheetContent> sheets;
+    while (AnyLeft(counts)) {
+        SheetContent best;
+        PieceCounts bestLeft;
+        for (const std::vector<int>& order : orders)
+            for (const FillRecipe& recipe : recipes) {
+                // A best fit looks at the order only on ties: one order does.
+                if (recipe.method == FillMethod::RectangleBestFit && &order != &orders.front())
+                    continue;
+                PieceCounts left = counts;
+                SheetContent sheet = FillSheet(problem, left, order, recipe);
+                if (sheet.area > best.area) {
+                    best = std::move(sheet);
+                    bestLeft = std::move(left);
+                }
+            }
+        if (best.pieces.empty())
+            break; // a piece that fits no sheet: the caller keeps the classic layout
+        sheets.push_back(std::move(best));
+        counts = std::move(bestLeft);
+    }
+    return sheets;
+}
+
+// One chain of goal-driven ruin and recreate from a complete layout.
+class Chain {
+public:
+    Chain(const SheetProblem& problem, const std::vector<FillRecipe>& recipes, std::uint64_t seed,
+          std::int64_t work, int lowerBound)
+        : problem_(problem), recipes_(recipes), random_(seed), budget_(work),
+          lowerBound_(lowerBound) {}
+
+    std::vector<SheetContent> run(std::vector<SheetContent> start, ProgressSink* progress) {
+        best_ = start;
+        sheets_ = std::move(start);
+        pool_.assign(problem_.types.size(), 0);
+        if (progress)
+            progress->setMax(static_cast<float>(budget_));
+        for (int step = 0; work_<budget_&& static_cast<int>(best_.size())> lowerBound_; ++step) {
+            if (!AnyLeft(pool_))
+                DropWeakestSheet();
+            Step(step);
+            if (!AnyLeft(pool_))
+                best_ = NonEmpty(sheets_);
+            if (progress && step % 256 == 0)
+                progress->setValue(static_cast<int>(work_));
+        }
+        return best_;
+    }
+
+private:
+    void DropWeakestSheet() {
+        const auto weakest = std::min_element(
+            sheets_.begin(), sheets_.end(),
+            [](const SheetContent& a, const SheetContent& b) { return a.area < b.area; });
+        AddPieces(*weakest, pool_);
+        sheets_.erase(weakest);
+        cost_ = PoolArea(problem_, pool_);
+        history_.fill(cost_);
+    }
+
+    // One to three sheets; the first is the less covered of two random ones,
+    // since the pool's pieces need room.
+    std::vector<int> ChosenSheets() {
+        const int k = static_cast<int>(sheets_.size());
+        const int m = 1 + random_.below(std::min(MaxRefilled, k));
+        const int a = random_.below(k);
+        const int b = random_.below(k);
+        std::vector<int> chosen{sheets_[static_cast<std::size_t>(a)].area <=
+                                        sheets_[static_cast<std::size_t>(b)].area
+                                    ? a
+                                    : b};
+        while (static_cast<int>(chosen.size()) < m) {
+            const int s = random_.below(k);
+            if (std::find(chosen.begin(), chosen.end(), s) == chosen.end())
+                chosen.push_back(s);
+        }
+        return chosen;
+    }
+
+    // The types of `left` in a random one of the orders; now and then the
+    // pool's pieces go first.
+    std::vector<int> RandomOrder(const PieceCounts& left) {
+        constexpr double Noise[] = {0.0, 0.05, 0.2, 0.5};
+        std::vector<int> present;
+        for (std::size_t t = 0; t < left.size(); ++t)
+            if (left[t] > 0)
+                present.push_back(static_cast<int>(t));
+        const OrderKey key = AllOrderKeys[random_.below(std::size(AllOrderKeys))];
+        std::vector<int> order =
+            ShakenOrder(problem_, present, key, Noise[random_.below(4)], random_);
+        if (random_.below(100) < PoolFirstPercent)
+            std::stable_partition(order.begin(), order.end(),
+                                  [&](int t) { return pool_[static_cast<std::size_t>(t)] > 0; });
+        return order;
+    }
+
+    const FillRecipe& RandomRecipe() {
+        return recipes_[static_cast<std::size_t>(random_.below(static_cast<int>(recipes_.size())))];
+    }
+
+    // The fill of one empty sheet from `left` that covers most of a few tries.
+    SheetContent BestFill(PieceCounts& left) {
+        SheetContent best;
+        PieceCounts bestLeft;
+        for (int t = 0; t < FillTries; ++t) {
+            for (const int c : left)
+                work_ += c;
+            PieceCounts tryLeft = left;
+            SheetContent sheet = FillSheet(problem_, tryLeft, RandomOrder(left), RandomRecipe());
+            if (t == 0 || sheet.area > best.area) {
+                best = std::move(sheet);
+                bestLeft = std::move(tryLeft);
+            }
+        }
+        left = std::move(bestLeft);
+        return best;
+    }
+
+    void Step(int step) {
+        if (sheets_.empty())
+            return;
+        const std::vector<int> chosen = ChosenSheets();
+        PieceCounts left = pool_;
+        for (const int s : chosen)
+            AddPieces(sheets_[static_cast<std::size_t>(s)], left);
+        std::vector<SheetContent> refilled;
+        for (std::size_t k = 0; k < chosen.size(); ++k)
+            refilled.push_back(BestFill(left));
+        const std::int64_t cost = PoolArea(problem_, left);
+        std::int64_t& late = history_[static_cast<std::size_t>(step % LateAcceptance)];
+        if (cost <= cost_ || cost <= late) {
+            for (std::size_t k = 0; k < chosen.size(); ++k)
+                sheets_[static_cast<std::size_t>(chosen[k])] = std::move(refilled[k]);
+            pool_ = std::move(left);
+            cost_ = cost;
+            AddPoolToSheets();
+        }
+        late = cost_;
+    }
+
+    // Puts what it can of the pool, largest pieces first, into the free
+    // rectangles that the sheets' fills left.
+    void AddPoolToSheets() {
+        std::vector<int> types;
+        for (std::size_t t = 0; t < pool_.size(); ++t)
+            if (pool_[t] > 0)
+                types.push_back(static_cast<int>(t));
+        for (const int t : OrderOf(problem_, types, OrderKey::Area))
+            for (SheetContent& sheet : sheets_)
+                while (pool_[static_cast<std::size_t>(t)] > 0 &&
+                       AddToSheet(problem_, sheet, t, SplitRule::ShorterLeftoverAxis))
+                    --pool_[static_cast<std::size_t>(t)];
+        cost_ = PoolArea(problem_, pool_);
+    }
+
+    const SheetProblem& problem_;
+    const std::vector<FillRecipe>& recipes_;
+    SearchRandom random_;
+    std::int64_t budget_;
+    std::int64_t work_ = 0;
+    int lowerBound_;
+    std::vector<SheetContent> sheets_;
+    std::vector<SheetContent> best_;
+    PieceCounts pool_;
+    std::int64_t cost_ = 0;
+    std::array<std::int64_t, LateAcceptance> history_{};
+};
+
+void FullestFirst(std::vector<SheetContent>& sheets) {
+    std::stable_sort(sheets.begin(), sheets.end(),
+                     [](const SheetContent& a, const SheetContent& b) { return a.area > b.area; });
+}
+
+} // namespace
+
+std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
+                                             const FewestSheetsOptions& settings,
+                                             ProgressSink* progress) {
+    const std::vector<FillRecipe> recipes = AllRecipes();
+    std::vector<SheetContent> start = Construct(problem, recipes);
+    const int lowerBound = LowerBound(problem);
+    const std::int64_t work = Work(std::clamp(settings.effort, 1, MaxEffort), problem.pieceCount());
+
+    std::array<std::vector<SheetContent>, Chains> results;
+    auto runChain = [&](int c, ProgressSink* sink) {
+        Chain chain(problem, recipes, 0x4B6F7276616E00ULL + static_cast<std::uint64_t>(c), work,
+                    lowerBound);
+        results[static_cast<std::size_t>(c)] = chain.run(start, sink);
+    };
+    if (settings.threads && std::thread::hardware_concurrency() >= 2) {
+        std::thread second(runChain, 1, nullptr);
+        runChain(0, progress);
+        second.join();
+    } else {
+        for (int c = 0; c < Chains; ++c)
+            runChain(c, c == 0 ? progress : nullptr);
+    }
+    std::vector<SheetContent> best = results[0];
+    for (const auto& result : results)
+        if (result.size() < best.size())
+            best = result;
+    FullestFirst(best);
+    return best;
+}
+
+} // namespace korvan

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FewestSheetsOptions.h"
+#include "Internal.h"
+#include "SheetFill.h"
+#include "SheetProblem.h"
+#include "engine/ProgressSink.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace korvan {
+
+// The fewest-sheets search proper, on the grown sizes of a SheetProblem.
+//
+// 1. Construction: sheets are filled one at a time; each sheet is filled by
+//    every pairing of a piece order (PieceOrders) with a fill recipe
+//    (SheetFill; a best fit, which looks at the order only on ties, with one
+//    order) and keeps the fill that covers the most area.
+// 2. Goal-driven ruin and recreate: with the best layout of s sheets in hand,
+//    the least covered sheet is emptied and its pieces go to a pool, leaving
+//    s - 1 sheets. Each step then takes one to three sheets (the first the
+//    less covered of two random ones, since the pool's pieces need room),
+//    empties them and fills them anew from their own pieces and the pool's,
+//    each with the better of two fills with a random order and recipe; what
+//    does not fit goes back to the pool. The step is kept when the pool's
+//    area does not grow beyond what late acceptance allows, and then as many
+//    pool pieces as fit go into the free rectangles the other sheets' fills
+//    left. An empty pool is a layout with one sheet fewer, and the search goes
+//    on towards one fewer again.
+// 3. It stops when the sheets reach the lower bound (SheetBounds) or the work
+//    set by the effort is done. The work is a count of pieces offered to sheet
+//    fills, never time, and
+//    every random choice comes from seeded SearchRandom, so the same problem
+//    and effort give the same layout everywhere. Two independent chains with
+//    different seeds may run on two threads; the better (the first on a tie)
+//    is taken, which is the same whichever finishes first.
+// The sheets of the best layout found, fullest first. Each sheet's pieces are
+// in the order they were placed, the first at (0, 0). Every piece of the
+// problem is placed once. Time: the construction is O(s * r * (p f + t f)) for
+// s sheets, r order-and-recipe pairings, t types, p pieces on a sheet and f
+// free rectangles; the ruin and recreate then offers 750 pieces per piece of
+// the problem (at least 1000, at most 75000) times 1, 3, 6, 10, ... for
+// effort 1, 2, 3, 4, ... to sheet fills, in each of two chains; each offered
+// piece costs O(f).
+std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
+                                             const FewestSheetsOptions& settings,
+                                             ProgressSink* progress = nullptr);
+
+} // namespace korvan

@@ -1,0 +1,136 @@
+#include "engine/cuts/GuillotineCuts.h"
+
+#include "EngineTestSupport.h"
+#include "engine/classic/Process.h"
+#include "support/CutReplayCheck.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace korvan {
+namespace {
+
+using namespace test;
+using D = CutDirection;
+
+std::unique_ptr<Layout> Processed(const PlateTable& plates, const std::string& height,
+                                  const std::string& width, const std::string& kerf,
+                                  bool rotatable) {
+    auto layout = std::make_unique<Layout>();
+    const ProcessResult result = Process({plates, height, width, kerf, rotatable}, *layout);
+    EXPECT_EQ(result.status, ProcessStatus::Complete);
+    return layout;
+}
+
+// Worked example 1, master plate 1: 500 x 800 at (0, 0), 300 x 390 at (505, 0)
+// and (505, 395), 1000 x 400 at (0, 805), on 1000 x 1500 with 5 mm kerf.
+TEST(GuillotineCuts, CutsAcrossThePlateFirstThenWithinEachStrip) {
+    const auto layout = Processed(Plates({{1, 800, 500}, {2, 390, 300}, {3, 400, 1000}}), "1500",
+                                  "1000", "5", false);
+    const auto cuts = FindGuillotineCuts(*layout, layout->sheets().front(), 5);
+    ASSERT_TRUE(cuts);
+    const std::vector<Cut> expected{
+        {1, D::Horizontal, {0, 0, 1000, 1500}, 800, 5, {}},
+        {1, D::Horizontal, {0, 805, 1000, 695}, 400, 5, {3}},
+        {2, D::Vertical, {0, 0, 1000, 800}, 500, 5, {0}},
+        {2, D::Vertical, {505, 0, 495, 800}, 300, 5, {}},
+        {3, D::Horizontal, {505, 0, 300, 800}, 390, 5, {1}},
+        {3, D::Horizontal, {505, 395, 300, 405}, 390, 5, {2}},
+    };
+    EXPECT_EQ(cuts->cuts, expected);
+    const std::vector<Area> offcuts{{0, 1210, 1000, 290}, {810, 0, 190, 800}, {505, 790, 300, 10}};
+    EXPECT_EQ(cuts->offcuts, offcuts);
+}
+
+TEST(GuillotineCuts, EdgeCases) {
+    // A piece the size of the master plate needs no cut; an empty master plate
+    // is one offcut; the last cut between two pieces frees both.
+    const auto whole = FindGuillotineCuts({0, 0, 100, 50}, {{0, {0, 0, 100, 50}}}, 3);
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole->cuts.empty());
+    EXPECT_TRUE(whole->offcuts.empty());
+
+    const auto empty = FindGuillotineCuts({0, 0, 100, 50}, {}, 3);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->offcuts, (std::vector<Area>{{0, 0, 100, 50}}));
+
+    const auto pair =
+        FindGuillotineCuts({0, 0, 100, 50}, {{0, {0, 0, 100, 20}}, {1, {0, 23, 100, 27}}}, 3);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->cuts, (std::vector<Cut>{{1, D::Horizontal, {0, 0, 100, 50}, 20, 3, {0, 1}}}));
+
+    // A gap that rounding made wider than a fractional kerf goes with the cut:
+    // no sliver is left.
+    const auto rounded =
+        FindGuillotineCuts({0, 0, 100, 50}, {{0, {0, 0, 100, 20}}, {1, {0, 23, 100, 27}}}, 2.5);
+    ASSERT_TRUE(rounded);
+    EXPECT_EQ(rounded->cuts,
+              (std::vector<Cut>{{1, D::Horizontal, {0, 0, 100, 50}, 20, 3, {0, 1}}}));
+
+    // A master plate with no cut across it is first cut the other way.
+    const auto columns =
+        FindGuillotineCuts({0, 0, 100, 50}, {{0, {0, 0, 40, 50}}, {1, {43, 0, 57, 50}}}, 3);
+    ASSERT_TRUE(columns);
+    EXPECT_EQ(columns->cuts, (std::vector<Cut>{{1, D::Vertical, {0, 0, 100, 50}, 40, 3, {0, 1}}}));
+
+    // Four pieces turning around a hole: no edge-to-edge cut separates them.
+    const std::vector<PlacedArea> pinwheel{
+        {0, {0, 0, 60, 40}}, {1, {60, 0, 40, 60}}, {2, {40, 60, 60, 40}}, {3, {0, 40, 40, 60}}};
+    EXPECT_FALSE(FindGuillotineCuts({0, 0, 100, 100}, pinwheel, 0));
+}
+
+TEST(GuillotineCuts, ReplayRejectsACutThroughNoWholePart) {
+    const Area sheet{0, 0, 100, 50};
+    EXPECT_FALSE(ReplayCuts(sheet, {{1, D::Horizontal, {0, 0, 100, 40}, 10, 3, {}}}));
+    EXPECT_FALSE(ReplayCuts(sheet, {{1, D::Horizontal, sheet, 48, 3, {}}}));
+    const auto parts = ReplayCuts(sheet, {{1, D::Vertical, sheet, 40, 3, {}}});
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(*parts, (std::vector<Area>{{0, 0, 40, 50}, {43, 0, 57, 50}}));
+}
+
+TEST(GuillotineCuts, ReplayGivesThePiecesOfTheWorkedExamples) {
+    const auto one = Processed(Plates({{1, 800, 500}, {2, 390, 300}, {3, 400, 1000}}), "1500",
+                               "1000", "5", false);
+    EXPECT_EQ(CheckCutsReproducePieces(*one, 5), std::nullopt);
+    const auto two = Processed(Plates({{1, 1200, 800}, {4, 300, 200}, {2, 500, 450}}), "1500",
+                               "1000", "5", true);
+    EXPECT_EQ(CheckCutsReproducePieces(*two, 5), std::nullopt);
+}
+
+// Real stock sizes, pieces as wide or high as the sheet, fractional kerfs that
+// make positions round, many repeated sizes, with and without rotation.
+TEST(GuillotineCuts, ReplayGivesThePiecesOfGeneratedLayouts) {
+    std::mt19937 random(13);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    const char* stocks[][2] = {
+        {"2440", "1220"}, {"1220", "2440"}, {"2800", "2070"}, {"1500", "1000"}};
+    const char* kerfs[] = {"0", "3", "4", "10", "2.5", "3.3"};
+    for (int run = 0; run < 300; ++run) {
+        const auto& stock = stocks[pick(0, 3)];
+        const std::string kerf = kerfs[pick(0, 5)];
+        const int height = std::stoi(stock[0]);
+        const int width = std::stoi(stock[1]);
+        PlateTable plates;
+        const int types = pick(1, 12);
+        for (int row = 0; row < types; ++row) {
+            const bool full = pick(0, 5) == 0;
+            plates.set(row, PlateTable::Quantity, static_cast<std::int16_t>(pick(1, 15)));
+            plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(pick(30, height / 2)));
+            plates.set(row, PlateTable::XSize,
+                       static_cast<std::int16_t>(full ? width : pick(30, width / 2)));
+        }
+        auto layout = std::make_unique<Layout>();
+        const auto status =
+            Process({plates, stock[0], stock[1], kerf, pick(0, 1) == 1}, *layout).status;
+        ASSERT_EQ(status, ProcessStatus::Complete) << "run " << run;
+        const auto problem = CheckCutsReproducePieces(*layout, std::stod(kerf));
+        EXPECT_EQ(problem, std::nullopt) << "run " << run << ", kerf " << kerf;
+    }
+}
+
+} // namespace
+} // namespace korvan

@@ -1,0 +1,164 @@
+#include "engine/fewest/FewestSheets.h"
+
+#include "EngineTestSupport.h"
+#include "engine/fewest/LayoutCheck.h"
+#include "engine/fewest/Offcut.h"
+#include "engine/fewest/SearchRandom.h"
+#include "support/CutReplayCheck.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvan {
+namespace {
+
+using namespace test;
+
+struct EngineRun {
+    ProcessResult result;
+    std::unique_ptr<Layout> layout = std::make_unique<Layout>();
+};
+
+EngineRun Fewest(const ProcessInput& input, FewestSheetsOptions options = {}) {
+    EngineRun run;
+    run.result = ProcessFewestSheets(input, *run.layout, options);
+    return run;
+}
+
+EngineRun Classic(const ProcessInput& input) {
+    EngineRun run;
+    run.result = Process(input, *run.layout);
+    return run;
+}
+
+void ExpectValid(const EngineRun& run, const ProcessInput& input) {
+    const auto fault =
+        CheckLayout(*run.layout, input.plates, std::stod(input.CutThickness), input.rotatable);
+    EXPECT_FALSE(fault) << *fault;
+    // The saw's cut list takes the layout apart into exactly its pieces.
+    const auto cuts = CheckCutsReproducePieces(*run.layout, std::stod(input.CutThickness));
+    EXPECT_FALSE(cuts) << *cuts;
+}
+
+// Small lists whose fewest master plates are known: each optimum is a lower
+// bound (area, or pieces that cannot share) that a layout reaches. Master
+// plate 1000 x 1000; rows are (quantity, Y size, X size).
+TEST(FewestSheets, ReachesKnownOptima) {
+    struct Case {
+        const char* name;
+        PlateTable plates;
+        const char* kerf;
+        bool rotatable;
+        int optimum;
+    };
+    const Case cases[] = {
+        {"exact tiling", Plates({{1, 1000, 400}, {2, 500, 600}}), "0", false, 1},
+        {"exact tiling with kerf", Plates({{1, 800, 396}, {2, 398, 600}, {1, 196, 1000}}), "4",
+         false, 1},
+        {"one must turn", Plates({{1, 500, 1000}, {1, 1000, 500}}), "0", true, 1},
+        {"neither may turn", Plates({{1, 500, 1000}, {1, 1000, 500}}), "0", false, 2},
+        {"halves apart by the kerf", Plates({{4, 500, 500}}), "5", false, 4},
+        {"quarters", Plates({{4, 500, 500}}), "0", false, 1},
+        {"a", Plates({{1, 700, 300}, {2, 500, 700}, {3, 900, 800}}), "0", true, 4},
+        {"b", Plates({{2, 800, 100}, {2, 100, 1000}, {2, 900, 100}}), "0", true, 1},
+        {"c", Plates({{1, 800, 300}, {2, 1000, 300}, {3, 600, 900}, {2, 400, 800}}), "5", true, 4},
+        {"d", Plates({{1, 500, 900}, {3, 300, 700}, {1, 500, 400}, {2, 100, 700}}), "5", true, 2},
+        {"e", Plates({{1, 600, 500}, {1, 300, 600}, {3, 500, 200}, {2, 100, 200}}), "0", false, 1},
+        {"f", Plates({{3, 300, 500}, {3, 500, 100}}), "5", false, 1},
+        {"g", Plates({{2, 800, 800}, {2, 700, 700}, {1, 700, 1000}, {3, 400, 600}}), "0", true, 6},
+        {"h", Plates({{3, 700, 500}, {2, 900, 400}}), "5", false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessInput input{c.plates, "1000", "1000", c.kerf, c.rotatable};
+        const EngineRun run = Fewest(input, {1, false});
+        ASSERT_EQ(run.result.status, ProcessStatus::Complete);
+        EXPECT_EQ(run.layout->SheetCount, c.optimum);
+        ExpectValid(run, input);
+    }
+}
+
+// Refusals, the too-big message and the empty list are exactly those of PROCESS,
+// and a refused run keeps the earlier layout.
+TEST(FewestSheets, LimitsAndMessagesOfProcess) {
+    const ProcessInput inputs[] = {
+        {Plates({{1, 1200, 800}}), "1500", "1000", "5", true},                      // too big
+        {Plates({{5000, 100, 100}, {5001, 200, 200}}), "1500", "1000", "5", false}, // too many
+        {Plates({{1, 100, 100}}), "1500", "1000", "-1", false},                     // negative kerf
+        {Plates({{1, 100, 100}}), "40000", "1000", "5", false},                     // too high
+        {Plates({{1, 0, 100}}), "1500", "1000", "5", false},                        // nothing to do
+        {Plates({{0, 100, 100}}), "1500", "1000", "5", false},                      // no piece
+    };
+    for (const ProcessInput& input : inputs) {
+        EngineRun fewest;
+        fewest.layout->SheetCount = 7; // an earlier layout
+        fewest.result = ProcessFewestSheets(input, *fewest.layout);
+        EngineRun classic;
+        classic.layout->SheetCount = 7;
+        classic.result = Process(input, *classic.layout);
+        EXPECT_EQ(fewest.result.status, classic.result.status);
+        EXPECT_EQ(fewest.result.message, classic.result.message);
+        EXPECT_EQ(*fewest.layout, *classic.layout);
+    }
+}
+
+// Random plate lists, as a workshop might type them.
+PlateTable RandomPlates(SearchRandom& random, int maxRows, int maxQuantity, int maxSize) {
+    PlateTable plates;
+    const int rows = 1 + random.below(maxRows);
+    for (int row = 0; row < rows; ++row) {
+        plates.set(row, PlateTable::Quantity,
+                   static_cast<std::int16_t>(1 + random.below(maxQuantity)));
+        plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(1 + random.below(maxSize)));
+        plates.set(row, PlateTable::XSize, static_cast<std::int16_t>(1 + random.below(maxSize)));
+    }
+    return plates;
+}
+
+TEST(FewestSheets, SameLayoutOnEveryRunAndWithOneThread) {
+    SearchRandom random(11);
+    const PlateTable plates = RandomPlates(random, 40, 3, 600);
+    const ProcessInput input{plates, "1220", "2440", "4", true};
+    const EngineRun first = Fewest(input, {2, true});
+    const EngineRun again = Fewest(input, {2, true});
+    const EngineRun oneThread = Fewest(input, {2, false});
+    ASSERT_EQ(first.result.status, ProcessStatus::Complete);
+    EXPECT_EQ(*first.layout, *again.layout);
+    EXPECT_EQ(*first.layout, *oneThread.layout);
+    ExpectValid(first, input);
+}
+
+// Every layout is valid and never uses more master plates than PROCESS; with
+// as many, it is PROCESS's own unless its last master plate's offcut is larger.
+TEST(FewestSheets, NeverWorseThanClassicOnGeneratedLists) {
+    SearchRandom random(3);
+    const char* kerfs[] = {"0", "3", "4.5"};
+    int better = 0;
+    for (int k = 0; k < 2000; ++k) {
+        const PlateTable plates = RandomPlates(random, 5, 3, 700);
+        const ProcessInput input{plates, std::to_string(400 + random.below(800)),
+                                 std::to_string(400 + random.below(800)), kerfs[k % 3],
+                                 random.below(2) == 0};
+        const EngineRun classic = Classic(input);
+        const EngineRun fewest = Fewest(input, {1, false});
+        ASSERT_EQ(fewest.result.status, classic.result.status);
+        if (classic.result.status != ProcessStatus::Complete)
+            continue;
+        const Layout& c = *classic.layout;
+        const Layout& f = *fewest.layout;
+        ASSERT_LE(f.SheetCount, c.SheetCount);
+        better += f.SheetCount < c.SheetCount;
+        if (f.SheetCount == c.SheetCount && !(f == c)) {
+            const double kerf = std::stod(input.CutThickness);
+            EXPECT_GT(LargestOffcut(f, f.SheetCount, kerf), LargestOffcut(c, c.SheetCount, kerf));
+        }
+        if (!(f == c))
+            ExpectValid(fewest, input);
+    }
+    EXPECT_GT(better, 100); // the search is not just handing back PROCESS's layout
+}
+
+} // namespace
+} // namespace korvan
