@@ -7,6 +7,7 @@
 #include "ProgressReport.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/FewestSheets.h"
+#include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
 #include "shared/FileAccess.h"
 #include "shared/LeadingNumber.h"

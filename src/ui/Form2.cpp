@@ -7,6 +7,7 @@
 #include "PathJoin.h"
 #include "Twips.h"
 #include "files/LayoutFile.h"
+#include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
 
 namespace korvan::ui {
@@ -28,6 +29,12 @@ void Form2::showDialog() {
 
 void Form2::File2_DblClick(const QString& name) {
     const QString path = JoinPath(Dir2->path(), name);
+    if (importPartsList && IsPartsListFile(ToFilesystemPath(path))) {
+        hide();
+        handBackFocus();
+        importPartsList(path);
+        return;
+    }
     LayoutData loaded;
     const auto failure = OpenFile(ToFilesystemPath(path), loaded);
     if (failure) {

@@ -1,0 +1,121 @@
+#include "PartsListFile.h"
+
+#include "shared/FileAccess.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace korvan {
+
+namespace {
+
+// 10000 rows of a spreadsheet with a few columns of text fit many times over.
+constexpr std::size_t LargestPartsList = 16 * 1024 * 1024;
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lowered;
+}
+
+// A header value without its quotes and surrounding blanks.
+std::string_view Bare(std::string_view value) {
+    const auto blank = [](char c) { return c == ' ' || c == '"' || c == '\'' || c == '\r'; };
+    while (!value.empty() && blank(value.front())) {
+        value.remove_prefix(1);
+    }
+    while (!value.empty() && blank(value.back())) {
+        value.remove_suffix(1);
+    }
+    return value;
+}
+
+} // namespace
+
+bool IsPartsListName(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find_first_of("/\\", dot) != std::string_view::npos) {
+        return false;
+    }
+    const std::string extension = Lowered(path.substr(dot + 1));
+    return extension == "csv" || extension == "tsv" || extension == "txt";
+}
+
+bool StartsLikePartsList(std::string_view bytes) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
+    const std::string line = Lowered(bytes.substr(0, bytes.find('\n')));
+    static constexpr std::array<std::string_view, 6> Names = {"quantity", "aantal", "length",
+                                                              "lengte",   "width",  "breedte"};
+    std::size_t start = 0;
+    bool separated = false;
+    bool named = false;
+    while (start <= line.size()) {
+        const std::size_t end = std::min(line.find_first_of(",;\t", start), line.size());
+        separated = separated || end < line.size();
+        const std::string_view value = Bare(std::string_view(line).substr(start, end - start));
+        named = named || std::find(Names.begin(), Names.end(), value) != Names.end();
+        start = end + 1;
+    }
+    return separated && named;
+}
+
+bool IsPartsListFile(const std::filesystem::path& path) {
+    if (IsPartsListName(path.string())) {
+        return true;
+    }
+    constexpr std::size_t FirstLineRoom = 4096;
+    const FileStart start = ReadFileStart(path, FirstLineRoom);
+    return !start.problem && StartsLikePartsList(start.bytes);
+}
+
+std::variant<PartsList, UserMessage> LoadPartsListFile(const std::filesystem::path& path) {
+    const std::string title = "Korvan File Loading";
+    const std::string file = "File " + PathText(path) + "\r\n";
+    const auto bytes = ReadWholeFile(path, LargestPartsList);
+    if (!bytes) {
+        return UserMessage{"Cannot read the parts list\r\n" + file +
+                               "It is missing, unreadable, not a file or larger than 16 MB.",
+                           title};
+    }
+    auto read = ReadPartsList(*bytes);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read)) {
+        const std::string where =
+            problem->line > 0 ? "Line " + std::to_string(problem->line) + ": " : std::string();
+        return UserMessage{"Cannot use the parts list\r\n" + file + where + problem->reason +
+                               "\r\nCorrect the parts list and try again; the plate list was "
+                               "left as it was.",
+                           title};
+    }
+    return std::get<PartsList>(std::move(read));
+}
+
+std::string PartsListCsv(const PlateTable& plates) {
+    std::string csv = "Quantity,Length,Width\r\n";
+    for (int row = 0; row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0; ++row) {
+        csv += std::to_string(plates.at(row, PlateTable::Quantity)) + ',' +
+               std::to_string(plates.at(row, PlateTable::YSize)) + ',' +
+               std::to_string(plates.at(row, PlateTable::XSize)) + "\r\n";
+    }
+    return csv;
+}
+
+std::optional<UserMessage> SavePartsListFile(const std::filesystem::path& path,
+                                             const PlateTable& plates) {
+    if (const auto problem = ReplaceFileSafely(path, PartsListCsv(plates))) {
+        return UserMessage{"Cannot save the parts list\r\nFile " + PathText(path) + "\r\n" +
+                               ReasonLine(*problem) +
+                               "\r\nAny file of that name was left as it was; choose another "
+                               "place or name.",
+                           "Korvan File Saving"};
+    }
+    return std::nullopt;
+}
+
+} // namespace korvan
