@@ -99,7 +99,9 @@ std::variant<PartsList, UserMessage> LoadPartsListFile(const std::filesystem::pa
 std::string PartsListCsv(const PlateTable& plates) {
     std::string csv = "Quantity,Length,Width\r\n";
     for (int row = 0; row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0; ++row) {
-        csv += std::to_string(plates.at(row, PlateTable::Quantity)) + ',' +
+        // A negative quantity places one piece, as PROCESS reads it.
+        const int quantity = std::max<int>(plates.at(row, PlateTable::Quantity), -1);
+        csv += std::to_string(quantity < 0 ? 1 : quantity) + ',' +
                std::to_string(plates.at(row, PlateTable::YSize)) + ',' +
                std::to_string(plates.at(row, PlateTable::XSize)) + "\r\n";
     }
@@ -108,7 +110,16 @@ std::string PartsListCsv(const PlateTable& plates) {
 
 std::optional<UserMessage> SavePartsListFile(const std::filesystem::path& path,
                                              const PlateTable& plates) {
-    if (const auto problem = ReplaceFileSafely(path, PartsListCsv(plates))) {
+    const std::string csv = PartsListCsv(plates);
+    // Only a list that reads back is written.
+    const auto read = ReadPartsList(csv);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read)) {
+        return UserMessage{"Cannot save the plate list as a parts list\r\nRow " +
+                               std::to_string(problem->line - 1) + ": " + problem->reason +
+                               "\r\nCorrect the row and save again; nothing was written.",
+                           "Korvan File Saving"};
+    }
+    if (const auto problem = ReplaceFileSafely(path, csv)) {
         return UserMessage{"Cannot save the parts list\r\nFile " + PathText(path) + "\r\n" +
                                ReasonLine(*problem) +
                                "\r\nAny file of that name was left as it was; choose another "

@@ -32,11 +32,14 @@ std::variant<PartsList, UserMessage> LoadPartsListFile(const std::filesystem::pa
 
 // The plate list as a parts list: a header row, then quantity, length (the
 // Y size) and width (the X size) comma separated, for the rows up to the end
-// of the plate list (the first row whose Y size is 0), CR LF line ends.
+// of the plate list (the first row whose Y size is 0), CR LF line ends. A
+// negative quantity, which places one piece, is written as 1.
 std::string PartsListCsv(const PlateTable& plates);
 
 // Writes PartsListCsv to `path`, whole or not at all; the message says which
-// file and why when it failed (the old file is then left as it was).
+// file and why when it failed (the old file is then left as it was), or which
+// row would not read back (a size of 0, for instance), and then nothing is
+// written.
 std::optional<UserMessage> SavePartsListFile(const std::filesystem::path& path,
                                              const PlateTable& plates);
 
