@@ -67,8 +67,11 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
                    Qt::MSWindowsFixedSizeDialogHint);
     // The form stays the window it was, only inside this one.
     Form1_ = new Form1(workspace, this);
+    // The window stands where the form would have stood on its own.
+    const QPoint place = Form1_->pos();
     Form1_->setWindowFlags(Qt::Widget);
     setCentralWidget(Form1_);
+    move(place);
     setWindowTitle(Form1_->windowTitle());
     setWindowIcon(Form1_->windowIcon());
 
@@ -127,7 +130,6 @@ void MainWindow::fitToForm() {
     const QSize form = Form1_->size();
     setFixedSize(form.width(),
                  menuBar()->sizeHint().height() + form.height() + statusBar()->sizeHint().height());
-    move(Form1_->pos().isNull() ? pos() : Form1_->pos());
 }
 
 void MainWindow::createMenus() {

@@ -67,6 +67,7 @@ private slots:
                                          p.window->statusBar()->height());
         QCOMPARE(p.window->minimumSize(), p.window->maximumSize());
         QCOMPARE(p.window->windowTitle(), QStringLiteral("Korvan 1.2"));
+        QCOMPARE(p.window->pos(), QPoint(TwipsToPixelsX(720, form), TwipsToPixelsY(780, form)));
         Form1 alone(*p.workspace);
         for (const char* name : {"Open1", "process1", "Frame1", "MSFlexGrid1", "Picture1",
                                  "ProgressBar1", "Label7", "Image1"}) {
