@@ -3,6 +3,7 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "FolderList.h"
+#include "FrameSnap.h"
 #include "MessageBox.h"
 #include "PathJoin.h"
 #include "Twips.h"
@@ -20,6 +21,10 @@ Form2::Form2(DialogHost host)
     Drive2->setGeometry(TwipsRect(240, 360, 3015, 315, *this));
     Dir2->setGeometry(TwipsRect(240, 840, 3015, 3465, *this));
     File2->setGeometry(TwipsRect(3360, 360, 3135, 3990, *this));
+    // Their frames stay whole at a fractional scale.
+    for (QFrame* list : {static_cast<QFrame*>(Dir2), static_cast<QFrame*>(File2)}) {
+        KeepFrameWhole(*list);
+    }
     connect(File2, &FileList::fileChosen, this, &Form2::File2_DblClick);
 }
 

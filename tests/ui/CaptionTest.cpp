@@ -6,6 +6,8 @@
 #include "WindowFixture.h"
 #include "dialogs/DialogFixture.h"
 #include "ui/DialogHost.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
 #include "ui/Form6.h"
@@ -266,7 +268,14 @@ private slots:
         korvan::ui::Form6* form6 = print.form6();
         QVERIFY(form6 != nullptr);
         const QRect screen = form6->screen()->availableGeometry();
-        QVERIFY(screen.contains(form6->geometry()));
+        const QRect window = form6->geometry();
+        QVERIFY2(screen.contains(window), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                         .arg(window.x())
+                                                         .arg(window.y())
+                                                         .arg(window.width())
+                                                         .arg(window.height())
+                                                         .arg(screen.width())
+                                                         .arg(screen.height())));
         QCOMPARE(form6->page()->size(), QSize(korvan::ui::TwipsToPixelsX(10950, *form6),
                                               korvan::ui::TwipsToPixelsY(14955, *form6)));
 
@@ -285,6 +294,34 @@ private slots:
         if (room) {
             QVERIFY(!box.intersects(page));
         }
+    }
+
+    // Each list of the open and save dialogs shows its whole frame, also at a
+    // fractional scale: the device row of its bottom edge is the frame's.
+    void dialogListsKeepTheirFrames() {
+        korvan::ui::test::MainWindowStandIn main;
+        auto check = [](QDialog& dialog, const QList<QWidget*>& lists) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QImage shot = dialog.grab().toImage();
+            const double ratio = shot.devicePixelRatio();
+            for (int k = 0; k < lists.size(); ++k) {
+                const QRect box = lists[k]->geometry();
+                const QPoint bottom(
+                    static_cast<int>(box.center().x() * ratio),
+                    static_cast<int>(std::lround((box.y() + box.height()) * ratio)) - 1);
+                const QRgb pixel = shot.pixel(bottom);
+                QVERIFY2(pixel != lists[k]->palette().color(QPalette::Base).rgb() &&
+                             pixel != dialog.palette().color(QPalette::Window).rgb(),
+                         qPrintable(dialog.windowTitle() + QStringLiteral(" list %1").arg(k)));
+            }
+            dialog.hide();
+        };
+        korvan::ui::Form2 open(main.host());
+        open.showDialog();
+        check(open, {open.dir2(), open.file2()});
+        korvan::ui::Form3 save(main.host());
+        save.showDialog();
+        check(save, {save.dir3(), save.file3()});
     }
 
     // Kept under the build folder for a person to look at; nothing is compared.
