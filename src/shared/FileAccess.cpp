@@ -32,7 +32,10 @@ std::string_view WholeLines(const FileStart& start) {
 
 namespace detail {
 
-std::variant<fs::path, std::string> FollowLinks(const fs::path& path) {
+std::variant<StagedFile, std::string> StageTarget(const fs::path& path, std::string_view bytes) {
+    if (path.filename().empty()) {
+        return "no file name";
+    }
     // As many links as the system itself follows before it calls it a loop.
     constexpr int MostLinks = 40;
     fs::path target = path;
@@ -44,12 +47,27 @@ std::variant<fs::path, std::string> FollowLinks(const fs::path& path) {
         }
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return target;
+    return StagedFile{target, {}, bytes, false};
 }
 
 } // namespace detail
 
 namespace {
+
+// Stages one file and adds it to staged; the reason when it cannot be.
+std::optional<std::string> StageOne(const FileContent& file,
+                                    std::vector<detail::StagedFile>& staged) {
+    auto stage = detail::StageTarget(file.path, file.bytes);
+    if (auto* problem = std::get_if<std::string>(&stage)) {
+        return std::move(*problem);
+    }
+    auto& target = std::get<detail::StagedFile>(stage);
+    if (auto problem = detail::StageFile(target)) {
+        return problem;
+    }
+    staged.push_back(std::move(target));
+    return std::nullopt;
+}
 
 // Throws away the staged contents not yet in place.
 void DiscardAll(const std::vector<detail::StagedFile>& staged) {
@@ -78,12 +96,10 @@ std::vector<std::size_t> CommitOrder(const std::vector<detail::StagedFile>& stag
 std::optional<FileFailure> ReplaceFilesSafely(std::span<const FileContent> files) {
     std::vector<detail::StagedFile> staged;
     for (std::size_t k = 0; k < files.size(); ++k) {
-        auto stage = detail::StageFile(files[k].path, files[k].bytes);
-        if (auto* reason = std::get_if<std::string>(&stage)) {
+        if (auto reason = StageOne(files[k], staged)) {
             DiscardAll(staged);
             return FileFailure{k, std::move(*reason)};
         }
-        staged.push_back(std::move(std::get<detail::StagedFile>(stage)));
     }
     const std::vector<std::size_t> order = CommitOrder(staged);
     for (std::size_t done = 0; done < order.size(); ++done) {

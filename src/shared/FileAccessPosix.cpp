@@ -248,30 +248,22 @@ int WriteTemporary(const fs::path& target, std::string_view bytes, const struct 
 
 namespace detail {
 
-std::variant<StagedFile, std::string> StageFile(const fs::path& path, std::string_view bytes) {
-    if (path.filename().empty()) {
-        return "no file name";
-    }
-    auto followed = FollowLinks(path);
-    if (auto* problem = std::get_if<std::string>(&followed)) {
-        return std::move(*problem);
-    }
-    StagedFile staged{std::get<fs::path>(followed), {}, bytes, false};
+std::optional<std::string> StageFile(StagedFile& staged) {
     struct stat old {};
     if (auto problem = posix::CheckTarget(staged.target, old, staged.targetExists)) {
-        return std::move(*problem);
+        return problem;
     }
     // A file with other hard links keeps them: it is written in place.
     if (staged.targetExists && old.st_nlink > 1) {
-        return staged;
+        return std::nullopt;
     }
     const posix::FileSizeSignalIgnored fileSizeLimit;
-    const int error = posix::WriteTemporary(staged.target, bytes,
+    const int error = posix::WriteTemporary(staged.target, staged.bytes,
                                             staged.targetExists ? &old : nullptr, staged.temporary);
     // A folder that takes no new file may still hold a file the user may
     // write: the save goes into that file, as the user expects.
     if (error == 0 || (staged.targetExists && (error == EACCES || error == EPERM))) {
-        return staged;
+        return std::nullopt;
     }
     return SystemReason(error, FileUse::Writing);
 }

@@ -209,24 +209,15 @@ bool PutInPlace(const fs::path& temporary, const fs::path& target, bool targetEx
 
 namespace detail {
 
-std::variant<StagedFile, std::string> StageFile(const fs::path& path, std::string_view bytes) {
-    if (path.filename().empty()) {
-        return "no file name";
-    }
-    // Writing through a link replaces the file it points at, not the link.
-    auto followed = FollowLinks(path);
-    if (auto* problem = std::get_if<std::string>(&followed)) {
-        return std::move(*problem);
-    }
-    StagedFile staged{std::get<fs::path>(followed), {}, bytes, false};
+std::optional<std::string> StageFile(StagedFile& staged) {
     if (auto problem = CheckTarget(staged.target, staged.targetExists)) {
-        return std::move(*problem);
+        return problem;
     }
     std::optional<std::string> problem;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         staged.temporary = TemporaryName(staged.target, attempt);
         bool created = false;
-        problem = WriteNewFile(staged.temporary, bytes, created);
+        problem = WriteNewFile(staged.temporary, staged.bytes, created);
         if (problem && created) {
             ::DeleteFileW(staged.temporary.c_str());
         }
@@ -234,10 +225,10 @@ std::variant<StagedFile, std::string> StageFile(const fs::path& path, std::strin
             break;
         }
     }
-    if (problem) {
-        return problem == "exists" ? "no new file can be made in its folder" : *problem;
+    if (problem == "exists") {
+        return "no new file can be made in its folder";
     }
-    return staged;
+    return problem;
 }
 
 std::optional<std::string> CommitFile(const StagedFile& file) {

@@ -20,9 +20,9 @@ struct StagedFile {
 };
 
 // Refuses what must not be replaced and writes the new content beside the
-// target. The reason of a failure (see SystemReason), with nothing left over.
-std::variant<StagedFile, std::string> StageFile(const std::filesystem::path& path,
-                                                std::string_view bytes);
+// target that StageTarget found. The reason of a failure (see SystemReason),
+// with nothing left over.
+std::optional<std::string> StageFile(StagedFile& file);
 
 // Puts a staged content in place; the reason of a failure.
 std::optional<std::string> CommitFile(const StagedFile& file);
@@ -30,10 +30,12 @@ std::optional<std::string> CommitFile(const StagedFile& file);
 // Removes a staged content that will not be put in place.
 void DiscardFile(const StagedFile& file);
 
-// The file a link names, followed link by link, also when that file does not
-// exist yet: a save through a dangling link makes the file and keeps the link.
-// The path itself when it is no link; the reason when a link cannot be read
-// or the links go round in a loop.
-std::variant<std::filesystem::path, std::string> FollowLinks(const std::filesystem::path& path);
+// Where a save of path goes, before anything is written: a file name is
+// needed, and a link is followed link by link to the file it names, also when
+// that file does not exist yet (a save through a dangling link makes the file
+// and keeps the link). The reason when a link cannot be read or the links go
+// round in a loop.
+std::variant<StagedFile, std::string> StageTarget(const std::filesystem::path& path,
+                                                  std::string_view bytes);
 
 } // namespace korvan::detail
