@@ -86,9 +86,9 @@ Json SummaryJson(const Summary& summary) {
             {"covered_area", Number(summary.coveredArea)},
             {"waste_area", Number(summary.wasteArea())},
             {"covered_percent", summary.coveredPercent()},
-            {"largest_offcut", offcut ? Json{{"x_size", Number(offcut->xSize)},
-                                             {"y_size", Number(offcut->ySize)}}
-                                      : Json(nullptr)},
+            {"largest_offcut",
+             offcut ? Json{{"x_size", Number(offcut->xSize)}, {"y_size", Number(offcut->ySize)}}
+                    : Json(nullptr)},
             {"runs", std::move(runs)}};
 }
 

@@ -48,9 +48,9 @@ std::string_view WholeLines(const FileStart& start);
 // hard links, or a writable file in a folder that takes no new file, is
 // written in place instead, after room for the new content was reserved. A
 // target marked read-only or that is not a regular file is refused; a link is
-// followed to the file it names, which is made when it does not exist yet. A file-size limit fails
-// the save instead of ending the process. Returns the reason of a failure (see SystemReason), or
-// nothing on success.
+// followed to the file it names, which is made when it does not exist yet. A
+// file-size limit fails the save instead of ending the process. Returns the
+// reason of a failure (see SystemReason), or nothing on success.
 std::optional<std::string> ReplaceFileSafely(const std::filesystem::path& path,
                                              std::string_view bytes);
 

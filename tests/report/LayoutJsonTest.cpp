@@ -81,14 +81,16 @@ TEST(LayoutJson, HasTheDocumentedShape) {
     auto layout = std::make_unique<Layout>();
     ASSERT_EQ(Process({plates, "1500", "1000", "5", false}, *layout).status,
               ProcessStatus::Complete);
-    const auto document = nlohmann::json::parse(LayoutJson(*layout, {1500, 1000, 5, false}, Program));
+    const auto document =
+        nlohmann::json::parse(LayoutJson(*layout, {1500, 1000, 5, false}, Program));
     EXPECT_EQ(Departure(document, DocumentedShape, "$"), "");
     EXPECT_EQ(document["summary"]["covered_area"], 1834000);
     EXPECT_EQ(document["sheets"][0]["cuts"][1]["pieces"], nlohmann::json::array({3}));
     EXPECT_EQ(document["sheets"][1]["offcuts"][0]["y_size"], 690);
 
     // Fractional settings give fractions; nothing placed gives empty lists.
-    const auto fractional = nlohmann::json::parse(LayoutJson(*layout, {1500.5, 1000, 2.5, true}, Program));
+    const auto fractional =
+        nlohmann::json::parse(LayoutJson(*layout, {1500.5, 1000, 2.5, true}, Program));
     EXPECT_EQ(Departure(fractional, DocumentedShape, "$"), "");
     EXPECT_EQ(fractional["settings"]["cutting_thickness"], 2.5);
     const auto empty = nlohmann::json::parse(LayoutJson(Layout{}, {1500, 1000, 5, false}, Program));
