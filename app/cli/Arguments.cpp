@@ -14,17 +14,35 @@ namespace {
 
 using Problem = std::optional<std::string>;
 
-// One option of a command: its name, whether a value follows it ("--pdf OUT"
-// or "--pdf=OUT"), and how it is stored; `store` returns what is wrong with
-// the value, if anything.
+// One option of a command: its name (and a second name, if any), the value
+// that follows it ("--pdf OUT.pdf" or "--pdf=OUT.pdf"; none for a switch),
+// what it does for the help text, and how it is stored; `store` returns what
+// is wrong with the value, if anything.
 template <class Options> struct Option {
     std::string_view name;
-    bool takesValue;
+    std::string_view otherName;
+    std::string_view value;
+    std::string help;
     Problem (*store)(Options& options, std::string_view value);
+
+    bool takesValue() const { return !value.empty(); }
+};
+
+// The options of a command under one heading of the help text.
+template <class Options> struct OptionGroup {
+    std::string_view heading;
+    std::span<const Option<Options>> options;
 };
 
 bool IsHelp(std::string_view argument) {
     return argument == "--help" || argument == "-h";
+}
+
+// "--summary" or "-o" looks like an option; "-" (standard input) and "-4"
+// (a number the option itself then refuses) do not.
+bool LooksLikeOption(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-' &&
+           !(argument[1] >= '0' && argument[1] <= '9') && argument[1] != '.';
 }
 
 // A size in mm for a settings text: plain digits with an optional decimal
@@ -48,6 +66,18 @@ template <bool ProcessOptions::*Flag> Problem SetFlag(ProcessOptions& options, s
     return std::nullopt;
 }
 
+// An option whose value is a file or folder name, kept as written.
+template <class Options, std::string Options::*Name>
+Problem StoreName(Options& options, std::string_view value) {
+    options.*Name = value;
+    return std::nullopt;
+}
+template <std::string ExportOptions::*Name>
+Problem StoreExport(ProcessOptions& options, std::string_view value) {
+    options.exports.*Name = value;
+    return std::nullopt;
+}
+
 // --effort N: a whole number from 1 to 10.
 Problem StoreEffort(ProcessOptions& options, std::string_view value) {
     int effort = 0;
@@ -60,84 +90,116 @@ Problem StoreEffort(ProcessOptions& options, std::string_view value) {
     return std::nullopt;
 }
 
+Problem StoreRotate(std::optional<bool>& into, std::string_view value) {
+    if (value != "yes" && value != "no")
+        return "The value of --rotate must be yes or no; it is \"" + std::string(value) + "\".";
+    into = value == "yes";
+    return std::nullopt;
+}
+
 template <class Options>
-constexpr Option<Options> SettingsOption[] = {
-    {"--height", true,
+const Option<Options> SettingsOption[] = {
+    {"--height", "", "H", "the master plate's height (Y) in mm (parts list: 1500)",
      [](Options& o, std::string_view v) {
          return StoreSize(o.settings.height, v, false, "--height");
      }},
-    {"--width", true,
+    {"--width", "", "W", "the master plate's width (X) in mm (parts list: 1000)",
      [](Options& o, std::string_view v) {
          return StoreSize(o.settings.width, v, false, "--width");
      }},
-    {"--kerf", true,
+    {"--kerf", "", "K", "the cutting thickness in mm (parts list: 5)",
      [](Options& o, std::string_view v) { return StoreSize(o.settings.kerf, v, true, "--kerf"); }},
-    {"--rotate", true,
-     [](Options& o, std::string_view v) -> Problem {
-         if (v != "yes" && v != "no")
-             return "The value of --rotate must be yes or no; it is \"" + std::string(v) + "\".";
-         o.settings.rotatable = v == "yes";
-         return std::nullopt;
-     }},
+    {"--rotate", "", "yes|no", "whether plates may be turned (parts list: no)",
+     [](Options& o, std::string_view v) { return StoreRotate(o.settings.rotatable, v); }},
 };
 
-constexpr Option<ProcessOptions> ProcessOption[] = {
-    {"--summary", false, SetFlag<&ProcessOptions::summary>},
-    {"--cuts", false, SetFlag<&ProcessOptions::cuts>},
-    {"--json", false, SetFlag<&ProcessOptions::json>},
-    {"--fewest-sheets", false, SetFlag<&ProcessOptions::fewestSheets>},
-    {"--effort", true, StoreEffort},
-    {"--pdf", true,
-     [](ProcessOptions& o, std::string_view v) -> Problem {
-         o.exports.pdf = v;
-         return {};
-     }},
-    {"--svg", true,
-     [](ProcessOptions& o, std::string_view v) -> Problem {
-         o.exports.svg = v;
-         return {};
-     }},
-    {"--png", true,
-     [](ProcessOptions& o, std::string_view v) -> Problem {
-         o.exports.png = v;
-         return {};
-     }},
+const Option<ProcessOptions> ProcessOption[] = {
+    {"--summary", "", "",
+     "also write to standard error the runs of identical master plates with the share of "
+     "their area that the pieces cover, and the totals: sheets, pieces, covered and waste "
+     "area, largest offcut",
+     SetFlag<&ProcessOptions::summary>},
+    {"--cuts", "", "",
+     "write the cut list of each distinct master plate instead of the CSV: the cuts across "
+     "the master plate first, then those within each strip, each with its direction, "
+     "position and length",
+     SetFlag<&ProcessOptions::cuts>},
+    {"--json", "", "",
+     "write one JSON document instead of the CSV: settings, sheets with their pieces and "
+     "cuts, summary figures, version",
+     SetFlag<&ProcessOptions::json>},
+    {"--fewest-sheets", "", "",
+     "search for a layout on fewer master plates: cuttable with a panel saw (straight cuts "
+     "from edge to edge), never more master plates than the layout PROCESS gives, the same "
+     "layout on every run",
+     SetFlag<&ProcessOptions::fewestSheets>},
+    {"--effort", "", "N",
+     "how much that search tries, from 1 to " + std::to_string(MaxEffort) + " (default " +
+         std::to_string(DefaultEffort) +
+         "); higher levels take longer and may find fewer master plates",
+     StoreEffort},
 };
 
-constexpr Option<ImportOptions> ImportOption[] = {
-    {"-o", true,
-     [](ImportOptions& o, std::string_view v) -> Problem {
-         o.output = v;
-         return {};
-     }},
-    {"--output", true,
-     [](ImportOptions& o, std::string_view v) -> Problem {
-         o.output = v;
-         return {};
-     }},
+const Option<ProcessOptions> ExportOption[] = {
+    {"--pdf", "", "OUT.pdf", "the print pages, one A4 page per master plate",
+     StoreExport<&ExportOptions::pdf>},
+    {"--svg", "", "DIR", "the preview of each master plate as SVG: DIR/FILE-1.svg, ...",
+     StoreExport<&ExportOptions::svg>},
+    {"--png", "", "DIR", "the same as PNG pictures: DIR/FILE-1.png, ...",
+     StoreExport<&ExportOptions::png>},
+};
+
+const Option<ImportOptions> ImportOption[] = {
+    {"--output", "-o", "Data.kvn", "the layout file to write; \"-\" writes it to standard output",
+     StoreName<ImportOptions, &ImportOptions::output>},
+};
+
+const OptionGroup<ProcessOptions> ProcessGroups[] = {
+    {"Options of process:", ProcessOption},
+    {"Settings (SETTINGS), replacing those of a layout file:", SettingsOption<ProcessOptions>},
+    {"Exports (EXPORTS), also without a display:", ExportOption},
+};
+
+const OptionGroup<ImportOptions> ImportGroups[] = {
+    {"Options of import:", ImportOption},
+    {"", SettingsOption<ImportOptions>}, // listed once in the help, under process
 };
 
 template <class Options>
-const Option<Options>* Find(std::string_view name, std::span<const Option<Options>> table) {
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [name](const Option<Options>& o) { return o.name == name; });
-    return found == table.end() ? nullptr : &*found;
+const Option<Options>* Find(std::string_view name, std::span<const OptionGroup<Options>> groups) {
+    for (const OptionGroup<Options>& group : groups)
+        for (const Option<Options>& option : group.options)
+            if (option.name == name || (!option.otherName.empty() && option.otherName == name))
+                return &option;
+    return nullptr;
 }
 
-// Reads the options and the one input file of a command; `next` moves past
-// whatever it reads.
+// The value of an option taken from the next argument. One that looks like
+// an option is most likely a forgotten value: "--pdf --summary" would write
+// a PDF named --summary.
+Problem NextValue(const std::vector<std::string_view>& arguments, std::size_t& next,
+                  std::string_view name, std::string_view& value) {
+    if (next >= arguments.size())
+        return std::nullopt;
+    value = arguments[next++];
+    if (LooksLikeOption(value))
+        return "The option " + std::string(name) + " needs a value, but " + std::string(value) +
+               " is an option. Give the value after " + std::string(name) +
+               "; a name that starts with - is written as ./" + std::string(value) + ".";
+    return std::nullopt;
+}
+
+// Reads one option of a command; `next` moves past whatever it reads.
 template <class Options>
 Problem ParseOption(const std::vector<std::string_view>& arguments, std::size_t& next,
-                    std::span<const Option<Options>> table, Options& options) {
+                    std::span<const OptionGroup<Options>> groups, Options& options) {
     const std::string_view argument = arguments[next++];
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
-    const Option<Options>* option = Find<Options>(name, table);
-    if (option == nullptr)
-        option = Find<Options>(name, SettingsOption<Options>);
+    const Option<Options>* option = Find<Options>(name, groups);
     if (option == nullptr)
         return "Unknown option " + std::string(argument) + ".";
-    if (!option->takesValue) {
+    if (!option->takesValue()) {
         if (equals != std::string_view::npos)
             return "The option " + std::string(name) + " takes no value.";
         return option->store(options, {});
@@ -145,8 +207,8 @@ Problem ParseOption(const std::vector<std::string_view>& arguments, std::size_t&
     std::string_view value;
     if (equals != std::string_view::npos)
         value = argument.substr(equals + 1);
-    else if (next < arguments.size())
-        value = arguments[next++];
+    else if (auto problem = NextValue(arguments, next, name, value))
+        return problem;
     if (value.empty())
         return "The option " + std::string(name) + " needs a value.";
     return option->store(options, value);
@@ -154,15 +216,21 @@ Problem ParseOption(const std::vector<std::string_view>& arguments, std::size_t&
 
 template <class Options>
 Command ParseCommand(const std::vector<std::string_view>& arguments,
-                     std::span<const Option<Options>> table, const char* what) {
+                     std::span<const OptionGroup<Options>> groups, const char* what) {
     Options options;
     bool haveInput = false;
+    bool optionsEnded = false; // after "--" every argument is the file
     for (std::size_t next = 1; next < arguments.size();) {
         const std::string_view argument = arguments[next];
-        if (IsHelp(argument))
+        if (!optionsEnded && IsHelp(argument))
             return ShowHelp{};
-        if (argument.size() > 1 && argument.front() == '-') {
-            if (auto problem = ParseOption<Options>(arguments, next, table, options))
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            ++next;
+            continue;
+        }
+        if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
+            if (auto problem = ParseOption<Options>(arguments, next, groups, options))
                 return UsageProblem{*problem};
             continue;
         }
@@ -177,6 +245,54 @@ Command ParseCommand(const std::vector<std::string_view>& arguments,
     return options;
 }
 
+// The help text's lines of one option: its names and value, then what it
+// does, wrapped at 79 columns and starting on a line of its own when the
+// names take the room.
+std::string OptionLines(std::string names, std::string_view help) {
+    constexpr std::size_t Indent = 19;
+    constexpr std::size_t Width = 79;
+    std::string text = "  " + names;
+    std::string line = text.size() + 1 < Indent ? text + std::string(Indent - text.size(), ' ')
+                                                : text + "\n" + std::string(Indent, ' ');
+    text.clear();
+    std::size_t start = 0;
+    std::size_t column = line.size() - line.rfind('\n') - 1;
+    for (;;) {
+        const std::size_t end = std::min(help.find(' ', start), help.size());
+        const std::string_view word = help.substr(start, end - start);
+        if (column > Indent && column + 1 + word.size() > Width) {
+            line += "\n" + std::string(Indent, ' ');
+            column = Indent;
+        } else if (column > Indent) {
+            line += ' ';
+            ++column;
+        }
+        line += word;
+        column += word.size();
+        if (end == help.size())
+            break;
+        start = end + 1;
+    }
+    return line + '\n';
+}
+
+template <class Options> std::string GroupText(std::span<const OptionGroup<Options>> groups) {
+    std::string text;
+    for (const OptionGroup<Options>& group : groups) {
+        if (group.heading.empty())
+            continue;
+        text += "\n" + std::string(group.heading) + '\n';
+        for (const Option<Options>& option : group.options) {
+            std::string names(option.otherName.empty() ? "" : std::string(option.otherName) + ", ");
+            names += option.name;
+            if (option.takesValue())
+                names += " " + std::string(option.value);
+            text += OptionLines(names, option.help);
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 Command ParseArguments(const std::vector<std::string_view>& arguments) {
@@ -188,14 +304,14 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
     if (command == "--version")
         return ShowVersion{};
     if (command == "process") {
-        Command parsed = ParseCommand<ProcessOptions>(arguments, ProcessOption, "layout file");
+        Command parsed = ParseCommand<ProcessOptions>(arguments, ProcessGroups, "layout file");
         if (const auto* options = std::get_if<ProcessOptions>(&parsed);
             options && options->effort != 0 && !options->fewestSheets)
             return UsageProblem{"The option --effort works only with --fewest-sheets."};
         return parsed;
     }
     if (command == "import") {
-        Command parsed = ParseCommand<ImportOptions>(arguments, ImportOption, "parts list");
+        Command parsed = ParseCommand<ImportOptions>(arguments, ImportGroups, "parts list");
         if (const auto* options = std::get_if<ImportOptions>(&parsed);
             options && options->output.empty())
             return UsageProblem{"The layout file to write is missing: give it with -o Data.kvn."};
@@ -206,8 +322,8 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
 
 std::string HelpText() {
     return "Usage: korvan-cli process [--fewest-sheets [--effort N]] [--summary] [--cuts|--json]\n"
-           "                          [SETTINGS] [EXPORTS] FILE\n"
-           "       korvan-cli import PARTS.csv [SETTINGS] -o Data.kvn\n"
+           "                          [SETTINGS] [EXPORTS] [--] FILE\n"
+           "       korvan-cli import [SETTINGS] -o Data.kvn [--] PARTS.csv\n"
            "       korvan-cli --version\n"
            "       korvan-cli --help\n"
            "\n"
@@ -218,42 +334,18 @@ std::string HelpText() {
            "one line per piece in placing order (piece from 0, sheet from 1, sizes as\n"
            "placed, in mm). \"-\" reads the layout file from standard input.\n"
            "\n"
-           "Options of process:\n"
-           "  --summary   also write to standard error the runs of identical master plates\n"
-           "              with the share of their area that the pieces cover, and the\n"
-           "              totals: sheets, pieces, covered and waste area, largest offcut\n"
-           "  --cuts      write the cut list of each distinct master plate instead of the\n"
-           "              CSV: the cuts across the master plate first, then those within\n"
-           "              each strip, each with its direction, position and length\n"
-           "  --json      write one JSON document instead of the CSV: settings, sheets\n"
-           "              with their pieces and cuts, summary figures, version\n"
-           "  --fewest-sheets\n"
-           "              search for a layout on fewer master plates: cuttable with a panel\n"
-           "              saw (straight cuts from edge to edge), never more master plates\n"
-           "              than the layout PROCESS gives, the same layout on every run\n"
-           "  --effort N  how much that search tries, from 1 to " +
-           std::to_string(MaxEffort) + " (default " + std::to_string(DefaultEffort) +
-           "); higher\n"
-           "              levels take longer and may find fewer master plates\n"
-           "  --help, -h  show this text\n"
-           "\n"
            "import turns a parts list exported from a spreadsheet into a layout file that\n"
-           "Korvan opens (\"-o -\" writes it to standard output). The list is comma,\n"
-           "semicolon or tab separated, UTF-8 or Windows-1252; a first row may name the\n"
-           "columns quantity, length (Y size) and width (X size), or aantal, lengte and\n"
-           "breedte; without it the columns are quantity, Y size, X size. Sizes in mm with\n"
-           "a decimal point or comma are rounded to whole mm; equal sizes are merged.\n"
+           "Korvan opens. The list is comma, semicolon or tab separated, UTF-8 or\n"
+           "Windows-1252; a first row may name the columns quantity, length (Y size) and\n"
+           "width (X size), or aantal, lengte and breedte; without it the columns are\n"
+           "quantity, Y size, X size. Sizes in mm with a decimal point or comma are rounded\n"
+           "to whole mm; equal sizes are merged.\n"
            "\n"
-           "Settings (SETTINGS), replacing those of a layout file:\n"
-           "  --height H       the master plate's height (Y) in mm (parts list: 1500)\n"
-           "  --width W        the master plate's width (X) in mm (parts list: 1000)\n"
-           "  --kerf K         the cutting thickness in mm (parts list: 5)\n"
-           "  --rotate yes|no  whether plates may be turned (parts list: no)\n"
-           "\n"
-           "Exports (EXPORTS), also without a display:\n"
-           "  --pdf OUT.pdf  the print pages, one A4 page per master plate\n"
-           "  --svg DIR      the preview of each master plate as SVG: DIR/FILE-1.svg, ...\n"
-           "  --png DIR      the same as PNG pictures: DIR/FILE-1.png, ...\n"
+           "An option's value that starts with - is refused as a forgotten value: write\n"
+           "such a file as ./-name, and a FILE that starts with - after --.\n" +
+           GroupText<ProcessOptions>(ProcessGroups) + GroupText<ImportOptions>(ImportGroups) +
+           "\nOther options:\n" + OptionLines("--help, -h", "show this text") +
+           OptionLines("--version", "show the program's version") +
            "\n"
            "Exit codes:\n"
            "  0  the layout was written\n"

@@ -2,14 +2,16 @@
 
 #include "ExportOptions.h"
 #include "InputFiles.h"
-#include "LayoutJson.h"
-#include "LayoutReport.h"
 #include "ProgressReport.h"
+#include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/FewestSheets.h"
 #include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
-#include "shared/FileAccess.h"
+#include "report/CutList.h"
+#include "report/LayoutCsv.h"
+#include "report/LayoutJson.h"
+#include "report/Summary.h"
 #include "shared/LeadingNumber.h"
 
 #include <memory>
@@ -26,7 +28,8 @@ std::string MainOutput(const ProcessOptions& options, const Workspace& workspace
     if (options.json)
         return LayoutJson(workspace.layout,
                           {LeadingNumber(s.MasterHeight), LeadingNumber(s.MasterWidth), kerf,
-                           workspace.rotatable});
+                           workspace.rotatable},
+                          {"korvan-cli", ProgramVersion});
     if (options.cuts)
         return CutList(workspace.layout, kerf);
     return LayoutCsv(workspace.layout);
@@ -75,33 +78,6 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
         err << LayoutSummary(workspace->layout, LeadingNumber(workspace->settings.CutThickness));
     if (!WriteExports(workspace->layout, options.input, options.exports, err))
         return ExportFailure;
-    return Success;
-}
-
-ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
-    std::optional<LayoutData> data = LoadPartsList(options.input, in, err);
-    if (!data)
-        return PartsListFailure;
-    ApplySettings(options.settings, *data);
-    const LayoutBytes written = WriteLayout(*data);
-    if (written.error) {
-        Report(err, *written.error);
-        return SaveFailure;
-    }
-    if (options.output == "-") {
-        out << written.bytes << std::flush;
-        if (!out) {
-            err << "The layout file could not be written to standard output.\n";
-            return OutputFailure;
-        }
-        return Success;
-    }
-    if (auto reason = ReplaceFileSafely(options.output, written.bytes)) {
-        err << "Cannot write the layout file " << options.output << ": " << *reason
-            << "\nAny file of that name was left as it was; choose another place with -o.\n";
-        return SaveFailure;
-    }
     return Success;
 }
 

@@ -12,9 +12,4 @@ namespace korvan::cli {
 ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostream& out,
                     std::ostream& err);
 
-// korvan-cli import: turns a parts list into a layout file. Nothing is written
-// when the list is refused; a failed save leaves any old file as it was.
-ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream& out,
-                   std::ostream& err);
-
 } // namespace korvan::cli

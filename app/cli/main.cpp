@@ -1,5 +1,6 @@
 #include "Arguments.h"
 #include "ExitCode.h"
+#include "ImportCommand.h"
 #include "ProcessCommand.h"
 #include "app/Version.h"
 

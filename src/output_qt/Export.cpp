@@ -59,6 +59,26 @@ std::optional<UserMessage> SaveExport(const fs::path& path, const QByteArray& by
     return std::nullopt;
 }
 
+// The pictures are saved as one: every picture is written beside its target
+// before the first old picture is replaced, so a failure leaves the whole
+// earlier export as it was.
+std::optional<UserMessage> SavePictures(const fs::path& folder,
+                                        const std::vector<QByteArray>& pictures,
+                                        const std::string& dataFilePath, const char* extension) {
+    std::vector<FileContent> files;
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        const fs::path path =
+            folder / PictureFileName(dataFilePath, static_cast<int>(k) + 1, extension);
+        if (auto problem = RefuseLayoutFile(path, dataFilePath))
+            return CannotWrite(path, *problem);
+        files.push_back({path, std::string_view(pictures[k].constData(),
+                                                static_cast<std::size_t>(pictures[k].size()))});
+    }
+    if (auto failure = ReplaceFilesSafely(files))
+        return CannotWrite(files[failure->file].path, failure->reason);
+    return std::nullopt;
+}
+
 // The preview box in pixels at the given resolution.
 QSize PreviewPixels(int dpi) {
     return {static_cast<int>(std::lround(PreviewBox.width * dpi / 1440.0)),
@@ -145,12 +165,8 @@ std::optional<UserMessage> ExportPictures(const Layout& layout, const std::strin
             return CannotWrite(folder / PictureFileName(dataFilePath, sheet, extension),
                                "the picture cannot be drawn");
     }
-    for (int sheet = 1; sheet <= sheets; ++sheet) {
-        const fs::path path = folder / PictureFileName(dataFilePath, sheet, extension);
-        if (auto failure =
-                SaveExport(path, pictures[static_cast<std::size_t>(sheet - 1)], dataFilePath))
-            return failure;
-    }
+    if (auto failure = SavePictures(folder, pictures, dataFilePath, extension))
+        return failure;
     const std::string stem = PictureFileName(dataFilePath, 1, extension);
     for (const auto& stale :
          StalePictures(folder, stem.substr(0, stem.rfind("-1.")), extension, sheets)) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,11 +48,29 @@ std::string_view WholeLines(const FileStart& start);
 // hard links, or a writable file in a folder that takes no new file, is
 // written in place instead, after room for the new content was reserved. A
 // target marked read-only or that is not a regular file is refused; a link is
-// followed to the file it names. A file-size limit fails the save instead of
-// ending the process. Returns the reason of a failure (see SystemReason), or
-// nothing on success.
+// followed to the file it names, which is made when it does not exist yet. A
+// file-size limit fails the save instead of ending the process. Returns the
+// reason of a failure (see SystemReason), or nothing on success.
 std::optional<std::string> ReplaceFileSafely(const std::filesystem::path& path,
                                              std::string_view bytes);
+
+// One file of a save of several files.
+struct FileContent {
+    std::filesystem::path path;
+    std::string_view bytes;
+};
+
+// Which file of a save of several files failed, and why (see SystemReason).
+struct FileFailure {
+    std::size_t file = 0; // its place in the list
+    std::string reason;
+};
+
+// Replaces several files as one save, each as ReplaceFileSafely does, so that
+// a failure leaves every old file as it was: each new content is written
+// beside its target first, and no target is replaced before all are written.
+// Nothing on success.
+std::optional<FileFailure> ReplaceFilesSafely(std::span<const FileContent> files);
 
 // A name for a temporary file beside target, different for each attempt; the
 // saves of both systems write their new content under it first.

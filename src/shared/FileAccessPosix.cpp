@@ -1,5 +1,6 @@
 // Reading and replacing files on POSIX systems.
 #include "FileAccess.h"
+#include "StagedFile.h"
 
 #include <array>
 #include <cctype>
@@ -77,23 +78,6 @@ FileStart ReadFileStart(const fs::path& path, std::size_t maxBytes) {
     return start;
 }
 
-namespace {
-
-// A link is replaced by way of the file it names, not by a file of its own.
-std::optional<std::string> FollowLink(const fs::path& path, fs::path& target) {
-    std::error_code error;
-    target = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        target = fs::weakly_canonical(path, error);
-        if (error) {
-            return "the link " + PathText(path) + " cannot be followed";
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 namespace posix {
 
 // A file-size limit (ulimit -f) signals SIGXFSZ, which ends the process: the
@@ -148,9 +132,29 @@ void KeepOwnership(int fd, const struct stat& old) {
     ::fchmod(fd, old.st_mode & 07777);
 }
 
-// Creates the temporary file beside the target and writes, flushes and
-// closes it. 0, EEXIST when the name is taken, or why it failed; created
-// says whether a file was made that must be removed on failure.
+// Writes bytes from the start of the open file, cuts the file to their
+// length, flushes it to the disk and closes it, whatever failed before:
+// `error` is an earlier failure, which stops the writing. 0 or the first
+// error.
+int WriteSyncClose(int fd, std::string_view bytes, int error = 0) {
+    if (error == 0) {
+        error = WriteAll(fd, bytes);
+    }
+    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+// Creates the temporary file beside the target and writes it. 0, EEXIST
+// when the name is taken, or why it failed; created says whether a file was
+// made that must be removed on failure.
 int WriteNewFile(const fs::path& path, std::string_view bytes, const struct stat* old,
                  bool& created) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -161,14 +165,7 @@ int WriteNewFile(const fs::path& path, std::string_view bytes, const struct stat
     if (old != nullptr) {
         KeepOwnership(fd, *old);
     }
-    int error = WriteAll(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
+    return WriteSyncClose(fd, bytes);
 }
 
 // Makes the rename itself durable; a failure here loses nothing that was
@@ -202,19 +199,7 @@ int WriteInPlace(const fs::path& target, std::string_view bytes) {
             error = reserved;
         }
     }
-    if (error == 0) {
-        error = WriteAll(fd, bytes);
-    }
-    if (error == 0 && ::ftruncate(fd, size) != 0) {
-        error = errno;
-    }
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
+    return WriteSyncClose(fd, bytes, error);
 }
 
 // Refuses what must not be replaced; fills old when the target exists.
@@ -240,9 +225,10 @@ std::optional<std::string> CheckTarget(const fs::path& target, struct stat& old,
     return std::nullopt;
 }
 
-// The save through a temporary file and a rename. 0, or why it failed.
-int ReplaceByRename(const fs::path& target, std::string_view bytes, const struct stat* old) {
-    fs::path temporary;
+// Writes the new content under a temporary name beside the target. 0, or
+// why it failed.
+int WriteTemporary(const fs::path& target, std::string_view bytes, const struct stat* old,
+                   fs::path& temporary) {
     int error = EEXIST;
     for (unsigned attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         temporary = TemporaryName(target, attempt);
@@ -253,48 +239,61 @@ int ReplaceByRename(const fs::path& target, std::string_view bytes, const struct
         }
     }
     if (error != 0) {
-        return error;
+        temporary.clear();
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    SyncFolder(target.parent_path());
-    return 0;
-}
-
-std::optional<std::string> Replace(const fs::path& path, std::string_view bytes) {
-    if (path.filename().empty()) {
-        return "no file name";
-    }
-    fs::path target;
-    if (auto problem = FollowLink(path, target)) {
-        return problem;
-    }
-    struct stat old {};
-    bool exists = false;
-    if (auto problem = CheckTarget(target, old, exists)) {
-        return problem;
-    }
-    const FileSizeSignalIgnored fileSizeLimit;
-    if (exists && old.st_nlink > 1) {
-        const int error = WriteInPlace(target, bytes);
-        return error == 0 ? std::nullopt : std::optional(SystemReason(error, FileUse::Writing));
-    }
-    int error = ReplaceByRename(target, bytes, exists ? &old : nullptr);
-    // A folder that takes no new file may still hold a file the user may
-    // write: the save goes into that file, as the user expects.
-    if (exists && (error == EACCES || error == EPERM) && WriteInPlace(target, bytes) == 0) {
-        error = 0;
-    }
-    return error == 0 ? std::nullopt : std::optional(SystemReason(error, FileUse::Writing));
+    return error;
 }
 
 } // namespace posix
 
-std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_view bytes) {
-    return posix::Replace(path, bytes);
+namespace detail {
+
+std::optional<std::string> StageFile(StagedFile& staged) {
+    struct stat old {};
+    if (auto problem = posix::CheckTarget(staged.target, old, staged.targetExists)) {
+        return problem;
+    }
+    // A file with other hard links keeps them: it is written in place.
+    if (staged.targetExists && old.st_nlink > 1) {
+        return std::nullopt;
+    }
+    const posix::FileSizeSignalIgnored fileSizeLimit;
+    const int error = posix::WriteTemporary(staged.target, staged.bytes,
+                                            staged.targetExists ? &old : nullptr, staged.temporary);
+    // A folder that takes no new file may still hold a file the user may
+    // write: the save goes into that file, as the user expects.
+    if (error == 0 || (staged.targetExists && (error == EACCES || error == EPERM))) {
+        return std::nullopt;
+    }
+    return SystemReason(error, FileUse::Writing);
 }
+
+std::optional<std::string> CommitFile(const StagedFile& file) {
+    const posix::FileSizeSignalIgnored fileSizeLimit;
+    int error = 0;
+    if (file.temporary.empty()) {
+        error = posix::WriteInPlace(file.target, file.bytes);
+    } else if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+        error = errno;
+        ::unlink(file.temporary.c_str());
+        // A folder that lets no file be renamed over (a sticky folder, say)
+        // may still hold a file the user may write: the save goes into it.
+        if (file.targetExists && (error == EACCES || error == EPERM) &&
+            posix::WriteInPlace(file.target, file.bytes) == 0) {
+            error = 0;
+        }
+    } else {
+        posix::SyncFolder(file.target.parent_path());
+    }
+    return error == 0 ? std::nullopt : std::optional(SystemReason(error, FileUse::Writing));
+}
+
+void DiscardFile(const StagedFile& file) {
+    if (!file.temporary.empty()) {
+        ::unlink(file.temporary.c_str());
+    }
+}
+
+} // namespace detail
 
 } // namespace korvan

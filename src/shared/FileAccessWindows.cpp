@@ -2,6 +2,7 @@
 // characters, the new file is written through to the disk, and the system's
 // own replace call puts it in place in one step.
 #include "FileAccess.h"
+#include "StagedFile.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -206,53 +207,49 @@ bool PutInPlace(const fs::path& temporary, const fs::path& target, bool targetEx
 
 } // namespace
 
-std::optional<std::string> ReplaceFileSafely(const fs::path& path, std::string_view bytes) {
-    if (path.filename().empty()) {
-        return "no file name";
-    }
-    std::error_code error;
-    // Writing through a link replaces the file it points at, not the link.
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        target = fs::weakly_canonical(path, error);
-        if (error) {
-            return "the link cannot be followed";
-        }
-    }
-    bool targetExists = false;
-    if (auto problem = CheckTarget(target, targetExists)) {
+namespace detail {
+
+std::optional<std::string> StageFile(StagedFile& staged) {
+    if (auto problem = CheckTarget(staged.target, staged.targetExists)) {
         return problem;
     }
-
-    fs::path temporary;
     std::optional<std::string> problem;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        temporary = TemporaryName(target, attempt);
+        staged.temporary = TemporaryName(staged.target, attempt);
         bool created = false;
-        problem = WriteNewFile(temporary, bytes, created);
+        problem = WriteNewFile(staged.temporary, staged.bytes, created);
         if (problem && created) {
-            ::DeleteFileW(temporary.c_str());
+            ::DeleteFileW(staged.temporary.c_str());
         }
         if (problem != "exists") {
             break;
         }
     }
-    if (problem) {
-        return problem == "exists" ? "no new file can be made in its folder" : *problem;
+    if (problem == "exists") {
+        return "no new file can be made in its folder";
     }
-
-    if (!PutInPlace(temporary, target, targetExists)) {
-        // A replace that failed half-way can leave the old file gone; then
-        // the temporary file is all there is, and it stays.
-        if (targetExists && ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
-            return WindowsReason(::GetLastError()) + "; the new contents are in " +
-                   PathText(temporary);
-        }
-        const DWORD failure = ::GetLastError();
-        ::DeleteFileW(temporary.c_str());
-        return WindowsReason(failure);
-    }
-    return std::nullopt;
+    return problem;
 }
+
+std::optional<std::string> CommitFile(const StagedFile& file) {
+    if (PutInPlace(file.temporary, file.target, file.targetExists)) {
+        return std::nullopt;
+    }
+    // A replace that failed half-way can leave the old file gone; then the
+    // temporary file is all there is, and it stays.
+    if (file.targetExists && ::GetFileAttributesW(file.target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return WindowsReason(::GetLastError()) + "; the new contents are in " +
+               PathText(file.temporary);
+    }
+    const DWORD failure = ::GetLastError();
+    ::DeleteFileW(file.temporary.c_str());
+    return WindowsReason(failure);
+}
+
+void DiscardFile(const StagedFile& file) {
+    ::DeleteFileW(file.temporary.c_str());
+}
+
+} // namespace detail
 
 } // namespace korvan

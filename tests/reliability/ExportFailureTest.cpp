@@ -82,6 +82,45 @@ TEST_P(ExportFailure, AFullFileSystemKeepsTheOldFile) {
     EXPECT_EQ(test::CountEntries(disk.path()), 2u) << "a temporary file was left behind";
 }
 
+// A picture export is one save: when the disk has room for the first page
+// only, every page of the earlier export stays as it was, not only the page
+// that failed.
+TEST_P(ExportFailure, AFullFileSystemKeepsEveryOldPage) {
+    if (kind.name == std::string("Pdf")) {
+        GTEST_SKIP() << "a PDF is one file";
+    }
+    TempDir sizes;
+    ASSERT_EQ(kind.run(*layout, DataFile, sizes.path()), std::nullopt);
+    const auto firstPage = fs::file_size(kind.firstFile(sizes.path()));
+    TempDir dir;
+    test::TmpfsMount disk(dir / "disk", 256 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "full file system not tested: " << disk.whyNot();
+    }
+    const std::string extension = kind.firstFile("x").extension().string();
+    std::vector<fs::path> pages;
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        pages.push_back(disk.path() / ("Data-" + std::to_string(sheet) + extension));
+        WriteFile(pages.back(), OldBytes + std::to_string(sheet));
+    }
+    // Full, then room made for exactly the first new page.
+    const fs::path filler = disk.path() / "filler";
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    const auto room = static_cast<off_t>((firstPage + 4095) / 4096 * 4096);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(fs::file_size(filler)) - room), 0);
+    ::close(fd);
+
+    EXPECT_EQ(kind.run(*layout, DataFile, disk.path()),
+              CannotWrite(pages[1], "no space left on the disk"));
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        EXPECT_EQ(ReadFile(pages[k]), OldBytes + std::to_string(k + 1)) << k;
+    }
+    EXPECT_EQ(test::CountEntries(disk.path()), 4u) << "a temporary file was left behind";
+}
+
 TEST_P(ExportFailure, AFileSizeLimitKeepsTheOldFile) {
     TempDir dir;
     const fs::path old = OldFileIn(dir.path());

@@ -80,5 +80,44 @@ TEST(ReplaceFileSafely, ReplacesTheFileALinkPointsAt) {
     EXPECT_EQ(ReadFile(dir / "real.kvn"), "new");
 }
 
+// A link whose file does not exist yet makes that file and stays a link.
+TEST(ReplaceFileSafely, MakesTheFileADanglingLinkNames) {
+    TempDir dir;
+    std::error_code error;
+    std::filesystem::create_symlink("real.kvn", dir / "link.kvn", error);
+    if (error) {
+        GTEST_SKIP() << "no symbolic links here: " << error.message();
+    }
+    EXPECT_EQ(ReplaceFileSafely(dir / "link.kvn", "new"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.kvn"));
+    EXPECT_EQ(ReadFile(dir / "real.kvn"), "new");
+    std::filesystem::create_symlink("loop.kvn", dir / "loop.kvn");
+    EXPECT_EQ(ReplaceFileSafely(dir / "loop.kvn", "x"),
+              "the link " + (dir / "loop.kvn").native() + " cannot be followed");
+}
+
+// Several files are one save: when one cannot be written, none is replaced
+// and nothing is left behind.
+TEST(ReplaceFilesSafely, ReplacesAllOrNone) {
+    TempDir dir;
+    WriteFile(dir / "1.svg", "old 1");
+    WriteFile(dir / "2.svg", "old 2");
+    std::filesystem::create_directory(dir / "3.svg");
+    const std::vector<FileContent> files = {
+        {dir / "1.svg", "new 1"}, {dir / "2.svg", "new 2"}, {dir / "3.svg", "new 3"}};
+    const auto failure = ReplaceFilesSafely(files);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->file, 2u);
+    EXPECT_EQ(failure->reason, "it is a folder");
+    EXPECT_EQ(ReadFile(dir / "1.svg"), "old 1");
+    EXPECT_EQ(ReadFile(dir / "2.svg"), "old 2");
+    EXPECT_EQ(CountEntries(dir.path()), 3u) << "no temporary file is left behind";
+
+    std::filesystem::remove(dir / "3.svg");
+    EXPECT_EQ(ReplaceFilesSafely(files), std::nullopt);
+    EXPECT_EQ(ReadFile(dir / "1.svg"), "new 1");
+    EXPECT_EQ(ReadFile(dir / "3.svg"), "new 3");
+}
+
 } // namespace
 } // namespace korvan

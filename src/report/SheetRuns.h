@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace korvan::cli {
+namespace korvan {
 
 // A run of consecutive master plates that hold the same pieces at the same
 // places, as big jobs give them by the hundred.
@@ -14,6 +14,8 @@ struct SheetRun {
     int count = 1;
     SheetRows rows;         // the first master plate's rows
     double coveredArea = 0; // mm², of one master plate of the run
+
+    int lastSheet() const { return firstSheet + count - 1; }
 };
 
 // The runs of a processed layout, in order; none when nothing was processed.
@@ -25,4 +27,4 @@ double CoveredPercent(double covered, double area);
 // "Master plate 3" or "Master plates 1-40 (40 ×)".
 std::string RunName(const SheetRun& run);
 
-} // namespace korvan::cli
+} // namespace korvan

@@ -1,30 +1,34 @@
 #include "SheetRuns.h"
 
+#include "engine/Rect.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 
-namespace korvan::cli {
+namespace korvan {
 
 namespace {
 
-using Rectangle = std::array<int, 4>; // X, Y, X size, Y size
-
-std::vector<Rectangle> SortedPieces(const Layout& layout, const SheetRows& rows) {
+// The pieces of a master plate in one fixed order, so that two master plates
+// with the same pieces listed differently compare equal.
+std::vector<GridRect> SortedPieces(const Layout& layout, const SheetRows& rows) {
     const PieceTable& t = layout.pieces;
-    std::vector<Rectangle> pieces;
+    std::vector<GridRect> pieces;
     for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row)
         pieces.push_back({t.at(row, PieceTable::XPosition), t.at(row, PieceTable::YPosition),
                           t.at(row, PieceTable::XSize), t.at(row, PieceTable::YSize)});
-    std::sort(pieces.begin(), pieces.end());
+    std::sort(pieces.begin(), pieces.end(), [](const GridRect& a, const GridRect& b) {
+        return std::tie(a.x, a.y, a.xSize, a.ySize) < std::tie(b.x, b.y, b.xSize, b.ySize);
+    });
     return pieces;
 }
 
-double CoveredArea(const std::vector<Rectangle>& pieces) {
+double CoveredArea(const std::vector<GridRect>& pieces) {
     double area = 0;
-    for (const Rectangle& p : pieces)
-        area += static_cast<double>(p[2]) * p[3];
+    for (const GridRect& piece : pieces)
+        area += static_cast<double>(AreaOf(piece));
     return area;
 }
 
@@ -34,11 +38,11 @@ std::vector<SheetRun> SheetRuns(const Layout& layout) {
     std::vector<SheetRun> runs;
     if (!layout.processed())
         return runs;
-    std::vector<Rectangle> previous;
+    std::vector<GridRect> previous;
     int sheet = 0;
     for (const SheetRows& rows : layout.sheets()) {
         ++sheet;
-        std::vector<Rectangle> pieces = SortedPieces(layout, rows);
+        std::vector<GridRect> pieces = SortedPieces(layout, rows);
         if (!runs.empty() && pieces == previous) {
             ++runs.back().count;
             continue;
@@ -57,8 +61,7 @@ std::string RunName(const SheetRun& run) {
     if (run.count == 1)
         return "Master plate " + std::to_string(run.firstSheet);
     return "Master plates " + std::to_string(run.firstSheet) + "-" +
-           std::to_string(run.firstSheet + run.count - 1) + " (" + std::to_string(run.count) +
-           " ×)";
+           std::to_string(run.lastSheet()) + " (" + std::to_string(run.count) + " ×)";
 }
 
-} // namespace korvan::cli
+} // namespace korvan

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace korvan::cli {
+namespace korvan {
 
 // The settings a layout was processed with, for the JSON document.
 struct JsonSettings {
@@ -14,9 +14,16 @@ struct JsonSettings {
     bool rotatable = false;
 };
 
+// The program writing the document, as the document names it.
+struct JsonProgram {
+    std::string name;
+    std::string version;
+};
+
 // The layout as one JSON document for other programs: the program's version,
 // the settings, the summary figures and every master plate with its pieces,
 // cuts and offcuts. The README lists its fields.
-std::string LayoutJson(const Layout& layout, const JsonSettings& settings);
+std::string LayoutJson(const Layout& layout, const JsonSettings& settings,
+                       const JsonProgram& program);
 
-} // namespace korvan::cli
+} // namespace korvan

@@ -1,14 +1,13 @@
 #include "LayoutJson.h"
 
-#include "LayoutReport.h"
-#include "SheetRuns.h"
-#include "app/Version.h"
+#include "ReportText.h"
+#include "Summary.h"
 #include "engine/cuts/GuillotineCuts.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-namespace korvan::cli {
+namespace korvan {
 
 namespace {
 
@@ -21,11 +20,11 @@ Json Number(double value) {
     return value;
 }
 
-Json Rectangle(const Area& a) {
-    return {{"x", Number(a.x)},
-            {"y", Number(a.y)},
-            {"x_size", Number(a.width)},
-            {"y_size", Number(a.height)}};
+Json Rectangle(const Rect& r) {
+    return {{"x", Number(r.x)},
+            {"y", Number(r.y)},
+            {"x_size", Number(r.xSize)},
+            {"y_size", Number(r.ySize)}};
 }
 
 Json CutsOf(const std::optional<SheetCuts>& cuts) {
@@ -38,7 +37,7 @@ Json CutsOf(const std::optional<SheetCuts>& cuts) {
             {{"cut", ++number},
              {"level", cut.level},
              {"direction", cut.direction == CutDirection::Horizontal ? "horizontal" : "vertical"},
-             {"part", Rectangle(cut.part)},
+             {"part", Rectangle(ReportRect(cut.part))},
              {"position", Number(cut.position)},
              {"length", Number(cut.length())},
              {"thickness", Number(cut.thickness)},
@@ -50,7 +49,7 @@ Json OffcutsOf(const std::optional<SheetCuts>& cuts) {
     Json list = Json::array();
     if (cuts)
         for (const Area& offcut : cuts->offcuts)
-            list.push_back(Rectangle(offcut));
+            list.push_back(Rectangle(ReportRect(offcut)));
     return list;
 }
 
@@ -58,10 +57,11 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf,
     Json pieces = Json::array();
     double covered = 0;
     for (const PlacedArea& piece : PlacedAreas(layout, rows)) {
+        const Rect placed = ReportRect(piece.area);
         Json entry = {{"piece", piece.row}};
-        entry.update(Rectangle(piece.area));
+        entry.update(Rectangle(placed));
         pieces.push_back(std::move(entry));
-        covered += piece.area.width * piece.area.height;
+        covered += AreaOf(placed);
     }
     const auto cuts = FindGuillotineCuts(layout, rows, kerf);
     return {{"sheet", number},
@@ -72,50 +72,47 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf,
             {"offcuts", OffcutsOf(cuts)}};
 }
 
+Json SummaryJson(const Summary& summary) {
+    Json runs = Json::array();
+    for (const SheetRun& run : summary.runs)
+        runs.push_back({{"first_sheet", run.firstSheet},
+                        {"last_sheet", run.lastSheet()},
+                        {"count", run.count},
+                        {"covered_percent", CoveredPercent(run.coveredArea, summary.sheetArea)}});
+    const auto& offcut = summary.largestOffcut;
+    return {{"sheets", summary.sheets},
+            {"pieces", summary.pieces},
+            {"sheet_area", Number(summary.totalArea())},
+            {"covered_area", Number(summary.coveredArea)},
+            {"waste_area", Number(summary.wasteArea())},
+            {"covered_percent", summary.coveredPercent()},
+            {"largest_offcut",
+             offcut ? Json{{"x_size", Number(offcut->xSize)}, {"y_size", Number(offcut->ySize)}}
+                    : Json(nullptr)},
+            {"runs", std::move(runs)}};
+}
+
 } // namespace
 
-std::string LayoutJson(const Layout& layout, const JsonSettings& settings) {
-    const double sheetArea = layout.masterHeight * layout.masterWidth;
+std::string LayoutJson(const Layout& layout, const JsonSettings& settings,
+                       const JsonProgram& program) {
+    const Summary summary = SummaryOf(layout, settings.kerf);
     Json sheets = Json::array();
-    Json runs = Json::array();
-    int sheetCount = 0, pieceCount = 0;
-    double covered = 0;
-    for (const SheetRun& run : SheetRuns(layout)) {
-        runs.push_back({{"first_sheet", run.firstSheet},
-                        {"last_sheet", run.firstSheet + run.count - 1},
-                        {"count", run.count},
-                        {"covered_percent", CoveredPercent(run.coveredArea, sheetArea)}});
-        sheetCount += run.count;
-        pieceCount += run.rows.pieceCount * run.count;
-        covered += run.coveredArea * run.count;
-    }
     if (layout.processed()) {
         int number = 0;
         for (const SheetRows& rows : layout.sheets())
-            sheets.push_back(Sheet(layout, rows, ++number, settings.kerf, sheetArea));
+            sheets.push_back(Sheet(layout, rows, ++number, settings.kerf, summary.sheetArea));
     }
-    const auto offcut = LargestOffcut(layout, settings.kerf);
-    const double total = sheetArea * sheetCount;
-    Json document = {{"program", "korvan-cli"},
-                     {"version", ProgramVersion},
+    Json document = {{"program", program.name},
+                     {"version", program.version},
                      {"settings",
                       {{"master_height", Number(settings.masterHeight)},
                        {"master_width", Number(settings.masterWidth)},
                        {"cutting_thickness", Number(settings.kerf)},
                        {"rotatable", settings.rotatable}}},
-                     {"summary",
-                      {{"sheets", sheetCount},
-                       {"pieces", pieceCount},
-                       {"sheet_area", Number(total)},
-                       {"covered_area", Number(covered)},
-                       {"waste_area", Number(total - covered)},
-                       {"covered_percent", CoveredPercent(covered, total)},
-                       {"largest_offcut", offcut ? Json{{"x_size", Number(offcut->width)},
-                                                        {"y_size", Number(offcut->height)}}
-                                                 : Json(nullptr)},
-                       {"runs", std::move(runs)}}},
+                     {"summary", SummaryJson(summary)},
                      {"sheets", std::move(sheets)}};
     return document.dump(2) + '\n';
 }
 
-} // namespace korvan::cli
+} // namespace korvan

@@ -1,0 +1,58 @@
+#include "ImportCommand.h"
+
+#include "InputFiles.h"
+#include "SameFile.h"
+#include "files/LayoutFile.h"
+#include "shared/FileAccess.h"
+
+#include <ostream>
+
+namespace korvan::cli {
+
+namespace {
+
+ExitCode WriteToStandardOutput(const std::string& bytes, std::ostream& out, std::ostream& err) {
+    out << bytes << std::flush;
+    if (!out) {
+        err << "The layout file could not be written to standard output.\n";
+        return OutputFailure;
+    }
+    return Success;
+}
+
+// The layout file replaces any file of its name, but never the parts list it
+// was read from: that would lose the list.
+ExitCode WriteLayoutFile(const ImportOptions& options, const std::string& bytes,
+                         std::ostream& err) {
+    std::optional<std::string> reason;
+    if (SameFile(options.output, options.input))
+        reason = "it is the parts list being imported";
+    else
+        reason = ReplaceFileSafely(options.output, bytes);
+    if (reason) {
+        err << "Cannot write the layout file " << options.output << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place with -o.\n";
+        return SaveFailure;
+    }
+    return Success;
+}
+
+} // namespace
+
+ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+    std::optional<LayoutData> data = LoadPartsList(options.input, in, err);
+    if (!data)
+        return PartsListFailure;
+    ApplySettings(options.settings, *data);
+    const LayoutBytes written = WriteLayout(*data);
+    if (written.error) {
+        Report(err, *written.error);
+        return SaveFailure;
+    }
+    if (options.output == "-")
+        return WriteToStandardOutput(written.bytes, out, err);
+    return WriteLayoutFile(options, written.bytes, err);
+}
+
+} // namespace korvan::cli

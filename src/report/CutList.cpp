@@ -1,0 +1,74 @@
+#include "CutList.h"
+
+#include "ReportText.h"
+#include "SheetRuns.h"
+#include "engine/cuts/GuillotineCuts.h"
+
+#include <cstdio>
+
+namespace korvan {
+
+namespace {
+
+std::string PieceSize(const Layout& layout, int row) {
+    return SizeText(layout.pieces.at(row, PieceTable::XSize),
+                    layout.pieces.at(row, PieceTable::YSize));
+}
+
+std::string Numbered(int number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%4d. ", number);
+    return text;
+}
+
+std::string CutLine(const Layout& layout, const Cut& cut, int number) {
+    const bool across = cut.direction == CutDirection::Horizontal;
+    std::string line = Numbered(number) + std::string(2 * (cut.level - 1), ' ') +
+                       (across ? "Horizontal" : "Vertical") + " cut through " +
+                       SizeText(ReportRect(cut.part)) + ", " + Millimetres(cut.position) +
+                       " from its " + (across ? "top" : "left") + " edge, " +
+                       Millimetres(cut.length()) + " long";
+    for (std::size_t k = 0; k < cut.pieces.size(); ++k)
+        line += (k == 0 ? ": piece " : " and piece ") + PieceSize(layout, cut.pieces[k]);
+    if (!cut.pieces.empty())
+        line += cut.pieces.size() == 1 ? " comes off" : " come off";
+    return line + '\n';
+}
+
+std::string SheetCutList(const Layout& layout, const SheetRun& run, double kerf) {
+    const auto cuts = FindGuillotineCuts(layout, run.rows, kerf);
+    if (!cuts)
+        return "      These pieces cannot be taken apart by edge-to-edge cuts.\n";
+    if (cuts->cuts.empty())
+        return run.rows.pieceCount == 0 ? "      No pieces, no cuts.\n"
+                                        : "      No cuts: the piece is the whole master plate.\n";
+    std::string text;
+    int number = 0;
+    for (const Cut& cut : cuts->cuts)
+        text += CutLine(layout, cut, ++number);
+    if (!cuts->offcuts.empty()) {
+        text += "      Offcuts:";
+        for (std::size_t k = 0; k < cuts->offcuts.size(); ++k)
+            text += (k == 0 ? " " : ", ") + SizeText(ReportRect(cuts->offcuts[k]));
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+std::string CutList(const Layout& layout, double kerf) {
+    std::string text;
+    for (const SheetRun& run : SheetRuns(layout)) {
+        text += RunName(run) + ": " + SizeText(layout.masterWidth, layout.masterHeight) +
+                " mm, cutting thickness " + Millimetres(kerf) + " mm\n";
+        text += SheetCutList(layout, run, kerf) + '\n';
+    }
+    if (text.empty())
+        return "No master plate was used.\n";
+    return "Sizes are width (X) x height (Y) in mm; each position is measured from the top or\n"
+           "left edge of the part being cut to the saw blade.\n\n" +
+           text;
+}
+
+} // namespace korvan

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Layout.h"
+
+#include <string>
+
+namespace korvan {
+
+// The layout as CSV for other programs: a header, then one line per placed
+// piece in table order with its row number, its master plate (from 1),
+// position and size as placed.
+std::string LayoutCsv(const Layout& layout);
+
+} // namespace korvan

@@ -1,0 +1,45 @@
+#include "ReportText.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace korvan {
+
+namespace {
+
+std::string Formatted(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+} // namespace
+
+std::string Millimetres(double value) {
+    const double rounded = std::round(value * 10) / 10;
+    if (rounded == std::floor(rounded))
+        return Formatted("%.0f", rounded);
+    return Formatted("%.1f", rounded);
+}
+
+std::string SizeText(double xSize, double ySize) {
+    return Millimetres(xSize) + " x " + Millimetres(ySize);
+}
+
+std::string SizeText(const Rect& rect) {
+    return SizeText(rect.xSize, rect.ySize);
+}
+
+std::string SquareMetres(double mm2) {
+    return Formatted("%.3f m²", mm2 / 1e6);
+}
+
+std::string PercentText(double percent) {
+    return Formatted("%.1f%%", percent);
+}
+
+Rect ReportRect(const Area& area) {
+    return {area.x, area.y, area.width, area.height};
+}
+
+} // namespace korvan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Rect.h"
+#include "engine/cuts/GuillotineCuts.h"
+
+#include <string>
+
+namespace korvan {
+
+// How the reports for people write numbers and sizes, so that the summary and
+// the cut list read alike.
+
+// A length in mm: whole numbers without decimals, others with one.
+std::string Millimetres(double value);
+
+// "1000 x 690": width (X) x height (Y), in mm.
+std::string SizeText(double xSize, double ySize);
+std::string SizeText(const Rect& rect);
+
+// "1.834 m²" for an area in mm².
+std::string SquareMetres(double mm2);
+
+// "61.1%" for a percentage.
+std::string PercentText(double percent);
+
+// The cut finder's rectangle as the reports' one.
+Rect ReportRect(const Area& area);
+
+} // namespace korvan

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SheetRuns.h"
+#include "engine/Layout.h"
+#include "engine/Rect.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvan {
+
+// The figures of a processed layout that a person checks before cutting: the
+// runs of identical master plates and the totals. Every report takes its
+// totals from here.
+struct Summary {
+    std::vector<SheetRun> runs;
+    double sheetArea = 0; // mm², of one master plate
+    int sheets = 0;       // master plates used
+    int pieces = 0;
+    double coveredArea = 0;            // mm², of all master plates together
+    std::optional<Rect> largestOffcut; // of the last master plate, by area
+
+    double totalArea() const { return sheetArea * sheets; }
+    double wasteArea() const { return totalArea() - coveredArea; }
+    double coveredPercent() const { return CoveredPercent(coveredArea, totalArea()); }
+};
+
+// The summary of a layout cut with the given cutting thickness.
+Summary SummaryOf(const Layout& layout, double kerf);
+
+// The largest offcut (by area) of the last master plate, when it has one.
+std::optional<Rect> LargestOffcut(const Layout& layout, double kerf);
+
+// For people: the runs with the share of their area the pieces cover, then
+// the totals: master plates, pieces, covered and waste area, and the largest
+// offcut of the last master plate.
+std::string SummaryText(const Summary& summary);
+
+// SummaryText(SummaryOf(layout, kerf)).
+std::string LayoutSummary(const Layout& layout, double kerf);
+
+} // namespace korvan

@@ -1,0 +1,77 @@
+#include "report/Summary.h"
+
+#include "engine/classic/Process.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+
+namespace korvan {
+namespace {
+
+struct Piece {
+    int x, y, xSize, ySize;
+};
+
+// A layout of master plates 1000 x 1500 written piece by piece; each list is
+// one master plate.
+std::unique_ptr<Layout> LayoutOf(std::initializer_list<std::initializer_list<Piece>> sheets) {
+    auto layout = std::make_unique<Layout>();
+    int row = 0;
+    for (const auto& sheet : sheets) {
+        for (const Piece& p : sheet) {
+            for (auto [column, value] : {std::pair{PieceTable::XPosition, p.x},
+                                         {PieceTable::YPosition, p.y},
+                                         {PieceTable::XSize, p.xSize},
+                                         {PieceTable::YSize, p.ySize}})
+                layout->pieces.set(row, column, static_cast<std::int16_t>(value));
+            ++row;
+        }
+        ++layout->SheetCount;
+    }
+    layout->masterHeight = 1500;
+    layout->masterWidth = 1000;
+    return layout;
+}
+
+TEST(LayoutSummary, GroupsRunsOfIdenticalMasterPlates) {
+    // Plates 1, 2 and 4 hold the same pieces (plate 2 lists two of them the
+    // other way round); only neighbours form a run.
+    const Piece left{0, 0, 500, 750}, right{500, 0, 500, 750}, bottom{0, 750, 1000, 750},
+        half{0, 0, 500, 1500};
+    const auto layout =
+        LayoutOf({{left, right, bottom}, {left, bottom, right}, {half}, {left, right, bottom}});
+    EXPECT_EQ(LayoutSummary(*layout, 0), "Master plates 1-2 (2 ×): 100.0% covered\n"
+                                         "Master plate 3: 50.0% covered\n"
+                                         "Master plate 4: 100.0% covered\n"
+                                         "Master plates used: 4\n"
+                                         "Pieces: 10\n"
+                                         "Covered area: 5.250 m² (87.5%)\n"
+                                         "Waste area: 0.750 m² (12.5%)\n"
+                                         "Largest offcut of the last master plate: none\n");
+}
+
+TEST(LayoutSummary, ProcessedJobWithRunsAndItsLastOffcut) {
+    PlateTable plates;
+    plates.set(0, PlateTable::Quantity, 9);
+    plates.set(0, PlateTable::YSize, 750);
+    plates.set(0, PlateTable::XSize, 1000);
+    auto layout = std::make_unique<Layout>();
+    ASSERT_EQ(Process({plates, "1500", "1000", "0", false}, *layout).status,
+              ProcessStatus::Complete);
+    EXPECT_EQ(LayoutSummary(*layout, 0),
+              "Master plates 1-4 (4 ×): 100.0% covered\n"
+              "Master plate 5: 50.0% covered\n"
+              "Master plates used: 5\n"
+              "Pieces: 9\n"
+              "Covered area: 6.750 m² (90.0%)\n"
+              "Waste area: 0.750 m² (10.0%)\n"
+              "Largest offcut of the last master plate: 1000 x 750 mm\n");
+    EXPECT_EQ(LayoutSummary(Layout{}, 0), "Master plates used: 0\nPieces: 0\n"
+                                          "Covered area: 0.000 m² (0.0%)\n"
+                                          "Waste area: 0.000 m² (0.0%)\n"
+                                          "Largest offcut of the last master plate: none\n");
+}
+
+} // namespace
+} // namespace korvan
