@@ -15,6 +15,8 @@ const std::vector<KeysWindow::Entry>& KeysWindow::Entries() {
         {"F4", "PROCESS: place the plates"},
         {"F5", "PRINT: print the layout shown"},
         {"F6", "Fewest sheets: place the plates on as few master plates as found"},
+        {"F7", "Cut list of the layout shown, with a drawing of each master plate"},
+        {"F8", "Summary of the layout shown"},
         {"F9", "Import a parts list (CSV, TSV)"},
         {"F10", "EXIT: save the settings and end"},
         {"Esc", "Cancel the search for fewest sheets while it runs"},

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "CutListWindow.h"
 #include "DialogHost.h"
 #include "FewestSheetsCommand.h"
 #include "Form1.h"
@@ -10,8 +11,14 @@
 #include "PathJoin.h"
 #include "PreviewBox.h"
 #include "ProgressBarSink.h"
+#include "SummaryWindow.h"
 #include "files/PartsListFile.h"
 #include "output_qt/Export.h"
+#include "report/CutList.h"
+#include "report/LayoutCsv.h"
+#include "report/LayoutJson.h"
+#include "shared/FileAccess.h"
+#include "shared/LeadingNumber.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -161,6 +168,13 @@ QMenu* MainWindow::createFileMenu() {
                          [this] { exportPictures_Click("svg"); });
     needLayout_ << Entry(exports, QStringLiteral("P&NG pictures..."), "ExportPng",
                          [this] { exportPictures_Click("png"); });
+    exports->addSeparator();
+    needLayout_ << Entry(exports, QStringLiteral("&CSV..."), "ExportCsv",
+                         [this] { exportReport_Click("csv"); });
+    needLayout_ << Entry(exports, QStringLiteral("&JSON..."), "ExportJson",
+                         [this] { exportReport_Click("json"); });
+    needLayout_ << Entry(exports, QStringLiteral("Cut &list..."), "ExportCutList",
+                         [this] { exportReport_Click("txt"); });
     menu->addSeparator();
     Entry(menu, QStringLiteral("E&xit\tF10"), "Exit", [this] { Form1_->Exit1_Click(); });
     return menu;
@@ -175,6 +189,11 @@ QMenu* MainWindow::createLayoutMenu() {
     cancelAction_ = Entry(menu, QStringLiteral("&Cancel the search"), "CancelSearch",
                           Qt::Key_Escape, [this] { cancelSearch_Click(); });
     cancelAction_->setEnabled(false);
+    menu->addSeparator();
+    needLayout_ << Entry(menu, QStringLiteral("&Summary"), "Summary", Qt::Key_F8,
+                         [this] { summary_Click(); });
+    needLayout_ << Entry(menu, QStringLiteral("C&ut list"), "CutList", Qt::Key_F7,
+                         [this] { cutList_Click(); });
     menu->addSeparator();
     needLayout_ << Entry(menu, QStringLiteral("F&irst master plate"), "FirstSheet",
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp),
@@ -329,6 +348,67 @@ void MainWindow::exportPictures_Click(const char* extension) {
         QStringLiteral("Exported %1 to %2")
             .arg(MasterPlates(workspace_.layout.SheetCount), ReadablePath(folder)),
         10000);
+}
+
+// ---- Reports -------------------------------------------------------------------
+
+// The cutting thickness as the layout's settings give it, as the command line
+// reads it.
+double MainWindow::kerf() const {
+    return LeadingNumber(workspace_.settings.CutThickness);
+}
+
+void MainWindow::summary_Click() {
+    if (summary_ == nullptr) {
+        summary_ = new SummaryWindow(this);
+    }
+    summary_->showLayout(workspace_.layout, kerf());
+}
+
+void MainWindow::cutList_Click() {
+    if (cutList_ == nullptr) {
+        cutList_ = new CutListWindow(this);
+        cutList_->onSave = [this] { exportReport_Click("txt"); };
+    }
+    cutList_->showLayout(workspace_.layout, kerf());
+}
+
+void MainWindow::exportReport_Click(const char* kind) {
+    const std::string format = kind;
+    if (format == "csv") {
+        saveText(QStringLiteral("Export as CSV"), "csv", LayoutCsv(workspace_.layout));
+    } else if (format == "json") {
+        const Settings& s = workspace_.settings;
+        const JsonSettings settings{LeadingNumber(s.MasterHeight), LeadingNumber(s.MasterWidth),
+                                    kerf(), workspace_.rotatable};
+        const JsonProgram program{"Korvan", QCoreApplication::applicationVersion().toStdString()};
+        saveText(QStringLiteral("Export as JSON"), "json",
+                 LayoutJson(workspace_.layout, settings, program));
+    } else {
+        saveText(QStringLiteral("Export the cut list"), "txt", CutList(workspace_.layout, kerf()));
+    }
+}
+
+// A report written whole or not at all; a failure leaves any old file.
+void MainWindow::saveText(const QString& title, const char* extension, const std::string& text) {
+    const QString filter =
+        QStringLiteral("%1 files (*.%2)")
+            .arg(QString::fromLatin1(extension).toUpper(), QString::fromLatin1(extension));
+    const QString path =
+        hooks_.askPath(this, {PathQuestion::WriteFile, title, suggestedPath(extension), filter});
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path file = ToFilesystemPath(path);
+    if (const auto problem = ReplaceFileSafely(file, text)) {
+        MessageBox::critical(Form1_, UserMessage{"Cannot write the file\r\nFile " + PathText(file) +
+                                                     "\r\n" + ReasonLine(*problem) +
+                                                     "\r\nAny file of that name was left as "
+                                                     "it was; choose another place or name.",
+                                                 "Korvan File Saving"});
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Saved: %1").arg(ReadablePath(path)), 10000);
 }
 
 // ---- Help ----------------------------------------------------------------------

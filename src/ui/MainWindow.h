@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -16,11 +17,13 @@ class QMessageBox;
 
 namespace korvan::ui {
 
+class CutListWindow;
 class FewestSheetsCommand;
 class Form1;
 class Form2;
 class Form3;
 class KeysWindow;
+class SummaryWindow;
 
 // The program's window: the main form, unchanged, below a menu bar that
 // reaches what the form's buttons do not (fewest sheets, parts lists,
@@ -47,6 +50,8 @@ public:
     PrintCommand& printCommand() const { return *print_; }
     FewestSheetsCommand& fewestSheets() const { return *fewest_; }
     KeysWindow* keysWindow() const { return keys_; }
+    SummaryWindow* summaryWindow() const { return summary_; }
+    CutListWindow* cutListWindow() const { return cutList_; }
     QMessageBox* aboutBox() const { return about_; }
     // The status line's text: which layout is shown.
     QString status() const;
@@ -63,6 +68,9 @@ public:
     void savePartsList_Click();
     void exportPdf_Click();
     void exportPictures_Click(const char* extension);
+    void exportReport_Click(const char* kind);
+    void summary_Click();
+    void cutList_Click();
     void showSheet(int sheet);
     void keys_Click();
     void about_Click();
@@ -79,6 +87,8 @@ private:
     void layoutChanged();
     void showFewestSheets();
     QString suggestedPath(const char* extension) const;
+    double kerf() const;
+    void saveText(const QString& title, const char* extension, const std::string& text);
 
     Workspace& workspace_;
     Hooks hooks_;
@@ -87,13 +97,15 @@ private:
     std::unique_ptr<Form3> Form3_; // save dialog (SAVE, F3)
     std::unique_ptr<PrintCommand> print_;
     FewestSheetsCommand* fewest_ = nullptr;
-    QLabel* statusText_ = nullptr;    // status line: which layout is shown
-    KeysWindow* keys_ = nullptr;      // list of keys, made when first asked for
-    QMessageBox* about_ = nullptr;    // about box, made when first asked for
-    QList<QAction*> needLayout_;      // entries disabled until there is a layout
-    QAction* fewestAction_ = nullptr; // Layout > Fewest sheets (F6)
-    QAction* cancelAction_ = nullptr; // Layout > Cancel the search (Esc)
-    int processSheets_ = 0;           // master plates of the last PROCESS
+    QLabel* statusText_ = nullptr;     // status line: which layout is shown
+    KeysWindow* keys_ = nullptr;       // list of keys, made when first asked for
+    SummaryWindow* summary_ = nullptr; // summary of the layout shown, made when first asked for
+    CutListWindow* cutList_ = nullptr; // cut list of the layout shown, made when first asked for
+    QMessageBox* about_ = nullptr;     // about box, made when first asked for
+    QList<QAction*> needLayout_;       // entries disabled until there is a layout
+    QAction* fewestAction_ = nullptr;  // Layout > Fewest sheets (F6)
+    QAction* cancelAction_ = nullptr;  // Layout > Cancel the search (Esc)
+    int processSheets_ = 0;            // master plates of the last PROCESS
 };
 
 } // namespace korvan::ui

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 #include "WindowFixture.h"
 #include "dialogs/DialogFixture.h"
+#include "ui/CutListWindow.h"
 #include "ui/DialogHost.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
@@ -14,6 +15,7 @@
 #include "ui/Form7.h"
 #include "ui/KeysWindow.h"
 #include "ui/PrintCommand.h"
+#include "ui/SummaryWindow.h"
 #include "ui/Twips.h"
 
 #include <QDir>
@@ -362,6 +364,10 @@ private slots:
         MessageBox::setAutoAnswer(MessageBox::Cancel);
         ProgramFixture::key(Qt::Key_F4);
         SaveScreenshot(program.window.get(), QStringLiteral("menu-window"));
+        program.entry("Summary")->trigger();
+        SaveScreenshot(program.window->summaryWindow(), QStringLiteral("summary-window"));
+        program.entry("CutList")->trigger();
+        SaveScreenshot(program.window->cutListWindow(), QStringLiteral("cut-list-window"));
         program.entry("Keys")->trigger();
         SaveScreenshot(program.window->keysWindow(), QStringLiteral("keys-window"));
         const QString fault = UnreadableButton(

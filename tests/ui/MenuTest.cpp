@@ -7,6 +7,12 @@
 #include "dialogs/PrintFixture.h"
 #include "engine/fewest/FewestSheets.h"
 #include "output_qt/Export.h"
+#include "report/CutList.h"
+#include "report/LayoutCsv.h"
+#include "report/LayoutJson.h"
+#include "report/Summary.h"
+#include "ui/CutDrawing.h"
+#include "ui/CutListWindow.h"
 #include "ui/FewestSheetsCommand.h"
 #include "ui/FileList.h"
 #include "ui/Form2.h"
@@ -14,15 +20,18 @@
 #include "ui/KeysWindow.h"
 #include "ui/PlateGrid.h"
 #include "ui/PreviewBox.h"
+#include "ui/SummaryWindow.h"
 #include "ui/Twips.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -91,8 +100,10 @@ private slots:
             QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
             ProgramFixture::key(Qt::Key_Escape);
         }
-        const char* const needLayout[] = {"Print",      "ExportPdf",     "ExportSvg", "ExportPng",
-                                          "FirstSheet", "PreviousSheet", "NextSheet", "LastSheet"};
+        const char* const needLayout[] = {"Print",     "ExportPdf",  "ExportSvg",     "ExportPng",
+                                          "ExportCsv", "ExportJson", "ExportCutList", "Summary",
+                                          "CutList",   "FirstSheet", "PreviousSheet", "NextSheet",
+                                          "LastSheet"};
         for (const char* name : needLayout) {
             QVERIFY2(!p.entry(name)->isEnabled(), name);
         }
@@ -322,6 +333,49 @@ private slots:
             QCOMPARE(p.asked.last().kind, PathQuestion::Folder);
             QCOMPARE(QDir(p.answerPath).entryList(QDir::Files).size(), sheets);
         }
+    }
+
+    // F8 shows the command line's summary, F7 the cut list beside the master
+    // plate with its cuts numbered; they and the CSV and JSON go to files.
+    void reportsOfTheLayoutShown() {
+        QVERIFY(p.start());
+        FillMixedList(p);
+        MessageBox::setAutoAnswer(MessageBox::Cancel);
+        ProgramFixture::key(Qt::Key_F4);
+        const Layout& layout = p.workspace->layout;
+        QVERIFY(layout.SheetCount > 1);
+
+        ProgramFixture::key(Qt::Key_F8);
+        QVERIFY(p.window->summaryWindow()->isVisible());
+        QCOMPARE(p.window->summaryWindow()->text()->toPlainText(),
+                 QString::fromStdString(LayoutSummary(layout, 5)));
+
+        p.entry("CutList")->trigger();
+        CutListWindow* cuts = p.window->cutListWindow();
+        QVERIFY(cuts->isVisible());
+        QCOMPARE(cuts->list()->toPlainText(), QString::fromStdString(CutList(layout, 5)));
+        const std::vector<SheetRows> sheets = layout.sheets();
+        QCOMPARE(cuts->drawing()->cuts(), FindGuillotineCuts(layout, sheets.front(), 5)->cuts);
+        cuts->sheet()->setValue(layout.SheetCount);
+        QCOMPARE(cuts->drawing()->cuts(), FindGuillotineCuts(layout, sheets.back(), 5)->cuts);
+        p.answerPath = p.path(QStringLiteral("Cuts.txt"));
+        QTest::mouseClick(cuts->findChild<QPushButton*>(QStringLiteral("Save")), Qt::LeftButton);
+        QCOMPARE(ReadAll(p.answerPath), QByteArray::fromStdString(CutList(layout, 5)));
+
+        p.answerPath = p.path(QStringLiteral("Layout.csv"));
+        p.entry("ExportCsv")->trigger();
+        QCOMPARE(ReadAll(p.answerPath), QByteArray::fromStdString(LayoutCsv(layout)));
+        p.answerPath = p.path(QStringLiteral("Layout.json"));
+        p.entry("ExportJson")->trigger();
+        QCOMPARE(ReadAll(p.answerPath),
+                 QByteArray::fromStdString(
+                     LayoutJson(layout, {1500, 1000, 5, false},
+                                {"Korvan", QCoreApplication::applicationVersion().toStdString()})));
+        // A place that cannot be written: said so, nothing written.
+        p.answerPath = p.path(QStringLiteral("no such folder/Layout.csv"));
+        p.entry("ExportCsv")->trigger();
+        QCOMPARE(MessageBox::lastShown().title, QStringLiteral("Korvan File Saving"));
+        QVERIFY(!QFile::exists(p.answerPath));
     }
 
     // The keys window lists the form's keys and every key of the menus.
