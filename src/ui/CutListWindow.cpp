@@ -28,6 +28,8 @@ CutListWindow::CutListWindow(QWidget* parent) : QDialog(parent) {
     List->setMinimumWidth(List->fontMetrics().horizontalAdvance(QString(100, QLatin1Char('x'))));
     Save = new QPushButton(QStringLiteral("&Save..."), this);
     Save->setObjectName(QStringLiteral("Save"));
+    Print = new QPushButton(QStringLiteral("&Print..."), this);
+    Print->setObjectName(QStringLiteral("Print"));
     Close = new QPushButton(QStringLiteral("Close"), this);
     Close->setObjectName(QStringLiteral("Close"));
 
@@ -45,6 +47,7 @@ CutListWindow::CutListWindow(QWidget* parent) : QDialog(parent) {
     panes->addWidget(List, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(Print);
     buttons->addWidget(Save);
     buttons->addWidget(Close);
     auto* layout = new QVBoxLayout(this);
@@ -55,6 +58,11 @@ CutListWindow::CutListWindow(QWidget* parent) : QDialog(parent) {
     connect(Save, &QPushButton::clicked, this, [this] {
         if (onSave) {
             onSave();
+        }
+    });
+    connect(Print, &QPushButton::clicked, this, [this] {
+        if (onPrint) {
+            onPrint();
         }
     });
     connect(Close, &QPushButton::clicked, this, &QDialog::close);

@@ -27,8 +27,8 @@ public:
     // Draws master plate `sheet` (1 ... SheetCount).
     void showSheet(int sheet);
 
-    // Save: the main window asks where and writes the list.
-    std::function<void()> onSave;
+    // Save and Print: the main window asks where and writes or prints the list.
+    std::function<void()> onSave, onPrint;
 
     QPlainTextEdit* list() const { return List; }
     CutDrawing* drawing() const { return Drawing; }
@@ -41,6 +41,7 @@ private:
     CutDrawing* Drawing = nullptr;  // the master plate with its numbered cuts
     QPlainTextEdit* List = nullptr; // the cut list of every master plate
     QPushButton* Save = nullptr;    // writes the cut list as a text file
+    QPushButton* Print = nullptr;   // prints the cut list
     QPushButton* Close = nullptr;   // closes the window
 };
 

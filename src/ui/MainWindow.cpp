@@ -25,11 +25,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <variant>
 
 namespace korvan::ui {
@@ -369,8 +372,29 @@ void MainWindow::cutList_Click() {
     if (cutList_ == nullptr) {
         cutList_ = new CutListWindow(this);
         cutList_->onSave = [this] { exportReport_Click("txt"); };
+        cutList_->onPrint = [this] { printCutList(); };
     }
     cutList_->showLayout(workspace_.layout, kerf());
+}
+
+// On the default printer, or without one in a PDF file, as PRINT does.
+void MainWindow::printCutList() {
+    const std::unique_ptr<QPrinter> printer = print_->choosePrinter();
+    if (!printer) {
+        return;
+    }
+    QTextDocument document;
+    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    document.setPlainText(QString::fromStdString(CutList(workspace_.layout, kerf())));
+    document.print(printer.get());
+    if (printer->printerState() == QPrinter::Error) {
+        const QString where =
+            printer->outputFileName().isEmpty()
+                ? QStringLiteral("The printer %1 cannot be used.").arg(printer->printerName())
+                : QStringLiteral("Error writing file\nFile %1")
+                      .arg(QDir::toNativeSeparators(printer->outputFileName()));
+        MessageBox::critical(Form1_, where);
+    }
 }
 
 void MainWindow::exportReport_Click(const char* kind) {

@@ -71,6 +71,7 @@ public:
     void exportReport_Click(const char* kind);
     void summary_Click();
     void cutList_Click();
+    void printCutList();
     void showSheet(int sheet);
     void keys_Click();
     void about_Click();

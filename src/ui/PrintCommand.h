@@ -50,8 +50,11 @@ public:
     // The print window, once PRINT has shown it.
     Form6* form6() const { return Form6_.get(); }
 
-private:
+    // The default printer, or without one a PDF file if the user wants one;
+    // nothing when the user wants neither. Other printouts use it too.
     std::unique_ptr<QPrinter> choosePrinter();
+
+private:
     void printPages(QPrinter& printer);
 
     Workspace& workspace_;

@@ -362,6 +362,11 @@ private slots:
         QTest::mouseClick(cuts->findChild<QPushButton*>(QStringLiteral("Save")), Qt::LeftButton);
         QCOMPARE(ReadAll(p.answerPath), QByteArray::fromStdString(CutList(layout, 5)));
 
+        // Without a printer the cut list goes to a PDF file, as PRINT's pages do.
+        MessageBox::setAutoAnswer(MessageBox::Ok);
+        QTest::mouseClick(cuts->findChild<QPushButton*>(QStringLiteral("Print")), Qt::LeftButton);
+        QVERIFY(PdfPageText(p.printedPdf, 1).contains(QStringLiteral("Master plate 1:")));
+
         p.answerPath = p.path(QStringLiteral("Layout.csv"));
         p.entry("ExportCsv")->trigger();
         QCOMPARE(ReadAll(p.answerPath), QByteArray::fromStdString(LayoutCsv(layout)));
