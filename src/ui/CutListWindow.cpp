@@ -69,6 +69,13 @@ CutListWindow::CutListWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void CutListWindow::showLayout(const Layout& layout, double kerf) {
+    setLayout(layout, kerf);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CutListWindow::setLayout(const Layout& layout, double kerf) {
     layout_ = &layout;
     kerf_ = kerf;
     List->setPlainText(QString::fromStdString(CutList(layout, kerf)));
@@ -78,9 +85,6 @@ void CutListWindow::showLayout(const Layout& layout, double kerf) {
         Sheet->setValue(1);
     }
     showSheet(1);
-    show();
-    raise();
-    activateWindow();
 }
 
 // A master plate the edge-to-edge cuts cannot take apart is drawn without cuts;

@@ -24,6 +24,8 @@ public:
 
     // Shows the cut list of `layout` cut with `kerf`, from the first master plate.
     void showLayout(const Layout& layout, double kerf);
+    // The same without showing the window: a new layout while it is open.
+    void setLayout(const Layout& layout, double kerf);
     // Draws master plate `sheet` (1 ... SheetCount).
     void showSheet(int sheet);
 

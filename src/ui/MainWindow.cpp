@@ -223,10 +223,18 @@ QMenu* MainWindow::createHelpMenu() {
     return menu;
 }
 
+// The entries that need a layout follow it, and so do the report windows
+// that are open.
 void MainWindow::layoutChanged() {
     const bool shown = workspace_.layout.processed();
     for (QAction* action : needLayout_) {
         action->setEnabled(shown);
+    }
+    if (summary_ != nullptr && summary_->isVisible()) {
+        summary_->setLayout(workspace_.layout, kerf());
+    }
+    if (cutList_ != nullptr && cutList_->isVisible()) {
+        cutList_->setLayout(workspace_.layout, kerf());
     }
 }
 

@@ -26,8 +26,12 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-void SummaryWindow::showLayout(const Layout& layout, double kerf) {
+void SummaryWindow::setLayout(const Layout& layout, double kerf) {
     Text->setPlainText(QString::fromStdString(LayoutSummary(layout, kerf)));
+}
+
+void SummaryWindow::showLayout(const Layout& layout, double kerf) {
+    setLayout(layout, kerf);
     show();
     raise();
     activateWindow();

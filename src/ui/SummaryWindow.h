@@ -19,6 +19,8 @@ public:
 
     // Shows the summary of `layout` cut with `kerf`.
     void showLayout(const Layout& layout, double kerf);
+    // The same without showing the window: a new layout while it is open.
+    void setLayout(const Layout& layout, double kerf);
 
     QPlainTextEdit* text() const { return Text; }
 

@@ -370,6 +370,16 @@ private slots:
         p.answerPath = p.path(QStringLiteral("Layout.csv"));
         p.entry("ExportCsv")->trigger();
         QCOMPARE(ReadAll(p.answerPath), QByteArray::fromStdString(LayoutCsv(layout)));
+
+        // A new layout while the windows are open: they show it.
+        p.setPlates({{1, 600, 400}});
+        MessageBox::setAutoAnswer(MessageBox::Cancel);
+        p.entry("Process")->trigger();
+        QCOMPARE(p.window->summaryWindow()->text()->toPlainText(),
+                 QString::fromStdString(LayoutSummary(layout, 5)));
+        QCOMPARE(cuts->list()->toPlainText(), QString::fromStdString(CutList(layout, 5)));
+        QCOMPARE(cuts->sheet()->maximum(), 1);
+        MessageBox::setAutoAnswer(MessageBox::Ok);
         p.answerPath = p.path(QStringLiteral("Layout.json"));
         p.entry("ExportJson")->trigger();
         QCOMPARE(ReadAll(p.answerPath),
