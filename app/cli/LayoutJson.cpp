@@ -21,11 +21,11 @@ Json Number(double value) {
     return value;
 }
 
-Json Rectangle(const Area& a) {
+Json Rectangle(const Rect& a) {
     return {{"x", Number(a.x)},
             {"y", Number(a.y)},
-            {"x_size", Number(a.width)},
-            {"y_size", Number(a.height)}};
+            {"x_size", Number(a.xSize)},
+            {"y_size", Number(a.ySize)}};
 }
 
 Json CutsOf(const std::optional<SheetCuts>& cuts) {
@@ -49,7 +49,7 @@ Json CutsOf(const std::optional<SheetCuts>& cuts) {
 Json OffcutsOf(const std::optional<SheetCuts>& cuts) {
     Json list = Json::array();
     if (cuts)
-        for (const Area& offcut : cuts->offcuts)
+        for (const Rect& offcut : cuts->offcuts)
             list.push_back(Rectangle(offcut));
     return list;
 }
@@ -61,7 +61,7 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf,
         Json entry = {{"piece", piece.row}};
         entry.update(Rectangle(piece.area));
         pieces.push_back(std::move(entry));
-        covered += piece.area.width * piece.area.height;
+        covered += AreaOf(piece.area);
     }
     const auto cuts = FindGuillotineCuts(layout, rows, kerf);
     return {{"sheet", number},
@@ -110,8 +110,8 @@ std::string LayoutJson(const Layout& layout, const JsonSettings& settings) {
                        {"covered_area", Number(covered)},
                        {"waste_area", Number(total - covered)},
                        {"covered_percent", CoveredPercent(covered, total)},
-                       {"largest_offcut", offcut ? Json{{"x_size", Number(offcut->width)},
-                                                        {"y_size", Number(offcut->height)}}
+                       {"largest_offcut", offcut ? Json{{"x_size", Number(offcut->xSize)},
+                                                        {"y_size", Number(offcut->ySize)}}
                                                  : Json(nullptr)},
                        {"runs", std::move(runs)}}},
                      {"sheets", std::move(sheets)}};

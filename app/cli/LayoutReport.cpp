@@ -15,8 +15,8 @@ std::string Size(double width, double height) {
     return Millimetres(width) + " x " + Millimetres(height);
 }
 
-std::string Size(const Area& a) {
-    return Size(a.width, a.height);
+std::string Size(const Rect& a) {
+    return Size(a.xSize, a.ySize);
 }
 
 std::string Formatted(const char* format, double value) {
@@ -103,15 +103,14 @@ std::string LayoutCsv(const Layout& layout) {
     return csv;
 }
 
-std::optional<Area> LargestOffcut(const Layout& layout, double kerf) {
+std::optional<Rect> LargestOffcut(const Layout& layout, double kerf) {
     if (!layout.processed())
         return std::nullopt;
     const auto cuts = FindGuillotineCuts(layout, layout.sheets().back(), kerf);
     if (!cuts || cuts->offcuts.empty())
         return std::nullopt;
-    return *std::max_element(
-        cuts->offcuts.begin(), cuts->offcuts.end(),
-        [](const Area& a, const Area& b) { return a.width * a.height < b.width * b.height; });
+    return *std::max_element(cuts->offcuts.begin(), cuts->offcuts.end(),
+                             [](const Rect& a, const Rect& b) { return AreaOf(a) < AreaOf(b); });
 }
 
 std::string LayoutSummary(const Layout& layout, double kerf) {

@@ -22,7 +22,7 @@ std::string LayoutSummary(const Layout& layout, double kerf);
 std::string CutList(const Layout& layout, double kerf);
 
 // The largest offcut (by area) of the last master plate, when it has one.
-std::optional<Area> LargestOffcut(const Layout& layout, double kerf);
+std::optional<Rect> LargestOffcut(const Layout& layout, double kerf);
 
 // A length in mm: whole numbers without decimals, others with one.
 std::string Millimetres(double value);
