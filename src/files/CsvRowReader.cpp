@@ -1,5 +1,7 @@
 #include "CsvRowReader.h"
 
+#include <new>
+
 namespace korvan {
 namespace {
 
@@ -41,43 +43,62 @@ CsvRowReader::Result CsvRowReader::read(std::string_view text,
         ++line_;
         const std::string_view chunk = text.substr(start, end - start);
         if (csv_parse(&parser_, chunk.data(), chunk.size(), AddField, AddRow, this) != chunk.size())
-            return stopped_ ? Result::Stopped : Result::Unreadable;
+            return failure();
         if (stopped_)
-            return Result::Stopped;
+            return failure();
         start = end;
     }
     if (csv_fini(&parser_, AddField, AddRow, this) != 0)
-        return Result::Unreadable;
-    return stopped_ ? Result::Stopped : Result::Done;
+        return failure();
+    return stopped_ ? failure() : Result::Done;
+}
+
+// Nothing may be thrown through libcsv's C code: a callback that runs out of
+// memory stops the reading, and the reader throws once libcsv has returned.
+CsvRowReader::Result CsvRowReader::failure() {
+    if (outOfMemory_ || csv_error(&parser_) == CSV_ENOMEM)
+        throw std::bad_alloc();
+    return stopped_ ? Result::Stopped : Result::Unreadable;
 }
 
 void CsvRowReader::AddField(void* field, std::size_t size, void* self) {
     auto& reader = *static_cast<CsvRowReader*>(self);
-    const std::string_view raw =
-        size == 0 ? std::string_view() : std::string_view(static_cast<const char*>(field), size);
-    const std::size_t column = reader.column_++;
-    if (column == 0)
-        reader.row_.line = reader.line_ - LineBreaks(raw);
-    const std::size_t first = raw.find_first_not_of(Blanks);
-    if (reader.stopped_ || first == std::string_view::npos)
-        return;
-    if (column >= reader.keptColumns_ && reader.row_.beyond)
-        return;
-    const std::size_t last = raw.find_last_not_of(Blanks);
-    CsvValue value{column, reader.line_ - LineBreaks(raw.substr(first)),
-                   std::string(raw.substr(first, last - first + 1))};
-    if (column >= reader.keptColumns_)
-        reader.row_.beyond = std::move(value);
-    else
-        reader.row_.values.push_back(std::move(value));
+    try {
+        reader.addField(size == 0 ? std::string_view()
+                                  : std::string_view(static_cast<const char*>(field), size));
+    } catch (const std::bad_alloc&) {
+        reader.outOfMemory_ = reader.stopped_ = true;
+    }
 }
 
 void CsvRowReader::AddRow(int, void* self) {
     auto& reader = *static_cast<CsvRowReader*>(self);
-    if (!reader.stopped_ && !(*reader.take_)(reader.row_))
-        reader.stopped_ = true;
+    try {
+        if (!reader.stopped_ && !(*reader.take_)(reader.row_))
+            reader.stopped_ = true;
+    } catch (const std::bad_alloc&) {
+        reader.outOfMemory_ = reader.stopped_ = true;
+    }
     reader.row_ = CsvRow{};
     reader.column_ = 0;
+}
+
+void CsvRowReader::addField(std::string_view raw) {
+    const std::size_t column = column_++;
+    if (column == 0)
+        row_.line = line_ - LineBreaks(raw);
+    const std::size_t first = raw.find_first_not_of(Blanks);
+    if (stopped_ || first == std::string_view::npos)
+        return;
+    if (column >= keptColumns_ && row_.beyond)
+        return;
+    const std::size_t last = raw.find_last_not_of(Blanks);
+    CsvValue value{column, line_ - LineBreaks(raw.substr(first)),
+                   std::string(raw.substr(first, last - first + 1))};
+    if (column >= keptColumns_)
+        row_.beyond = std::move(value);
+    else
+        row_.values.push_back(std::move(value));
 }
 
 } // namespace korvan

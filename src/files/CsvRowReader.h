@@ -45,13 +45,16 @@ public:
     enum class Result { Done, Stopped, Unreadable };
     // Hands each row to `take` until it returns false. Unreadable when a
     // quoted value is not closed or has text after its closing quote; line()
-    // is then the line where that shows.
+    // is then the line where that shows. Throws std::bad_alloc when memory
+    // runs out.
     Result read(std::string_view text, const std::function<bool(const CsvRow&)>& take);
     int line() const { return line_; }
 
 private:
+    Result failure();
     static void AddField(void* field, std::size_t size, void* self);
     static void AddRow(int, void* self);
+    void addField(std::string_view raw);
 
     csv_parser parser_{};
     int line_ = 0;
@@ -60,6 +63,7 @@ private:
     CsvRow row_;
     const std::function<bool(const CsvRow&)>* take_ = nullptr;
     bool stopped_ = false;
+    bool outOfMemory_ = false;
 };
 
 } // namespace korvan

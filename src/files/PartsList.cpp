@@ -19,6 +19,7 @@ std::variant<PartsList, Problem> Read(std::string_view bytes) {
     CsvRowReader reader(text.separator(), text.firstLine());
     PartsListBuilder builder(text.separator());
     std::optional<Problem> problem;
+    reader.keepColumns(builder.keptColumns());
     const auto result = reader.read(text.text(), [&](const CsvRow& row) {
         problem = builder.take(row);
         reader.keepColumns(builder.keptColumns());
@@ -38,8 +39,8 @@ std::variant<PartsList, PartsListProblem> ReadPartsList(std::string_view bytes) 
     try {
         return Read(bytes);
     } catch (const std::bad_alloc&) {
-        return Problem{0, "there is not enough memory to read it. Close other programs, or "
-                          "split the list, and try again."};
+        return Problem{0, "there is not enough memory to read it; split it into smaller "
+                          "lists or close other programs."};
     }
 }
 

@@ -35,14 +35,15 @@ const CsvValue* ValueAt(const CsvRow& row, std::optional<std::size_t> column) {
 }
 
 // A name written over several lines of a cell is one line in every output.
-std::string OneLine(const std::string& text) {
-    std::string line;
+std::string OneLine(std::string text) {
+    std::size_t kept = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
             continue;
-        line += text[at] == '\r' || text[at] == '\n' ? ' ' : text[at];
+        text[kept++] = text[at] == '\r' || text[at] == '\n' ? ' ' : text[at];
     }
-    return line;
+    text.resize(kept);
+    return text;
 }
 
 std::string Ordinal(std::size_t column) {

@@ -23,12 +23,23 @@ std::string Key(std::string_view word) {
     return key;
 }
 
+// The header words as they are compared, folded once.
+const std::vector<std::pair<std::string, PartsColumn>>& Keys() {
+    static const auto keys = [] {
+        std::vector<std::pair<std::string, PartsColumn>> all;
+        for (const PartsColumnWords& entry : ColumnWords())
+            for (std::string_view word : entry.words)
+                all.emplace_back(Key(word), entry.column);
+        return all;
+    }();
+    return keys;
+}
+
 std::optional<PartsColumn> ColumnOfWord(std::string_view word) {
     const std::string key = Key(word);
-    for (const PartsColumnWords& entry : ColumnWords())
-        for (std::string_view known : entry.words)
-            if (Key(known) == key)
-                return entry.column;
+    for (const auto& [known, column] : Keys())
+        if (known == key)
+            return column;
     return std::nullopt;
 }
 
@@ -77,7 +88,7 @@ std::string FoundValues(const CsvRow& header) {
     for (std::size_t k = 0; k < header.values.size() && k < Shown; ++k)
         found += (k == 0 ? "" : ", ") + Quoted(header.values[k].text);
     if (header.values.size() > Shown)
-        found += ", ...";
+        found += " and " + std::to_string(header.values.size() - Shown) + " more";
     return found;
 }
 

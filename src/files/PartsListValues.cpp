@@ -85,9 +85,15 @@ std::optional<std::string> Shifted(std::string_view number, int shift) {
            fraction.substr(static_cast<std::size_t>(shift)) + "0";
 }
 
-bool IsOneOf(const std::string& key, const std::vector<std::string_view>& words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](std::string_view word) { return Folded(word) == key; });
+std::vector<std::string> FoldedAll(const std::vector<std::string_view>& words) {
+    std::vector<std::string> folded;
+    for (std::string_view word : words)
+        folded.push_back(Folded(word));
+    return folded;
+}
+
+bool IsOneOf(const std::string& key, const std::vector<std::string>& words) {
+    return std::find(words.begin(), words.end(), key) != words.end();
 }
 
 } // namespace
@@ -166,10 +172,12 @@ const std::vector<std::string_view>& PartsListValues::FixedWords() {
 }
 
 std::variant<Grain, std::string> PartsListValues::grain(std::string_view text) {
+    static const std::vector<std::string> free = FoldedAll(FreeWords());
+    static const std::vector<std::string> fixed = FoldedAll(FixedWords());
     const std::string key = Folded(text);
-    if (key.empty() || IsOneOf(key, FreeWords()))
+    if (key.empty() || IsOneOf(key, free))
         return Grain::Free;
-    if (IsOneOf(key, FixedWords()))
+    if (IsOneOf(key, fixed))
         return Grain::Fixed;
     return "the grain " + Quoted(text) +
            " is not understood; write yes (or length, fixed) when the part must not turn, and "
