@@ -91,6 +91,13 @@ TEST(PartsList, RefusesWithTheLineAndTheReason) {
          "unit may follow the word; length is the Y size, width the X size."},
         {"aantal,lengte,breedte,Aantal\n",
          "line 1: the header row names the column \"aantal\" twice."},
+        {"Part,Description,Qty,Length,Width\n",
+         "line 1: the header row has two columns for the name, \"Part\" and \"Description\"; "
+         "rename or remove one of them."},
+        {"qty,length,width\n\"1,000\",800,500\n",
+         "line 2: \"1,000\" could be 1000 or 1; write it without a thousands separator."},
+        {"2;1.200.000;400\n",
+         "line 1: \"1.200.000\" has more than one point; write it without a thousands separator."},
         {sizes, "line 101: this is the 101st different size; a layout holds at most 100."},
         {"9999,10,10\n1,10,10\n1,20,20\n",
          "line 3: the list reaches 10001 pieces here; at most 10000 can be placed."},
