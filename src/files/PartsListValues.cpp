@@ -61,13 +61,13 @@ std::string Readings(std::string_view number) {
     return grouped + " or " + decimal;
 }
 
-// One comma with one to three digits before it and three after, as a
-// thousands separator stands.
+// One comma with one to three digits before it, not starting with 0, and
+// three after, as a thousands separator stands ("0,125" is a fraction).
 bool CouldBeGrouped(std::string_view number) {
     if (!number.empty() && (number.front() == '-' || number.front() == '+'))
         number.remove_prefix(1);
     const std::size_t comma = number.find(',');
-    return comma >= 1 && comma <= 3 && number.size() == comma + 4 &&
+    return comma >= 1 && comma <= 3 && number.front() != '0' && number.size() == comma + 4 &&
            std::all_of(number.begin(), number.end(), [](char c) { return IsDigit(c) || c == ','; });
 }
 
