@@ -23,6 +23,9 @@ CsvRowReader::CsvRowReader(char separator, int firstLine) : line_(firstLine - 1)
     csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
     csv_set_delim(&parser_, static_cast<unsigned char>(separator));
     csv_set_space_func(&parser_, [](unsigned char c) { return c == ' ' ? 1 : 0; });
+    // libcsv grows its value buffer by this much at a time; its 128 bytes
+    // would copy a long value over and over.
+    csv_set_blk_size(&parser_, 64 * 1024);
 }
 
 CsvRowReader::~CsvRowReader() {
