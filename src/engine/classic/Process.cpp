@@ -14,6 +14,9 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
     if (input.plates.at(0, PlateTable::YSize) == 0)
         return {ProcessStatus::NothingToDo, std::nullopt};
 
+    // The one place the settings texts are read: the layout records the
+    // numbers, and everything after (the fewest-sheets search, the reports)
+    // reads them there.
     const PlacementSettings settings{LeadingNumber(input.MasterHeight),
                                      LeadingNumber(input.MasterWidth),
                                      LeadingNumber(input.CutThickness), input.rotatable};
@@ -30,8 +33,7 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
 
     layout.pieces = work->pieces;
     layout.SheetCount = result.SheetCount;
-    layout.masterHeight = settings.masterHeight;
-    layout.masterWidth = settings.masterWidth;
+    static_cast<PlacementSettings&>(layout) = settings;
     return {ProcessStatus::Complete, std::nullopt};
 }
 
