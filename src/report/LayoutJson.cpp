@@ -94,7 +94,7 @@ Json SummaryJson(const Summary& summary) {
 
 } // namespace
 
-std::string LayoutJson(const Layout& layout, const JsonSettings& settings,
+std::string LayoutJson(const Layout& layout, const PlacementSettings& settings,
                        const JsonProgram& program) {
     const Summary summary = SummaryOf(layout, settings.kerf);
     Json sheets = Json::array();

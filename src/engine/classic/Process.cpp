@@ -10,16 +10,27 @@
 
 namespace korvan {
 
+ProcessInput ProcessInputOf(const Workspace& workspace) {
+    const Settings& s = workspace.settings;
+    return {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable};
+}
+
+PlacementSettings ReadPlacementSettings(const ProcessInput& input) {
+    return {LeadingNumber(input.MasterHeight), LeadingNumber(input.MasterWidth),
+            LeadingNumber(input.CutThickness), input.rotatable};
+}
+
+PlacementSettings ReadPlacementSettings(const Workspace& workspace) {
+    return ReadPlacementSettings(ProcessInputOf(workspace));
+}
+
 ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* progress) {
     if (input.plates.at(0, PlateTable::YSize) == 0)
         return {ProcessStatus::NothingToDo, std::nullopt};
 
-    // The one place the settings texts are read: the layout records the
-    // numbers, and everything after (the fewest-sheets search, the reports)
-    // reads them there.
-    const PlacementSettings settings{LeadingNumber(input.MasterHeight),
-                                     LeadingNumber(input.MasterWidth),
-                                     LeadingNumber(input.CutThickness), input.rotatable};
+    // The layout records the numbers, and everything after (the fewest-sheets
+    // search, the reports) reads them there.
+    const PlacementSettings settings = ReadPlacementSettings(input);
     if (auto refusal = CheckProcessLimits(input.plates, settings))
         return {ProcessStatus::Refused, std::move(refusal)};
 
@@ -38,10 +49,7 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
 }
 
 ProcessResult Process(Workspace& workspace, ProgressSink* progress) {
-    const Settings& s = workspace.settings;
-    return Process(
-        {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable},
-        workspace.layout, progress);
+    return Process(ProcessInputOf(workspace), workspace.layout, progress);
 }
 
 } // namespace korvan

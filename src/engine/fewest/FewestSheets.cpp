@@ -59,10 +59,7 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
 
 ProcessResult ProcessFewestSheets(Workspace& workspace, const FewestSheetsOptions& options,
                                   ProgressSink* progress) {
-    const Settings& s = workspace.settings;
-    return ProcessFewestSheets(
-        {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable},
-        workspace.layout, options, progress);
+    return ProcessFewestSheets(ProcessInputOf(workspace), workspace.layout, options, progress);
 }
 
 } // namespace korvan
