@@ -7,7 +7,6 @@
 #include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/SheetBounds.h"
 #include "files/LayoutFile.h"
-#include "shared/LeadingNumber.h"
 
 #include <algorithm>
 #include <chrono>
@@ -54,13 +53,12 @@ void Report(const std::filesystem::path& file, const FewestSheetsOptions& option
         std::printf("%-28s not processed\n", file.filename().c_str());
         return;
     }
-    const SheetProblem problem = MakeSheetProblem(data.plates, LeadingNumber(data.MasterHeight),
-                                                  LeadingNumber(data.MasterWidth),
-                                                  LeadingNumber(data.CutThickness), data.rotatable);
+    // The settings as the engines read them, recorded in the layout.
+    const SheetProblem problem = MakeSheetProblem(
+        data.plates, fewest->masterHeight, fewest->masterWidth, fewest->kerf, fewest->rotatable);
     const int area = AreaBound(problem);
     const int lower = LowerBound(problem);
-    const auto fault =
-        CheckLayout(*fewest, data.plates, LeadingNumber(data.CutThickness), data.rotatable);
+    const auto fault = CheckLayout(*fewest, data.plates, fewest->kerf, fewest->rotatable);
     std::printf("%-28s %7d %7d %7d %7d %8.3f%s\n", file.filename().c_str(), classic->SheetCount,
                 fewest->SheetCount, area, lower, seconds, fault ? (" " + *fault).c_str() : "");
     t.classic += classic->SheetCount;

@@ -1,7 +1,9 @@
 // The parts-list reader on arbitrary bytes: it must end without a fault, and a
-// list it accepts must be one that a layout file carries and PROCESS takes: at
-// most 100 distinct sizes of 1 to 32767 mm followed by an empty row, at most
-// 10000 pieces in all, and a layout file written from it reads back the same.
+// list it accepts must be one that a layout file carries and PROCESS takes: 1
+// to 100 different parts (name, grain and sizes) of 1 to 32767 mm, at most
+// 10000 pieces in all, names on one line and only where the list has a name
+// column, grain only where it has a grain column; and a layout file written
+// from it reads back the same.
 #include "files/LayoutFile.h"
 #include "files/PartsList.h"
 
@@ -9,32 +11,50 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace {
+
+using korvan::Part;
+
+bool Valid(const Part& part, const korvan::PartsList& list) {
+    return part.quantity >= 1 && part.length >= 1 && part.length <= 32767 && part.width >= 1 &&
+           part.width <= 32767 && part.name.find_first_of("\r\n") == std::string::npos &&
+           (list.hasNames || part.name.empty()) &&
+           (list.hasGrain || part.grain == korvan::Grain::Free);
+}
+
+bool SamePart(const Part& one, const Part& other) {
+    return one.name == other.name && one.grain == other.grain && one.length == other.length &&
+           one.width == other.width;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace korvan;
     const auto read = ReadPartsList({reinterpret_cast<const char*>(data), size});
     const auto* list = std::get_if<PartsList>(&read);
     if (list == nullptr)
         return 0;
-    const PlateTable& plates = list->plates;
+    const auto& parts = list->parts;
     int pieces = 0;
-    for (int row = 0; row < list->types; ++row) {
-        const int quantity = plates.at(row, PlateTable::Quantity);
-        const int y = plates.at(row, PlateTable::YSize);
-        const int x = plates.at(row, PlateTable::XSize);
-        if (quantity < 1 || y < 1 || x < 1)
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (!Valid(parts[k], *list))
             std::abort();
-        for (int other = 0; other < row; ++other)
-            if (plates.at(other, PlateTable::YSize) == y &&
-                plates.at(other, PlateTable::XSize) == x)
+        for (std::size_t other = 0; other < k; ++other)
+            if (SamePart(parts[k], parts[other]))
                 std::abort();
-        pieces += quantity;
+        pieces += parts[k].quantity;
     }
-    if (list->types < 1 || list->types > 100 || pieces != list->pieces || pieces > 10000)
+    if (parts.empty() || parts.size() > 100 || pieces != list->pieces() || pieces > 10000)
         std::abort();
-    for (int column = 0; column < PlateTable::Columns; ++column)
-        for (int row = list->types; row < PlateTable::Rows; ++row)
-            if (plates.at(row, column) != 0)
-                std::abort();
+    const PlateTable plates = list->plates();
+    for (int row = 0; row < PlateTable::Rows; ++row) {
+        const bool part = row < static_cast<int>(parts.size());
+        if (plates.at(row, PlateTable::Quantity) != (part ? parts[row].quantity : 0) ||
+            plates.at(row, PlateTable::YSize) != (part ? parts[row].length : 0) ||
+            plates.at(row, PlateTable::XSize) != (part ? parts[row].width : 0))
+            std::abort();
+    }
     const LayoutData layout{false, "5", "1500", "1000", plates};
     const LayoutBytes written = WriteLayout(layout);
     const auto back = ReadLayout(written.bytes);

@@ -83,7 +83,7 @@ std::optional<LayoutData> LoadPartsList(const std::string& input, std::istream& 
                "written.\n";
         return std::nullopt;
     }
-    return LayoutData{false, "5", "1500", "1000", std::get<PartsList>(read).plates};
+    return LayoutData{false, "5", "1500", "1000", std::get<PartsList>(read).plates()};
 }
 
 void ApplySettings(const SettingsOptions& settings, LayoutData& data) {

@@ -12,7 +12,6 @@
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
 #include "report/Summary.h"
-#include "shared/LeadingNumber.h"
 
 #include <memory>
 #include <ostream>
@@ -23,15 +22,11 @@ namespace {
 
 // What goes to standard output: the CSV, the cut list or the JSON document.
 std::string MainOutput(const ProcessOptions& options, const Workspace& workspace) {
-    const Settings& s = workspace.settings;
-    const double kerf = LeadingNumber(s.CutThickness);
+    const PlacementSettings settings = ReadPlacementSettings(workspace);
     if (options.json)
-        return LayoutJson(workspace.layout,
-                          {LeadingNumber(s.MasterHeight), LeadingNumber(s.MasterWidth), kerf,
-                           workspace.rotatable},
-                          {"korvan-cli", ProgramVersion});
+        return LayoutJson(workspace.layout, settings, {"korvan-cli", ProgramVersion});
     if (options.cuts)
-        return CutList(workspace.layout, kerf);
+        return CutList(workspace.layout, settings.kerf);
     return LayoutCsv(workspace.layout);
 }
 
@@ -75,7 +70,7 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
         return OutputFailure;
     }
     if (options.summary)
-        err << LayoutSummary(workspace->layout, LeadingNumber(workspace->settings.CutThickness));
+        err << LayoutSummary(workspace->layout, ReadPlacementSettings(*workspace).kerf);
     if (!WriteExports(workspace->layout, options.input, options.exports, err))
         return ExportFailure;
     return Success;

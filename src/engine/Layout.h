@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PieceTable.h"
+#include "PlacementSettings.h"
 
 #include <vector>
 
@@ -16,13 +17,18 @@ struct SheetRows {
 };
 
 // The result of the last complete PROCESS: the pieces as placed, the number of
-// master plates used and the master plate size they were placed on. Drawing
-// and printing use this size, not whatever the fields say later.
-struct Layout {
+// master plates used and the settings they were placed with (the master plate
+// size, the cutting thickness and the rotation, as the inherited
+// PlacementSettings). Drawing, printing and the reports use these, not
+// whatever the fields say later. Nothing of it is saved: a layout file holds
+// the settings texts and the plate list.
+struct Layout : PlacementSettings {
+    // Declared so that Layout is no aggregate: a braced list of numbers (a
+    // rectangle, say) must not convert to a layout through its settings.
+    Layout() = default;
+
     PieceTable pieces;
     int SheetCount = 0;
-    double masterHeight = 0;
-    double masterWidth = 0;
 
     // True once a PROCESS has completed (row 0 holds a piece or the empty
     // layout's sheet was counted).

@@ -1,27 +1,12 @@
 #pragma once
 
-#include "plates/PlateTable.h"
+#include "plates/Parts.h"
 
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace korvan {
-
-// A parts list as spreadsheets export it, read into a plate list: comma,
-// semicolon or tab separated values, UTF-8 (with or without a byte order
-// mark) or Windows-1252, quoted values, blank lines. The first row may name
-// the columns, in English or Dutch, in any order and among other columns:
-// quantity/aantal, length/lengte (the Y size, along the master plate's
-// height), width/breedte (the X size). Without it the columns are quantity,
-// Y size and X size. Sizes in mm with a decimal point or comma are rounded to
-// whole mm as the grid rounds typed numbers; rows with the same sizes are
-// merged in the order they first appear; rows with quantity 0 add nothing.
-struct PartsList {
-    PlateTable plates; // the plate rows, then an empty row
-    int types = 0;
-    int pieces = 0;
-};
 
 // Why a parts list is refused: the line it concerns (from 1; 0 for the whole
 // list) and what is wrong there.
@@ -32,8 +17,15 @@ struct PartsListProblem {
     bool operator==(const PartsListProblem&) const = default;
 };
 
-// More than 100 sizes, more than 10000 pieces, a size that does not round to
-// 1 ... 32767 mm or a row that cannot be read refuse the whole list.
+// A parts list as spreadsheets export it: comma, semicolon or tab separated
+// values (or those a first line `sep=X` names), UTF-8 with or without a byte
+// order mark, Windows-1252 or UTF-16 with a byte order mark; quoted values,
+// blank lines and empty columns. The first row may name the columns, in any
+// order and among others, in seven languages (ColumnWords); without it the
+// columns are quantity, Y size and X size. Numbers are read only when they
+// are unambiguous. More than 100 parts, more than 10000 pieces, a size that
+// does not round to 1 ... 32767 mm or a row that cannot be read refuse the
+// whole list, as does a list too large for the memory there is.
 std::variant<PartsList, PartsListProblem> ReadPartsList(std::string_view bytes);
 
 } // namespace korvan

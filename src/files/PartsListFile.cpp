@@ -1,9 +1,9 @@
 #include "PartsListFile.h"
 
+#include "PartsListColumns.h"
 #include "shared/FileAccess.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string>
 
@@ -46,21 +46,25 @@ bool IsPartsListName(std::string_view path) {
 }
 
 bool StartsLikePartsList(std::string_view bytes) {
+    // Spreadsheets' own marks: UTF-16, or a first line naming the separator.
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return true;
+    }
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+    if (bytes.starts_with(ByteOrderMark)) {
         bytes.remove_prefix(ByteOrderMark.size());
     }
-    const std::string line = Lowered(bytes.substr(0, bytes.find('\n')));
-    static constexpr std::array<std::string_view, 6> Names = {"quantity", "aantal", "length",
-                                                              "lengte",   "width",  "breedte"};
+    const std::string_view line = bytes.substr(0, bytes.find('\n'));
+    if (Lowered(line.substr(0, 4)) == "sep=") {
+        return true;
+    }
     std::size_t start = 0;
     bool separated = false;
     bool named = false;
     while (start <= line.size()) {
         const std::size_t end = std::min(line.find_first_of(",;\t", start), line.size());
         separated = separated || end < line.size();
-        const std::string_view value = Bare(std::string_view(line).substr(start, end - start));
-        named = named || std::find(Names.begin(), Names.end(), value) != Names.end();
+        named = named || IsHeaderWord(Bare(line.substr(start, end - start)));
         start = end + 1;
     }
     return separated && named;

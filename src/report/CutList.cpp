@@ -24,10 +24,9 @@ std::string Numbered(int number) {
 std::string CutLine(const Layout& layout, const Cut& cut, int number) {
     const bool across = cut.direction == CutDirection::Horizontal;
     std::string line = Numbered(number) + std::string(2 * (cut.level - 1), ' ') +
-                       (across ? "Horizontal" : "Vertical") + " cut through " +
-                       SizeText(ReportRect(cut.part)) + ", " + Millimetres(cut.position) +
-                       " from its " + (across ? "top" : "left") + " edge, " +
-                       Millimetres(cut.length()) + " long";
+                       (across ? "Horizontal" : "Vertical") + " cut through " + SizeText(cut.part) +
+                       ", " + Millimetres(cut.position) + " from its " + (across ? "top" : "left") +
+                       " edge, " + Millimetres(cut.length()) + " long";
     for (std::size_t k = 0; k < cut.pieces.size(); ++k)
         line += (k == 0 ? ": piece " : " and piece ") + PieceSize(layout, cut.pieces[k]);
     if (!cut.pieces.empty())
@@ -49,7 +48,7 @@ std::string SheetCutList(const Layout& layout, const SheetRun& run, double kerf)
     if (!cuts->offcuts.empty()) {
         text += "      Offcuts:";
         for (std::size_t k = 0; k < cuts->offcuts.size(); ++k)
-            text += (k == 0 ? " " : ", ") + SizeText(ReportRect(cuts->offcuts[k]));
+            text += (k == 0 ? " " : ", ") + SizeText(cuts->offcuts[k]);
         text += '\n';
     }
     return text;

@@ -37,7 +37,7 @@ Json CutsOf(const std::optional<SheetCuts>& cuts) {
             {{"cut", ++number},
              {"level", cut.level},
              {"direction", cut.direction == CutDirection::Horizontal ? "horizontal" : "vertical"},
-             {"part", Rectangle(ReportRect(cut.part))},
+             {"part", Rectangle(cut.part)},
              {"position", Number(cut.position)},
              {"length", Number(cut.length())},
              {"thickness", Number(cut.thickness)},
@@ -48,8 +48,8 @@ Json CutsOf(const std::optional<SheetCuts>& cuts) {
 Json OffcutsOf(const std::optional<SheetCuts>& cuts) {
     Json list = Json::array();
     if (cuts)
-        for (const Area& offcut : cuts->offcuts)
-            list.push_back(Rectangle(ReportRect(offcut)));
+        for (const Rect& offcut : cuts->offcuts)
+            list.push_back(Rectangle(offcut));
     return list;
 }
 
@@ -57,7 +57,7 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf,
     Json pieces = Json::array();
     double covered = 0;
     for (const PlacedArea& piece : PlacedAreas(layout, rows)) {
-        const Rect placed = ReportRect(piece.area);
+        const Rect placed = piece.area;
         Json entry = {{"piece", piece.row}};
         entry.update(Rectangle(placed));
         pieces.push_back(std::move(entry));
@@ -94,7 +94,7 @@ Json SummaryJson(const Summary& summary) {
 
 } // namespace
 
-std::string LayoutJson(const Layout& layout, const JsonSettings& settings,
+std::string LayoutJson(const Layout& layout, const PlacementSettings& settings,
                        const JsonProgram& program) {
     const Summary summary = SummaryOf(layout, settings.kerf);
     Json sheets = Json::array();

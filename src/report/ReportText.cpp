@@ -38,8 +38,4 @@ std::string PercentText(double percent) {
     return Formatted("%.1f%%", percent);
 }
 
-Rect ReportRect(const Area& area) {
-    return {area.x, area.y, area.width, area.height};
-}
-
 } // namespace korvan

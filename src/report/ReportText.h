@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Rect.h"
-#include "engine/cuts/GuillotineCuts.h"
 
 #include <string>
 
@@ -22,8 +21,5 @@ std::string SquareMetres(double mm2);
 
 // "61.1%" for a percentage.
 std::string PercentText(double percent);
-
-// The cut finder's rectangle as the reports' one.
-Rect ReportRect(const Area& area);
 
 } // namespace korvan

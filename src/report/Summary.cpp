@@ -26,9 +26,8 @@ std::optional<Rect> LargestOffcut(const Layout& layout, double kerf) {
     const auto cuts = FindGuillotineCuts(layout, layout.sheets().back(), kerf);
     if (!cuts || cuts->offcuts.empty())
         return std::nullopt;
-    return ReportRect(*std::max_element(
-        cuts->offcuts.begin(), cuts->offcuts.end(),
-        [](const Area& a, const Area& b) { return a.width * a.height < b.width * b.height; }));
+    return *std::max_element(cuts->offcuts.begin(), cuts->offcuts.end(),
+                             [](const Rect& a, const Rect& b) { return AreaOf(a) < AreaOf(b); });
 }
 
 std::string SummaryText(const Summary& summary) {

@@ -290,13 +290,14 @@ void MainWindow::importPartsList(const QString& path) {
     }
     fewest_->cancel();
     const PartsList& list = std::get<PartsList>(read);
-    workspace_.plates = list.plates;
+    workspace_.plates = list.plates();
     workspace_.settings.DataFilePath = PathBytes(path);
     Form1_->setStatusPath(ReadablePath(path));
     Form1_->showWorkspace();
-    statusBar()->showMessage(
-        QStringLiteral("Parts list read: %1 sizes, %2 pieces.").arg(list.types).arg(list.pieces),
-        10000);
+    statusBar()->showMessage(QStringLiteral("Parts list read: %1 parts, %2 pieces.")
+                                 .arg(list.parts.size())
+                                 .arg(list.pieces()),
+                             10000);
 }
 
 void MainWindow::savePartsList_Click() {

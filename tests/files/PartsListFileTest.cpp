@@ -23,6 +23,9 @@ TEST(PartsListFile, IsKnownByItsHeaderLine) {
         {"\xEF\xBB\xBFquantity,length,width\n", true},
         {"\"Name\"\t\"Width\"\t\"Length\"\n", true},
         {"Part, Quantity , Note", true},
+        {"Anzahl;L\xC3\xA4nge (cm);Breite (cm)\n", true},
+        {"sep=;\nAantal;Lengte;Breedte\n", true},
+        {"\xFF\xFEQ\0u\0", true},
         {"\"0\"\r\n\"5\"\r\n\"1500\"\r\n", false}, // a layout file
         {"Quantity\n2\n", false},                  // one value: nothing separated
         {"a,b,c\n1,2,3\n", false},                 // no column named
@@ -44,7 +47,7 @@ TEST(PartsListFile, WrittenListReadsBack) {
     EXPECT_EQ(csv, "Quantity,Length,Width\r\n2,600,400\r\n1,300,200\r\n1,32767,1\r\n");
     const auto read = ReadPartsList(csv);
     ASSERT_TRUE(std::holds_alternative<PartsList>(read));
-    const PlateTable& back = std::get<PartsList>(read).plates;
+    const PlateTable back = std::get<PartsList>(read).plates();
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             EXPECT_EQ(back.at(row, column), std::max(rows[row][column], 1));

@@ -2,7 +2,11 @@
 
 #include "files/LayoutFile.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,7 +29,7 @@ std::string Imported(std::string_view csv) {
     const auto read = ReadPartsList(csv);
     if (const auto* problem = std::get_if<PartsListProblem>(&read))
         return "line " + std::to_string(problem->line) + ": " + problem->reason;
-    LayoutData data{false, "5", "1500", "1000", std::get<PartsList>(read).plates};
+    LayoutData data{false, "5", "1500", "1000", std::get<PartsList>(read).plates()};
     return WriteLayout(data).bytes;
 }
 
@@ -80,11 +84,20 @@ TEST(PartsList, RefusesWithTheLineAndTheReason) {
         {"1,800,500\n2,\"800,500\n",
          "line 2: the row cannot be read: a quoted value is not closed or has text after its "
          "closing quote."},
-        {"qty,length,width\n1,2,3\n",
-         "line 1: the header row needs the columns quantity, length and width (or aantal, lengte "
-         "and breedte); length is the Y size, width the X size."},
+        {"number,length,width\n1,2,3\n",
+         "line 1: the header row has no column for the quantity among \"number\", \"length\", "
+         "\"width\". A quantity column is headed quantity, qty, pcs, pieces, count, no., aantal, "
+         "stuks, Anzahl, Stück, Stk, Menge, quantité, qté, cantidad, quantità, ilość or szt. A "
+         "unit may follow the word; length is the Y size, width the X size."},
         {"aantal,lengte,breedte,Aantal\n",
          "line 1: the header row names the column \"aantal\" twice."},
+        {"Part,Description,Qty,Length,Width\n",
+         "line 1: the header row has two columns for the name, \"Part\" and \"Description\"; "
+         "rename or remove one of them."},
+        {"qty,length,width\n\"1,000\",800,500\n",
+         "line 2: \"1,000\" could be 1000 or 1; write it without a thousands separator."},
+        {"2;1.200.000;400\n",
+         "line 1: \"1.200.000\" has more than one point; write it without a thousands separator."},
         {sizes, "line 101: this is the 101st different size; a layout holds at most 100."},
         {"9999,10,10\n1,10,10\n1,20,20\n",
          "line 3: the list reaches 10001 pieces here; at most 10000 can be placed."},
@@ -92,12 +105,89 @@ TEST(PartsList, RefusesWithTheLineAndTheReason) {
          "line 1: the quantity 10001 is more than the 10000 pieces that can be placed."},
         {"", "line 0: the parts list holds no rows."},
         {"quantity,length,width\n0,10,10\n", "line 0: the parts list holds no piece to place."},
-        {std::string("\xFF\xFE", 2) + "q\0", "line 1: the file is UTF-16 text. Save the parts list "
-                                             "as CSV (comma or semicolon separated) in UTF-8 or "
-                                             "Windows-1252."},
+        {std::string("\xFF\xFE", 2) + "q\0", "line 1: the file starts as UTF-16 text but is not "
+                                             "UTF-16 throughout. Save the parts list again from "
+                                             "the spreadsheet."},
     };
     for (const auto& [csv, message] : refused)
         EXPECT_EQ(Imported(csv), message) << csv;
+}
+
+// "2 x 720 x 560 'Side panel' grain; ..." or the refusal as the user sees it.
+std::string Described(const std::string& bytes) {
+    const auto read = ReadPartsList(bytes);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read))
+        return "line " + std::to_string(problem->line) + ": " + problem->reason;
+    std::string described;
+    for (const Part& part : std::get<PartsList>(read).parts) {
+        described += described.empty() ? "" : "; ";
+        described += std::to_string(part.quantity) + " x " + std::to_string(part.length) + " x " +
+                     std::to_string(part.width);
+        described += part.name.empty() ? "" : " '" + part.name + "'";
+        described += part.grain == Grain::Fixed ? " grain" : "";
+    }
+    return described;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Parts lists written as the common spreadsheets save them, each with the
+// parts it gives or the refusal it gets. Every file in the folder is listed.
+TEST(PartsList, ReadsTheSpreadsheetsFolder) {
+    const std::map<std::string, std::string> expected{
+        {"excel-english.csv", "2 x 720 x 560 'Side panel' grain; 4 x 720 x 560 'Shelf'; "
+                              "1 x 1200 x 600 'Top, wide' grain; 1 x 1168 x 700 'Back'"},
+        {"excel-dutch.csv", "2 x 720 x 560 'Zijwand' grain; 6 x 718 x 540 'Legplank'; "
+                            "1 x 396 x 140 'Lade voorkant één' grain"},
+        {"excel-german.csv", "2 x 720 x 560 'Seitenwand' grain; 1 x 764 x 560 'Boden'; "
+                             "1 x 750 x 764 'Rückwand'"},
+        {"libreoffice-spanish.csv", "2 x 720 x 560 'Costado' grain; 3 x 718 x 540 'Estante'; "
+                                    "2 x 716 x 396 'Puerta' grain"},
+        {"google-sheets-polish.csv", "1 x 720 x 560 'Bok lewy' grain; 3 x 718 x 540 'Półka'"},
+        {"excel-unicode-french.txt", "1 x 715 x 396 'Porte gauche' grain; 3 x 718 x 540 "
+                                     "'Étagère'; 1 x 715 x 396 'Porte droite'"},
+        {"utf16-big-endian-italian.tsv", "2 x 720 x 560 'Fianco' grain; 2 x 718 x 540 'Ripiano'"},
+        {"no-header.tsv", "2 x 800 x 500; 3 x 390 x 300"},
+        {"refused-thousands-comma.csv",
+         "line 2: \"1,200\" could be 1200 or 1.2; write it without a thousands separator."},
+        {"refused-point-and-comma.csv", "line 2: \"1.200,5\" has both a point and a comma; write "
+                                        "it without a thousands separator."},
+        {"refused-spaced-digits.csv", "line 2: \"1\u00A0200\" has a blank between digits; write it "
+                                      "without a thousands separator."},
+        {"refused-unquoted-comma.csv",
+         "line 2: the row has more values than the header row names columns (\"400\" stands in "
+         "the 5th); a value holding the separator must be quoted."},
+        {"refused-no-header-exponent.csv", "line 1: the length \"6e2\" is not a number."},
+        {"refused-multiline-row.csv", "line 3: the width \"abc\" is not a number."},
+        {"refused-inches-header.csv",
+         "line 1: the column \"Length (in)\" gives sizes in in; give them in mm, cm or m."},
+        {"refused-inches-value.csv",
+         "line 2: the length \"28 in\" is in in; write sizes in mm, cm or m."},
+        {"refused-unknown-header.csv",
+         "line 1: the header row has no column for the quantity, the length or the width among "
+         "\"Stuk\", \"Lang\", \"Breed\". A quantity column is headed quantity, qty, pcs, pieces, "
+         "count, no., aantal, stuks, Anzahl, Stück, Stk, Menge, quantité, qté, cantidad, "
+         "quantità, ilość or szt. A length column is headed length, lengte, Länge, Laenge, "
+         "longueur, largo, longitud, lunghezza or długość. A width column is headed width, "
+         "breedte, Breite, largeur, ancho, anchura, larghezza or szerokość. A unit may follow "
+         "the word; length is the Y size, width the X size."},
+        {"refused-grain.csv", "line 2: the grain \"diagonal\" is not understood; write yes (or "
+                              "length, fixed) when the part must not turn, and leave it empty (or "
+                              "write no, none, free) when it may."},
+    };
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KORVAN_PARTS_LISTS)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("."))
+            continue;
+        ++files;
+        ASSERT_TRUE(expected.contains(name)) << name << " has no expected parts";
+        EXPECT_EQ(Described(FileBytes(entry.path())), expected.at(name)) << name;
+    }
+    EXPECT_EQ(files, expected.size());
 }
 
 } // namespace

@@ -11,14 +11,15 @@
 namespace korvan::test {
 
 // Checks that every master plate of a layout comes apart by edge-to-edge cuts
-// into exactly its pieces: the cuts replayed on the master plate leave each
+// into exactly its pieces: the cuts replayed on the master plate with a blade
+// of the cutting thickness `kerf` (never the one the cut list states) leave each
 // placed piece as a part of its own, the other parts are the reported offcuts,
 // and each piece is named by exactly one cut as coming off (none when it is
 // the whole master plate). Returns what is wrong, or nothing.
 inline std::optional<std::string> CheckCutsReproducePieces(const Layout& layout, double kerf) {
-    const auto close = [](const Area& a, const Area& b) {
+    const auto close = [](const Rect& a, const Rect& b) {
         return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 &&
-               std::abs(a.width - b.width) < 1e-6 && std::abs(a.height - b.height) < 1e-6;
+               std::abs(a.xSize - b.xSize) < 1e-6 && std::abs(a.ySize - b.ySize) < 1e-6;
     };
     int number = 0;
     for (const SheetRows& sheet : layout.sheets()) {
@@ -26,18 +27,20 @@ inline std::optional<std::string> CheckCutsReproducePieces(const Layout& layout,
         const auto cuts = FindGuillotineCuts(layout, sheet, kerf);
         if (!cuts)
             return where + "no edge-to-edge cuts found";
-        Area size{0, 0, layout.masterWidth, layout.masterHeight};
+        Rect size{0, 0, layout.masterWidth, layout.masterHeight};
         const std::vector<PlacedArea> pieces = PlacedAreas(layout, sheet);
         for (const PlacedArea& p : pieces) {
-            size.width = std::max(size.width, p.area.x + p.area.width);
-            size.height = std::max(size.height, p.area.y + p.area.height);
+            size.xSize = std::max(size.xSize, p.area.right());
+            size.ySize = std::max(size.ySize, p.area.bottom());
         }
-        auto parts = ReplayCuts(size, cuts->cuts);
+        // The saw's blade, not the thickness the cut list states: a cut in a
+        // gap narrower than the blade takes a piece's edge off.
+        auto parts = ReplayCuts(size, cuts->cuts, kerf);
         if (!parts)
-            return where + "a cut does not go through a whole part";
+            return where + "a cut does not go through a whole part with the cutting thickness";
         for (const PlacedArea& p : pieces) {
             const auto found = std::find_if(parts->begin(), parts->end(),
-                                            [&](const Area& a) { return close(a, p.area); });
+                                            [&](const Rect& a) { return close(a, p.area); });
             if (found == parts->end())
                 return where + "piece " + std::to_string(p.row) + " is not cut out";
             parts->erase(found);

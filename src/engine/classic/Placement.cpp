@@ -113,10 +113,10 @@ private:
 
     Step takeNext() {
         const RegionStack::Entry entry = regions_.pop();
-        X = entry.x;
-        Y = entry.y;
-        freeWidth = entry.width;
-        freeHeight = entry.height;
+        X = entry.rect.x;
+        Y = entry.rect.y;
+        freeWidth = entry.rect.xSize;
+        freeHeight = entry.rect.ySize;
         return entry.kind == RegionStack::StripEnd ? Step::NewStrip : Step::InStrip;
     }
 
@@ -165,7 +165,7 @@ private:
 
     void push(double x, double y, double width, double height, RegionStack::Kind kind) {
         regions_.push(
-            {StoredValue(x), StoredValue(y), StoredValue(width), StoredValue(height), kind});
+            {{StoredValue(x), StoredValue(y), StoredValue(width), StoredValue(height)}, kind});
     }
 
     void setMax(float value) {

@@ -3,6 +3,7 @@
 #include "RegionStack.h"
 #include "RemainingPieces.h"
 #include "engine/PieceTable.h"
+#include "engine/PlacementSettings.h"
 #include "engine/ProgressSink.h"
 
 // The placement fills each master plate from the top down in strips that span
@@ -24,15 +25,6 @@
 // plate list's orientation) stops the placement.
 
 namespace korvan {
-
-// The master plate and the saw as the placement reads them: the numbers at the
-// start of the settings texts, and whether plates may be rotated.
-struct PlacementSettings {
-    double masterHeight = 0; // along Y
-    double masterWidth = 0;  // along X
-    double kerf = 0;
-    bool rotatable = false;
-};
 
 enum class PlacementEnd {
     Complete, // every piece is placed

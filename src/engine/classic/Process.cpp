@@ -10,13 +10,27 @@
 
 namespace korvan {
 
+ProcessInput ProcessInputOf(const Workspace& workspace) {
+    const Settings& s = workspace.settings;
+    return {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable};
+}
+
+PlacementSettings ReadPlacementSettings(const ProcessInput& input) {
+    return {LeadingNumber(input.MasterHeight), LeadingNumber(input.MasterWidth),
+            LeadingNumber(input.CutThickness), input.rotatable};
+}
+
+PlacementSettings ReadPlacementSettings(const Workspace& workspace) {
+    return ReadPlacementSettings(ProcessInputOf(workspace));
+}
+
 ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* progress) {
     if (input.plates.at(0, PlateTable::YSize) == 0)
         return {ProcessStatus::NothingToDo, std::nullopt};
 
-    const PlacementSettings settings{LeadingNumber(input.MasterHeight),
-                                     LeadingNumber(input.MasterWidth),
-                                     LeadingNumber(input.CutThickness), input.rotatable};
+    // The layout records the numbers, and everything after (the fewest-sheets
+    // search, the reports) reads them there.
+    const PlacementSettings settings = ReadPlacementSettings(input);
     if (auto refusal = CheckProcessLimits(input.plates, settings))
         return {ProcessStatus::Refused, std::move(refusal)};
 
@@ -30,16 +44,12 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
 
     layout.pieces = work->pieces;
     layout.SheetCount = result.SheetCount;
-    layout.masterHeight = settings.masterHeight;
-    layout.masterWidth = settings.masterWidth;
+    static_cast<PlacementSettings&>(layout) = settings;
     return {ProcessStatus::Complete, std::nullopt};
 }
 
 ProcessResult Process(Workspace& workspace, ProgressSink* progress) {
-    const Settings& s = workspace.settings;
-    return Process(
-        {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable},
-        workspace.layout, progress);
+    return Process(ProcessInputOf(workspace), workspace.layout, progress);
 }
 
 } // namespace korvan

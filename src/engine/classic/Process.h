@@ -11,9 +11,12 @@
 
 namespace korvan {
 
+// What PROCESS starts from: the plate list, the settings texts as typed
+// (Process reads the numbers at their start, and the layout records them) and
+// the rotation switch.
 struct ProcessInput {
     const PlateTable& plates;
-    std::string MasterHeight; // settings texts as typed
+    std::string MasterHeight;
     std::string MasterWidth;
     std::string CutThickness;
     bool rotatable = false;
@@ -33,9 +36,22 @@ struct ProcessResult {
 
 inline constexpr const char* TooBigMessage = "A few plates are to big for the master plate!!";
 
+// The program's state as the input of a run: its plate list, settings and
+// switch.
+ProcessInput ProcessInputOf(const Workspace& workspace);
+
+// The numbers at the start of the settings texts, as PROCESS reads them: the
+// one place the texts are read. A processed layout records them; a report of
+// a run that placed nothing reads them here.
+PlacementSettings ReadPlacementSettings(const ProcessInput& input);
+
+// The same on the program's state.
+PlacementSettings ReadPlacementSettings(const Workspace& workspace);
+
 // The PROCESS command without its window: checks the limits, expands the plate
 // list and places every piece. `layout` is replaced only when the result is
-// Complete; otherwise it keeps the last complete layout.
+// Complete (with the settings it was placed with); otherwise it keeps the last
+// complete layout.
 ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* progress = nullptr);
 
 // The same on the program's state: its plate list, settings and switch, into

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PieceTable.h"
+#include "engine/Rect.h"
 
 #include <array>
 #include <cassert>
@@ -17,11 +18,11 @@ class RegionStack {
 public:
     enum Kind : std::int16_t { StripEnd = 0, Inner = 1 };
 
+    // A free rectangle in whole millimetres as stored (16 bits, as the piece
+    // table holds them); xSize is 0 for a strip end: the next strip spans the
+    // master plate.
     struct Entry {
-        std::int16_t x = 0;
-        std::int16_t y = 0;
-        std::int16_t width = 0; // 0 for a strip end: the next strip spans the master plate
-        std::int16_t height = 0;
+        RectOf<std::int16_t> rect;
         std::int16_t kind = StripEnd;
     };
 

@@ -16,19 +16,19 @@ bool Same(double a, double b) {
     return std::abs(a - b) < Tolerance;
 }
 
-bool SameArea(const Area& a, const Area& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.width, b.width) && Same(a.height, b.height);
+bool SameRect(const Rect& a, const Rect& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.xSize, b.xSize) && Same(a.ySize, b.ySize);
 }
 
-double Start(const Area& a, CutDirection d) {
+double Start(const Rect& a, CutDirection d) {
     return d == CutDirection::Horizontal ? a.y : a.x;
 }
 
-double Extent(const Area& a, CutDirection d) {
-    return d == CutDirection::Horizontal ? a.height : a.width;
+double Extent(const Rect& a, CutDirection d) {
+    return d == CutDirection::Horizontal ? a.ySize : a.xSize;
 }
 
-double End(const Area& a, CutDirection d) {
+double End(const Rect& a, CutDirection d) {
     return Start(a, d) + Extent(a, d);
 }
 
@@ -36,34 +36,70 @@ CutDirection Other(CutDirection d) {
     return d == CutDirection::Horizontal ? CutDirection::Vertical : CutDirection::Horizontal;
 }
 
-// The part of `a` from `from` to `to` along the axis that d cuts.
-Area Slice(const Area& a, CutDirection d, double from, double to) {
-    Area slice = a;
+// The part of `a` from `from` to `to` along the axis that d cuts, clipped to
+// `a` (a blade that runs past an edge leaves nothing there).
+Rect Slice(const Rect& a, CutDirection d, double from, double to) {
+    from = std::clamp(from, Start(a, d), End(a, d));
+    to = std::clamp(to, from, End(a, d));
+    Rect slice = a;
     if (d == CutDirection::Horizontal) {
         slice.y = from;
-        slice.height = to - from;
+        slice.ySize = to - from;
     } else {
         slice.x = from;
-        slice.width = to - from;
+        slice.xSize = to - from;
     }
     return slice;
 }
 
-// Pieces whose spans along the axis overlap, so that no cut of direction d
-// runs between them; a cut fits between two neighbouring bands.
+bool IsEmpty(const Rect& a) {
+    return a.xSize <= Tolerance || a.ySize <= Tolerance;
+}
+
+// What the blade takes and where a cut may go. The blade takes the cutting
+// thickness. Whole-mm rounding of fractional settings leaves gaps up to a
+// millimetre narrower or wider; such a gap counts as the cutting thickness and
+// the blade takes all of it, so that no sliver thinner than a millimetre is
+// left between two cuts.
+class Blade {
+public:
+    explicit Blade(double kerf)
+        : kerf_(std::max(0.0, kerf)), fractional_(kerf_ != std::floor(kerf_)) {}
+
+    double kerf() const { return kerf_; }
+
+    // True when a cut fits in `gap` without taking anything off a piece.
+    bool fitsIn(double gap) const {
+        return fractional_ ? gap > kerf_ - 1 + Tolerance : gap > kerf_ - Tolerance;
+    }
+
+    // What a cut in `gap` takes: the cutting thickness, or the whole gap when
+    // it is one that rounding made narrower or up to a millimetre wider.
+    double thicknessIn(double gap) const {
+        return fitsIn(gap) && gap < kerf_ + 1 - Tolerance ? gap : kerf_;
+    }
+
+private:
+    double kerf_;
+    bool fractional_;
+};
+
+// Pieces whose spans along the axis overlap or lie closer than a cut, so that
+// no cut of direction d runs between them; a cut fits between two
+// neighbouring bands.
 struct Band {
     double start = 0;
     double end = 0;
     std::vector<PlacedArea> pieces;
 };
 
-std::vector<Band> Bands(std::vector<PlacedArea> pieces, CutDirection d) {
+std::vector<Band> Bands(std::vector<PlacedArea> pieces, CutDirection d, const Blade& blade) {
     std::sort(pieces.begin(), pieces.end(), [d](const PlacedArea& a, const PlacedArea& b) {
         return Start(a.area, d) < Start(b.area, d);
     });
     std::vector<Band> bands;
     for (const PlacedArea& piece : pieces) {
-        if (bands.empty() || Start(piece.area, d) > bands.back().end - Tolerance)
+        if (bands.empty() || blade.fitsIn(Start(piece.area, d) - bands.back().end))
             bands.push_back({Start(piece.area, d), End(piece.area, d), {}});
         bands.back().end = std::max(bands.back().end, End(piece.area, d));
         bands.back().pieces.push_back(piece);
@@ -73,21 +109,21 @@ std::vector<Band> Bands(std::vector<PlacedArea> pieces, CutDirection d) {
 
 class CutFinder {
 public:
-    explicit CutFinder(double kerf) : kerf_(std::max(0.0, kerf)) {}
+    explicit CutFinder(double kerf) : blade_(kerf) {}
 
     // Takes `part` apart; false when its pieces cannot be separated.
-    bool split(const Area& part, const std::vector<PlacedArea>& pieces, CutDirection preferred,
+    bool split(const Rect& part, const std::vector<PlacedArea>& pieces, CutDirection preferred,
                int level) {
         if (pieces.empty()) {
             keepOffcut(part);
             return true;
         }
-        if (pieces.size() == 1 && SameArea(pieces.front().area, part))
+        if (pieces.size() == 1 && SameRect(pieces.front().area, part))
             return true;
         // Alternate the direction from level to level, as a panel saw turns
         // each strip; the other direction only when the first has no cut.
         for (CutDirection d : {preferred, Other(preferred)}) {
-            std::vector<Band> bands = Bands(pieces, d);
+            std::vector<Band> bands = Bands(pieces, d, blade_);
             if (bands.size() > 1 || bands.front().start > Start(part, d) + Tolerance ||
                 bands.front().end < End(part, d) - Tolerance)
                 return cutAcross(part, bands, d, level);
@@ -100,23 +136,22 @@ public:
 private:
     // All cuts of direction d through `part` between and around the bands,
     // then the cuts within each band's part.
-    bool cutAcross(const Area& part, const std::vector<Band>& bands, CutDirection d, int level) {
-        Area rest = part;
+    bool cutAcross(const Rect& part, const std::vector<Band>& bands, CutDirection d, int level) {
+        Rect rest = part;
         const std::size_t firstCut = cuts_.size();
-        std::vector<std::pair<Area, const Band*>> bandParts;
+        std::vector<std::pair<Rect, const Band*>> bandParts;
         for (std::size_t k = 0; k < bands.size(); ++k) {
             const Band& band = bands[k];
-            if (band.start > Start(rest, d) + Tolerance) { // waste before the band
-                const double thickness = thicknessIn(band.start - Start(rest, d));
-                rest = cut(rest, d, band.start - thickness, thickness, level, nullptr);
-            }
+            if (band.start > Start(rest, d) + Tolerance)
+                rest = cutWasteBefore(rest, d, band.start, level);
             if (band.end < End(rest, d) - Tolerance) {
-                const double next = k + 1 < bands.size() ? bands[k + 1].start : End(rest, d);
-                const double thickness = thicknessIn(next - band.end);
-                const Area before = Slice(rest, d, Start(rest, d), band.end);
-                rest = cut(rest, d, band.end, thickness, level, &band);
-                bandParts.emplace_back(before, &band);
-                if (k + 1 == bands.size())
+                const bool last = k + 1 == bands.size();
+                const double at = cutAfter(band, last ? End(rest, d) : bands[k + 1].start, last);
+                const double thickness = last ? thicknessAtEnd(End(rest, d) - band.end)
+                                              : blade_.thicknessIn(bands[k + 1].start - at);
+                bandParts.emplace_back(Slice(rest, d, Start(rest, d), at), &band);
+                rest = cut(rest, d, at, thickness, level, &band);
+                if (last)
                     keepOffcut(rest);
             } else {
                 bandParts.emplace_back(rest, &band);
@@ -130,12 +165,42 @@ private:
         return true;
     }
 
+    // Where the cut after `band` goes, `next` being where the next band (or
+    // the part) begins. A strip of waste between the two that the blade could
+    // not take off later from the next band's side stays with this band's
+    // part, whose far edge the blade can trim; the cut then lies right before
+    // the next band.
+    double cutAfter(const Band& band, double next, bool last) const {
+        if (last)
+            return band.end;
+        const double gap = next - band.end;
+        const double left = gap - blade_.thicknessIn(gap);
+        if (left > Tolerance && !blade_.fitsIn(left))
+            return next - blade_.thicknessIn(gap);
+        return band.end;
+    }
+
+    // The blade takes a strip at the part's far edge that is thinner than
+    // itself whole, running past the edge.
+    double thicknessAtEnd(double waste) const {
+        return blade_.fitsIn(waste) ? blade_.thicknessIn(waste) : blade_.kerf();
+    }
+
+    // Cuts the waste off before `at`; the blade lies right before it. A strip
+    // thinner than the blade is trimmed with the blade running past the
+    // part's near edge (a position below zero). Returns the part after it.
+    Rect cutWasteBefore(const Rect& part, CutDirection d, double at, int level) {
+        const double waste = at - Start(part, d);
+        const double thickness = blade_.fitsIn(waste) ? blade_.thicknessIn(waste) : blade_.kerf();
+        return cut(part, d, at - thickness, thickness, level, nullptr);
+    }
+
     // Cuts `part` at `at` (along the axis); the part before the cut holds
     // `band` (or is waste when there is none). Returns the part after it.
-    Area cut(const Area& part, CutDirection d, double at, double thickness, int level,
+    Rect cut(const Rect& part, CutDirection d, double at, double thickness, int level,
              const Band* band) {
         Cut made{level, d, part, at - Start(part, d), thickness, {}};
-        const Area before = Slice(part, d, Start(part, d), at);
+        const Rect before = Slice(part, d, Start(part, d), at);
         if (band != nullptr)
             markFreed(made, before, *band);
         else
@@ -144,35 +209,30 @@ private:
         return Slice(part, d, at + thickness, End(part, d));
     }
 
-    // The blade takes the cutting thickness, or all of a gap that whole-mm
-    // rounding made narrower or up to a millimetre wider, so that no sliver
-    // thinner than a millimetre is left between two cuts.
-    double thicknessIn(double gap) const { return gap < kerf_ + 1 - Tolerance ? gap : kerf_; }
-
-    static void markFreed(Cut& cut, const Area& part, const Band& band) {
-        if (band.pieces.size() == 1 && SameArea(band.pieces.front().area, part))
+    static void markFreed(Cut& cut, const Rect& part, const Band& band) {
+        if (band.pieces.size() == 1 && SameRect(band.pieces.front().area, part))
             cut.pieces.push_back(band.pieces.front().row);
     }
 
-    void keepOffcut(const Area& part) {
-        if (part.width > Tolerance && part.height > Tolerance)
+    void keepOffcut(const Rect& part) {
+        if (!IsEmpty(part))
             offcuts_.push_back(part);
     }
 
-    double kerf_;
+    Blade blade_;
     std::vector<Cut> cuts_;
-    std::vector<Area> offcuts_;
+    std::vector<Rect> offcuts_;
 };
 
 } // namespace
 
-std::optional<SheetCuts> FindGuillotineCuts(Area size, const std::vector<PlacedArea>& pieces,
+std::optional<SheetCuts> FindGuillotineCuts(Rect size, const std::vector<PlacedArea>& pieces,
                                             double kerf) {
     // Whole-mm rounding of fractional settings may leave a piece a millimetre
     // past the edge; the part to cut then reaches as far.
     for (const PlacedArea& piece : pieces) {
-        size.width = std::max(size.width, piece.area.x + piece.area.width - size.x);
-        size.height = std::max(size.height, piece.area.y + piece.area.height - size.y);
+        size.xSize = std::max(size.xSize, piece.area.right() - size.x);
+        size.ySize = std::max(size.ySize, piece.area.bottom() - size.y);
     }
     CutFinder finder(kerf);
     if (!finder.split(size, pieces, CutDirection::Horizontal, 1))
@@ -197,22 +257,27 @@ std::optional<SheetCuts> FindGuillotineCuts(const Layout& layout, const SheetRow
                               PlacedAreas(layout, sheet), kerf);
 }
 
-std::optional<std::vector<Area>> ReplayCuts(Area size, const std::vector<Cut>& cuts) {
-    std::vector<Area> parts{size};
+std::optional<std::vector<Rect>> ReplayCuts(Rect size, const std::vector<Cut>& cuts, double kerf) {
+    kerf = std::max(0.0, kerf);
+    const bool fractional = kerf != std::floor(kerf);
+    std::vector<Rect> parts{size};
     for (const Cut& cut : cuts) {
         const auto part = std::find_if(parts.begin(), parts.end(),
-                                       [&](const Area& a) { return SameArea(a, cut.part); });
+                                       [&](const Rect& a) { return SameRect(a, cut.part); });
+        // The blade is the cutting thickness; with fractional settings it is
+        // the cut's own, if that is within the rounding of a millimetre.
+        const double blade = fractional ? cut.thickness : kerf;
         const double extent = Extent(cut.part, cut.direction);
-        if (part == parts.end() || cut.position < -Tolerance || cut.thickness < 0 ||
-            cut.position + cut.thickness > extent + Tolerance)
+        if (part == parts.end() || std::abs(cut.thickness - kerf) > (fractional ? 1 : Tolerance) ||
+            cut.position + blade < Tolerance || cut.position > extent - Tolerance)
             return std::nullopt;
         const double start = Start(cut.part, cut.direction);
-        const Area before = Slice(cut.part, cut.direction, start, start + cut.position);
-        const Area after =
-            Slice(cut.part, cut.direction, start + cut.position + cut.thickness, start + extent);
+        const Rect before = Slice(cut.part, cut.direction, start, start + cut.position);
+        const Rect after =
+            Slice(cut.part, cut.direction, start + cut.position + blade, start + extent);
         parts.erase(part);
-        for (const Area& a : {before, after})
-            if (a.width > Tolerance && a.height > Tolerance)
+        for (const Rect& a : {before, after})
+            if (!IsEmpty(a))
                 parts.push_back(a);
     }
     return parts;

@@ -1,42 +1,36 @@
 #pragma once
 
 #include "engine/Layout.h"
+#include "engine/Rect.h"
 
 #include <optional>
 #include <vector>
 
 namespace korvan {
 
-// A rectangle on a master plate, in mm from its top-left corner; X runs along
-// the master plate's width, Y along its height.
-struct Area {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    bool operator==(const Area&) const = default;
-};
-
 // A horizontal cut runs along X, across the part's width, at a distance from
 // its top edge; a vertical cut runs along Y at a distance from its left edge.
 enum class CutDirection { Horizontal, Vertical };
 
 // One edge-to-edge cut of a panel saw through one part of a master plate. The
-// part before the cut ends at `position`; the blade takes `thickness` (the
-// cutting thickness, or the whole gap where whole-mm rounding of fractional
-// settings left one up to a millimetre narrower or wider); the part after it
-// starts at position + thickness.
+// blade lies from `position` to position + thickness: the part before the cut
+// ends at `position`, the part after it starts at position + thickness. The
+// blade takes the cutting thickness and never less, so a cut only goes where
+// the gap between the pieces is at least that wide; with fractional settings
+// it takes the whole gap where whole-mm rounding left one up to a millimetre
+// narrower or wider. A cut that trims a strip thinner than the blade off the
+// part runs past the part's far edge, or, with a position below zero, past
+// its near edge.
 struct Cut {
     int level = 1; // 1: across the whole master plate; 2: within a strip; 3: ...
     CutDirection direction = CutDirection::Horizontal;
-    Area part;
+    Rect part;
     double position = 0;
     double thickness = 0;
     std::vector<int> pieces; // rows of the pieces this cut frees on their last side
 
     double length() const {
-        return direction == CutDirection::Horizontal ? part.width : part.height;
+        return direction == CutDirection::Horizontal ? part.xSize : part.ySize;
     }
     bool operator==(const Cut&) const = default;
 };
@@ -47,19 +41,19 @@ struct Cut {
 // left over that hold no piece, in the order they come off.
 struct SheetCuts {
     std::vector<Cut> cuts;
-    std::vector<Area> offcuts;
+    std::vector<Rect> offcuts;
 };
 
 // A piece as placed: its row in the piece table and where it lies.
 struct PlacedArea {
     int row = 0;
-    Area area;
+    Rect area;
 };
 
 // The cuts of one master plate of `size` holding `pieces` (which may reach past
 // its edges by whole-mm rounding). Works on any layout that edge-to-edge cuts
-// can take apart; nothing for one that they cannot.
-std::optional<SheetCuts> FindGuillotineCuts(Area size, const std::vector<PlacedArea>& pieces,
+// of the cutting thickness can take apart; nothing for one that they cannot.
+std::optional<SheetCuts> FindGuillotineCuts(Rect size, const std::vector<PlacedArea>& pieces,
                                             double kerf);
 
 // The same for a master plate of a processed layout.
@@ -69,9 +63,11 @@ std::optional<SheetCuts> FindGuillotineCuts(const Layout& layout, const SheetRow
 // The pieces of one master plate of a layout, in table order.
 std::vector<PlacedArea> PlacedAreas(const Layout& layout, const SheetRows& sheet);
 
-// Makes the cuts one after the other on the master plate and returns the parts
-// they leave; nothing when a cut is not made through a whole part that exists
-// at that moment, or reaches past the part's end.
-std::optional<std::vector<Area>> ReplayCuts(Area size, const std::vector<Cut>& cuts);
+// Makes the cuts one after the other on the master plate with a blade of the
+// cutting thickness `kerf` (with fractional settings, of the cut's own
+// thickness where that is within a millimetre of it) and returns the parts
+// they leave; nothing when a cut states another thickness, is not made through
+// a whole part that exists at that moment, or misses it.
+std::optional<std::vector<Rect>> ReplayCuts(Rect size, const std::vector<Cut>& cuts, double kerf);
 
 } // namespace korvan

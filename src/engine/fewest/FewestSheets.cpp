@@ -4,7 +4,6 @@
 #include "LayoutCheck.h"
 #include "Offcut.h"
 #include "SheetSearch.h"
-#include "shared/LeadingNumber.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,11 +20,11 @@ int PlacedCount(const std::vector<SheetContent>& sheets) {
     return n;
 }
 
-bool Better(const Layout& candidate, const Layout& classic, double kerf) {
+bool Better(const Layout& candidate, const Layout& classic) {
     if (candidate.SheetCount != classic.SheetCount)
         return candidate.SheetCount < classic.SheetCount;
-    return LargestOffcut(candidate, candidate.SheetCount, kerf) >
-           LargestOffcut(classic, classic.SheetCount, kerf);
+    return LargestOffcut(candidate, candidate.SheetCount, candidate.kerf) >
+           LargestOffcut(classic, classic.SheetCount, classic.kerf);
 }
 
 } // namespace
@@ -37,19 +36,20 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
     if (result.status != ProcessStatus::Complete)
         return result;
 
-    const MasterPlate m{LeadingNumber(input.MasterHeight), LeadingNumber(input.MasterWidth),
-                        LeadingNumber(input.CutThickness), input.rotatable};
+    // The settings as Process read them, recorded in its layout.
+    const PlacementSettings settings = *classic;
     const SheetProblem problem =
-        MakeSheetProblem(input.plates, m.height, m.width, m.kerf, m.rotatable);
+        MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
+                         settings.rotatable);
     std::unique_ptr<Layout> chosen = std::move(classic);
     if (problem.pieceCount() > 0) {
         std::vector<SheetContent> sheets =
             SearchFewestSheets(problem, {options.effort, options.threads}, progress);
         if (PlacedCount(sheets) == problem.pieceCount()) {
-            TightenLastSheet(problem, sheets, m);
-            std::unique_ptr<Layout> found = ToLayout(problem, sheets, m);
-            if (!CheckLayout(*found, input.plates, m.kerf, m.rotatable) &&
-                Better(*found, *chosen, m.kerf))
+            TightenLastSheet(problem, sheets, settings);
+            std::unique_ptr<Layout> found = ToLayout(problem, sheets, settings);
+            if (!CheckLayout(*found, input.plates, settings.kerf, settings.rotatable) &&
+                Better(*found, *chosen))
                 chosen = std::move(found);
         }
     }
@@ -59,10 +59,7 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
 
 ProcessResult ProcessFewestSheets(Workspace& workspace, const FewestSheetsOptions& options,
                                   ProgressSink* progress) {
-    const Settings& s = workspace.settings;
-    return ProcessFewestSheets(
-        {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable},
-        workspace.layout, options, progress);
+    return ProcessFewestSheets(ProcessInputOf(workspace), workspace.layout, options, progress);
 }
 
 } // namespace korvan

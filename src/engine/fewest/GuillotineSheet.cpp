@@ -8,9 +8,9 @@ namespace korvan {
 namespace {
 
 // True when the part below the piece should keep the rectangle's full width.
-bool SplitBelowFullWidth(const FreeRect& r, int width, int height, SplitRule split) {
-    const int leftW = r.width - width;
-    const int leftH = r.height - height;
+bool SplitBelowFullWidth(const GridRect& r, int width, int height, SplitRule split) {
+    const int leftW = r.xSize - width;
+    const int leftH = r.ySize - height;
     switch (split) {
     case SplitRule::ShorterLeftoverAxis:
         return leftW <= leftH;
@@ -21,9 +21,9 @@ bool SplitBelowFullWidth(const FreeRect& r, int width, int height, SplitRule spl
     case SplitRule::MaximiseArea:
         return std::int64_t{width} * leftH <= std::int64_t{leftW} * height;
     case SplitRule::ShorterAxis:
-        return r.width <= r.height;
+        return r.xSize <= r.ySize;
     case SplitRule::LongerAxis:
-        return r.width > r.height;
+        return r.xSize > r.ySize;
     }
     return true;
 }
@@ -35,10 +35,10 @@ GuillotineSheet::GuillotineSheet(int width, int height, int minWidth, int minHei
     free_.push_back({0, 0, width, height});
 }
 
-GuillotineSheet::GuillotineSheet(std::vector<FreeRect> free) : free_(std::move(free)) {}
+GuillotineSheet::GuillotineSheet(std::vector<GridRect> free) : free_(std::move(free)) {}
 
-void GuillotineSheet::keep(const FreeRect& r) {
-    if (r.width >= minWidth_ && r.height >= minHeight_ && r.width > 0 && r.height > 0)
+void GuillotineSheet::keep(const GridRect& r) {
+    if (r.xSize >= minWidth_ && r.ySize >= minHeight_ && r.xSize > 0 && r.ySize > 0)
         free_.push_back(r);
 }
 
@@ -48,14 +48,14 @@ void GuillotineSheet::drop(std::size_t rect) {
 }
 
 void GuillotineSheet::place(std::size_t rect, int width, int height, SplitRule split) {
-    const FreeRect r = free_[rect];
+    const GridRect r = free_[rect];
     drop(rect);
-    FreeRect right{r.x + width, r.y, r.width - width, height};
-    FreeRect below{r.x, r.y + height, width, r.height - height};
+    GridRect right{r.x + width, r.y, r.xSize - width, height};
+    GridRect below{r.x, r.y + height, width, r.ySize - height};
     if (SplitBelowFullWidth(r, width, height, split))
-        below.width = r.width;
+        below.xSize = r.xSize;
     else
-        right.height = r.height;
+        right.ySize = r.ySize;
     keep(right);
     keep(below);
 }

@@ -32,9 +32,9 @@ public:
     GuillotineSheet(int width, int height, int minWidth = 1, int minHeight = 1);
 
     // Goes on filling the free rectangles a fill left.
-    explicit GuillotineSheet(std::vector<FreeRect> free);
+    explicit GuillotineSheet(std::vector<GridRect> free);
 
-    const std::vector<FreeRect>& freeRects() const { return free_; }
+    const std::vector<GridRect>& freeRects() const { return free_; }
 
     // Puts a piece of the given (grown, as placed) size into the top-left
     // corner of free rectangle `rect`, which it must fit. Constant time apart
@@ -45,12 +45,12 @@ public:
     void drop(std::size_t rect);
 
     // Hands the free rectangles over, leaving none.
-    std::vector<FreeRect> takeFreeRects() { return std::move(free_); }
+    std::vector<GridRect> takeFreeRects() { return std::move(free_); }
 
 private:
-    void keep(const FreeRect& r);
+    void keep(const GridRect& r);
 
-    std::vector<FreeRect> free_;
+    std::vector<GridRect> free_;
     int minWidth_ = 1;
     int minHeight_ = 1;
 };

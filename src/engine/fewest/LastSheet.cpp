@@ -18,19 +18,15 @@ std::optional<SheetContent> PackInto(SheetProblem problem, const PieceCounts& pi
                                      int height) {
     problem.sheetWidth = width;
     problem.sheetHeight = height;
-    for (const OrderKey key : AllOrderKeys) {
+    static const std::vector<FillRecipe> recipes = TighteningRecipes();
+    for (const OrderKey key : OrderKeys(problem.rotatable)) {
         const std::vector<int> order = OrderTypes(problem, key);
-        for (const FillMethod method : {FillMethod::PieceFirst, FillMethod::RectangleFirst})
-            for (const RectChoice choice :
-                 {RectChoice::BestAreaFit, RectChoice::TopLeft, RectChoice::BestShortSideFit})
-                for (const SplitRule split :
-                     {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
-                      SplitRule::MinimiseArea, SplitRule::MaximiseArea}) {
-                    PieceCounts left = pieces;
-                    SheetContent sheet = FillSheet(problem, left, order, {method, choice, split});
-                    if (std::all_of(left.begin(), left.end(), [](int c) { return c == 0; }))
-                        return sheet;
-                }
+        for (const FillRecipe& recipe : recipes) {
+            PieceCounts left = pieces;
+            SheetContent sheet = FillSheet(problem, left, order, recipe);
+            if (std::all_of(left.begin(), left.end(), [](int c) { return c == 0; }))
+                return sheet;
+        }
     }
     return std::nullopt;
 }
@@ -61,7 +57,7 @@ std::optional<SheetContent> Tightest(const SheetProblem& problem, const PieceCou
 } // namespace
 
 void TightenLastSheet(const SheetProblem& problem, std::vector<SheetContent>& sheets,
-                      const MasterPlate& m) {
+                      const PlacementSettings& settings) {
     if (sheets.empty())
         return;
     SheetContent& last = sheets.back();
@@ -69,12 +65,12 @@ void TightenLastSheet(const SheetProblem& problem, std::vector<SheetContent>& sh
     for (const PlacedPiece& p : last.pieces)
         ++pieces[static_cast<std::size_t>(p.type)];
     auto offcut = [&](const SheetContent& sheet) {
-        return LargestOffcut(*ToLayout(problem, {sheet}, m), 1, m.kerf);
+        return LargestOffcut(*ToLayout(problem, {sheet}, settings), 1, settings.kerf);
     };
     double bestOffcut = offcut(last);
     for (const bool alongY : {true, false})
-        if (auto packed = Tightest(problem, pieces, last.area, alongY)) {
-            packed->area = last.area;
+        if (auto packed = Tightest(problem, pieces, last.coveredArea, alongY)) {
+            packed->coveredArea = last.coveredArea;
             const double o = offcut(*packed);
             if (o > bestOffcut) {
                 bestOffcut = o;

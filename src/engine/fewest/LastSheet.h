@@ -14,8 +14,9 @@ namespace korvan {
 // Repacks the last sheet's pieces into the shortest top band and into the
 // narrowest left band they fit (halving between the pieces' area and the full
 // sheet, each try every pairing of piece order and fill recipe) and keeps the
-// packing whose offcut is largest, the current one on a tie.
+// packing whose offcut is largest, the current one on a tie. `settings` are
+// those the problem was made from.
 void TightenLastSheet(const SheetProblem& problem, std::vector<SheetContent>& sheets,
-                      const MasterPlate& m);
+                      const PlacementSettings& settings);
 
 } // namespace korvan

@@ -1,8 +1,10 @@
 #include "LayoutCheck.h"
 
+#include "engine/Rect.h"
 #include "engine/classic/ExpandPlates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -11,106 +13,123 @@ namespace korvan {
 
 namespace {
 
-struct Box {
-    int x, y, w, h;
-    int right() const { return x + w; }
-    int bottom() const { return y + h; }
-};
-
 using Fault = std::optional<std::string>;
 
 std::string RowName(int row) {
     return "row " + std::to_string(row);
 }
 
-// Reads the table into one list of boxes per master plate.
-Fault ReadSheets(const Layout& layout, std::vector<std::vector<Box>>& sheets) {
+// Positions and sizes in the table are whole millimetres.
+std::string Mm(double value) {
+    return std::to_string(std::lround(value));
+}
+
+Rect PieceAt(const PieceTable& t, int row) {
+    return {double(t.at(row, PieceTable::XPosition)), double(t.at(row, PieceTable::YPosition)),
+            double(t.at(row, PieceTable::XSize)), double(t.at(row, PieceTable::YSize))};
+}
+
+std::vector<Rect> PiecesOf(const Layout& layout, const SheetRows& sheet) {
+    std::vector<Rect> pieces;
+    pieces.reserve(static_cast<std::size_t>(sheet.pieceCount));
+    for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row)
+        pieces.push_back(PieceAt(layout.pieces, row));
+    return pieces;
+}
+
+// The list starts with a piece at (0, 0), ends at an all-zero row with
+// nothing after it, and SheetCount counts its master plates.
+Fault CheckTable(const Layout& layout, const std::vector<SheetRows>& sheets) {
     const PieceTable& t = layout.pieces;
-    int row = 0;
-    for (; row < PieceTable::Rows && t.at(row, PieceTable::XSize) != 0; ++row) {
-        const Box b{t.at(row, PieceTable::XPosition), t.at(row, PieceTable::YPosition),
-                    t.at(row, PieceTable::XSize), t.at(row, PieceTable::YSize)};
-        if (b.x == 0 && b.y == 0)
-            sheets.emplace_back();
-        else if (sheets.empty())
-            return RowName(row) + ": the first piece is not at (0, 0)";
-        sheets.back().push_back(b);
-    }
-    if (row >= PieceTable::Rows)
+    const int end = sheets.back().firstRow + sheets.back().pieceCount;
+    if (end >= PieceTable::Rows)
         return std::string("no all-zero row ends the table");
-    for (int r = row; r < PieceTable::Rows; ++r)
+    const Rect first = PieceAt(t, 0);
+    if (end > 0 && (first.x != 0 || first.y != 0))
+        return RowName(0) + ": the first piece is not at (0, 0)";
+    for (int row = end; row < PieceTable::Rows; ++row)
         for (int c = 0; c < PieceTable::Columns; ++c)
-            if (t.at(r, c) != 0)
-                return RowName(r) + ": not all zero after the last piece";
-    const int expected = std::max<int>(1, static_cast<int>(sheets.size()));
+            if (t.at(row, c) != 0)
+                return RowName(row) + ": not all zero after the last piece";
+    const int expected = static_cast<int>(sheets.size());
     if (layout.SheetCount != expected)
         return "SheetCount is " + std::to_string(layout.SheetCount) + ", the table holds " +
                std::to_string(expected) + " master plates";
     return std::nullopt;
 }
 
-Fault CheckInside(const std::vector<Box>& sheet, const Layout& layout) {
-    for (const Box& b : sheet)
-        if (b.w <= 0 || b.h <= 0 || b.x < 0 || b.y < 0 || b.right() > layout.masterWidth ||
-            b.bottom() > layout.masterHeight)
-            return "a piece " + std::to_string(b.w) + " x " + std::to_string(b.h) + " at (" +
-                   std::to_string(b.x) + ", " + std::to_string(b.y) +
-                   ") is not inside the master plate";
+Fault CheckInside(const std::vector<Rect>& sheet, const Layout& layout) {
+    for (const Rect& r : sheet)
+        if (r.xSize <= 0 || r.ySize <= 0 || r.x < 0 || r.y < 0 || r.right() > layout.masterWidth ||
+            r.bottom() > layout.masterHeight)
+            return "a piece " + Mm(r.xSize) + " x " + Mm(r.ySize) + " at (" + Mm(r.x) + ", " +
+                   Mm(r.y) + ") is not inside the master plate";
     return std::nullopt;
 }
 
 // Sweep along X: only pieces that start before another's right edge plus the
 // cutting thickness can come too close to it.
-Fault CheckSpacing(std::vector<Box> sheet, double kerf) {
-    std::sort(sheet.begin(), sheet.end(), [](const Box& a, const Box& b) { return a.x < b.x; });
+Fault CheckSpacing(std::vector<Rect> sheet, double kerf) {
+    std::sort(sheet.begin(), sheet.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
     for (std::size_t i = 0; i < sheet.size(); ++i)
         for (std::size_t j = i + 1; j < sheet.size() && sheet[j].x < sheet[i].right() + kerf; ++j) {
-            const Box& a = sheet[i];
-            const Box& b = sheet[j];
+            const Rect& a = sheet[i];
+            const Rect& b = sheet[j];
             const bool closeX = b.x < a.right() + kerf && a.x < b.right() + kerf;
             const bool closeY = b.y < a.bottom() + kerf && a.y < b.bottom() + kerf;
             if (closeX && closeY)
-                return "pieces at (" + std::to_string(a.x) + ", " + std::to_string(a.y) +
-                       ") and (" + std::to_string(b.x) + ", " + std::to_string(b.y) +
-                       ") are closer than the cutting thickness";
+                return "pieces at (" + Mm(a.x) + ", " + Mm(a.y) + ") and (" + Mm(b.x) + ", " +
+                       Mm(b.y) + ") are closer than the cutting thickness";
         }
     return std::nullopt;
 }
 
-// Splits `boxes` by one straight cut across the whole group (a vertical cut
-// when `vertical`, else a horizontal one) with the cutting thickness free.
-// Returns false when no such cut exists. Any valid cut will do: a part of a
-// guillotine pattern is itself one.
-bool SplitOnce(std::vector<Box>& boxes, bool vertical, double kerf, std::vector<Box>& second) {
-    auto start = [&](const Box& b) { return vertical ? b.x : b.y; };
-    auto end = [&](const Box& b) { return vertical ? b.right() : b.bottom(); };
-    std::sort(boxes.begin(), boxes.end(),
-              [&](const Box& a, const Box& b) { return start(a) < start(b); });
-    int reach = end(boxes.front());
-    for (std::size_t k = 1; k < boxes.size(); ++k) {
-        if (start(boxes[k]) >= reach + kerf) {
-            second.assign(boxes.begin() + static_cast<std::ptrdiff_t>(k), boxes.end());
-            boxes.resize(k);
-            return true;
+// Pieces [first, last) of one master plate's list that still lie together in
+// one part.
+struct Group {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+// Sorts the group along one axis (X for vertical cuts) and adds to `groups`
+// the bands between which a straight cut across the whole part fits with the
+// cutting thickness free; false, adding nothing, when there is no such cut.
+// Cutting at every such gap at once is safe: the pieces of a band are the
+// pieces of a guillotine pattern cut down to the band, itself one.
+bool SplitAcross(std::vector<Rect>& pieces, Group group, bool vertical, double kerf,
+                 std::vector<Group>& groups) {
+    auto start = [&](const Rect& r) { return vertical ? r.x : r.y; };
+    auto end = [&](const Rect& r) { return vertical ? r.right() : r.bottom(); };
+    const auto first = pieces.begin() + static_cast<std::ptrdiff_t>(group.first);
+    const auto last = pieces.begin() + static_cast<std::ptrdiff_t>(group.last);
+    std::sort(first, last, [&](const Rect& a, const Rect& b) { return start(a) < start(b); });
+    std::size_t bandStart = group.first;
+    double reach = end(pieces[group.first]);
+    for (std::size_t k = group.first + 1; k < group.last; ++k) {
+        if (start(pieces[k]) >= reach + kerf) {
+            groups.push_back({bandStart, k});
+            bandStart = k;
         }
-        reach = std::max(reach, end(boxes[k]));
+        reach = std::max(reach, end(pieces[k]));
     }
-    return false;
+    if (bandStart == group.first)
+        return false;
+    groups.push_back({bandStart, group.last});
+    return true;
 }
 
-Fault CheckGuillotine(const std::vector<Box>& sheet, double kerf) {
-    std::vector<std::vector<Box>> groups{sheet};
+// Works on one list in place, so memory stays linear in the pieces.
+Fault CheckGuillotine(std::vector<Rect> pieces, double kerf) {
+    std::vector<Group> groups{{0, pieces.size()}};
     while (!groups.empty()) {
-        std::vector<Box> group = std::move(groups.back());
+        const Group group = groups.back();
         groups.pop_back();
-        if (group.size() <= 1)
+        if (group.last - group.first <= 1)
             continue;
-        std::vector<Box> second;
-        if (!SplitOnce(group, true, kerf, second) && !SplitOnce(group, false, kerf, second))
-            return "a group of " + std::to_string(group.size()) +
-                   " pieces cannot be cut apart by a straight cut";
-        groups.push_back(std::move(group));
-        groups.push_back(std::move(second));
+        if (!SplitAcross(pieces, group, true, kerf, groups) &&
+            !SplitAcross(pieces, group, false, kerf, groups))
+            return "a group of " + std::to_string(group.last - group.first) +
+                   " pieces cannot be cut apart by a straight cut of the cutting thickness";
     }
     return std::nullopt;
 }
@@ -121,8 +140,8 @@ std::pair<int, int> Key(int w, int h, bool rotatable) {
     return rotatable ? std::pair(std::min(w, h), std::max(w, h)) : std::pair(w, h);
 }
 
-Fault CheckPieces(const std::vector<std::vector<Box>>& sheets, const PlateTable& plates,
-                  bool rotatable) {
+Fault CheckPieces(const Layout& layout, const std::vector<SheetRows>& sheets,
+                  const PlateTable& plates, bool rotatable) {
     SizeCounts wanted;
     const int end = PlateListEnd(plates);
     for (int row = 0; row < end; ++row) {
@@ -132,9 +151,10 @@ Fault CheckPieces(const std::vector<std::vector<Box>>& sheets, const PlateTable&
                        rotatable)] += q;
     }
     SizeCounts placed;
-    for (const auto& sheet : sheets)
-        for (const Box& b : sheet)
-            ++placed[Key(b.w, b.h, rotatable)];
+    for (const SheetRows& sheet : sheets)
+        for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row)
+            ++placed[Key(layout.pieces.at(row, PieceTable::XSize),
+                         layout.pieces.at(row, PieceTable::YSize), rotatable)];
     if (placed != wanted)
         return std::string(rotatable ? "the pieces placed are not the plate list's pieces"
                                      : "the pieces placed, as placed, are not the plate "
@@ -146,19 +166,20 @@ Fault CheckPieces(const std::vector<std::vector<Box>>& sheets, const PlateTable&
 
 std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& plates, double kerf,
                                        bool rotatable) {
-    std::vector<std::vector<Box>> sheets;
-    if (auto fault = ReadSheets(layout, sheets))
+    const std::vector<SheetRows> sheets = layout.sheets();
+    if (auto fault = CheckTable(layout, sheets))
         return fault;
     for (std::size_t s = 0; s < sheets.size(); ++s) {
-        Fault fault = CheckInside(sheets[s], layout);
+        const std::vector<Rect> pieces = PiecesOf(layout, sheets[s]);
+        Fault fault = CheckInside(pieces, layout);
         if (!fault)
-            fault = CheckSpacing(sheets[s], kerf);
+            fault = CheckSpacing(pieces, kerf);
         if (!fault)
-            fault = CheckGuillotine(sheets[s], kerf);
+            fault = CheckGuillotine(pieces, kerf);
         if (fault)
             return "master plate " + std::to_string(s + 1) + ": " + *fault;
     }
-    return CheckPieces(sheets, plates, rotatable);
+    return CheckPieces(layout, sheets, plates, rotatable);
 }
 
 } // namespace korvan

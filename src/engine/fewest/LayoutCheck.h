@@ -16,11 +16,14 @@ namespace korvan {
 // - no two pieces of a master plate come closer than the cutting thickness
 //   (with 0 they may touch, never overlap);
 // - every master plate can be cut by guillotine cuts: straight edge-to-edge
-//   cuts, each removing exactly the cutting thickness, recursively;
+//   cuts, each removing exactly the cutting thickness, recursively, so a cut
+//   only goes where a gap at least the cutting thickness wide runs across the
+//   whole part (strips of waste at a part's edge may be thinner);
 // - the pieces are exactly the plate list's pieces, each once, turned only
 //   when rotation is allowed.
 // Returns the first fault found, in words, or nothing for a valid layout.
-// O(n log n) per cut level and O(n^2) at worst for n pieces.
+// Memory linear in the pieces; time O(n log n) per cut level for n pieces of a
+// master plate. Independent of the cut finder, which is tested against it.
 std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& plates, double kerf,
                                        bool rotatable);
 

@@ -1,5 +1,7 @@
 #include "Offcut.h"
 
+#include "engine/Rect.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -10,35 +12,33 @@ namespace {
 
 constexpr std::size_t MaxCells = 4'000'000;
 
-struct Area {
-    double x0, y0, x1, y1;
-};
-
 // The pieces of master plate `sheet`, each grown by the cutting thickness on
 // every side and clipped to the master plate.
-std::vector<Area> Obstacles(const Layout& layout, int sheet, double kerf) {
-    std::vector<Area> out;
+std::vector<Rect> Obstacles(const Layout& layout, int sheet, double kerf) {
+    std::vector<Rect> out;
+    const std::vector<SheetRows> sheets = layout.sheets();
+    if (sheet < 1 || sheet > static_cast<int>(sheets.size()))
+        return out;
+    const SheetRows rows = sheets[static_cast<std::size_t>(sheet - 1)];
     const PieceTable& t = layout.pieces;
-    int current = 0;
-    for (int row = 0; row < PieceTable::Rows && t.at(row, PieceTable::XSize) != 0; ++row) {
+    for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row) {
         const double x = t.at(row, PieceTable::XPosition);
         const double y = t.at(row, PieceTable::YPosition);
-        if (x == 0 && y == 0)
-            ++current;
-        if (current != sheet)
-            continue;
-        out.push_back({std::max(0.0, x - kerf), std::max(0.0, y - kerf),
-                       std::min(layout.masterWidth, x + t.at(row, PieceTable::XSize) + kerf),
-                       std::min(layout.masterHeight, y + t.at(row, PieceTable::YSize) + kerf)});
+        const double left = std::max(0.0, x - kerf);
+        const double top = std::max(0.0, y - kerf);
+        const double right = std::min(layout.masterWidth, x + t.at(row, PieceTable::XSize) + kerf);
+        const double bottom =
+            std::min(layout.masterHeight, y + t.at(row, PieceTable::YSize) + kerf);
+        out.push_back({left, top, right - left, bottom - top});
     }
     return out;
 }
 
-std::vector<double> Edges(const std::vector<Area>& areas, double side, bool alongX) {
+std::vector<double> Edges(const std::vector<Rect>& obstacles, double side, bool alongX) {
     std::vector<double> edges{0, side};
-    for (const Area& a : areas) {
-        edges.push_back(alongX ? a.x0 : a.y0);
-        edges.push_back(alongX ? a.x1 : a.y1);
+    for (const Rect& o : obstacles) {
+        edges.push_back(alongX ? o.x : o.y);
+        edges.push_back(alongX ? o.right() : o.bottom());
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
@@ -68,11 +68,11 @@ double LargestUnder(const std::vector<double>& heights, const std::vector<double
     return best;
 }
 
-double BandsOnly(const std::vector<Area>& areas, const Layout& layout) {
+double BandsOnly(const std::vector<Rect>& obstacles, const Layout& layout) {
     double right = 0, bottom = 0;
-    for (const Area& a : areas) {
-        right = std::max(right, a.x1);
-        bottom = std::max(bottom, a.y1);
+    for (const Rect& o : obstacles) {
+        right = std::max(right, o.right());
+        bottom = std::max(bottom, o.bottom());
     }
     return std::max((layout.masterWidth - right) * layout.masterHeight,
                     (layout.masterHeight - bottom) * layout.masterWidth);
@@ -81,22 +81,22 @@ double BandsOnly(const std::vector<Area>& areas, const Layout& layout) {
 } // namespace
 
 double LargestOffcut(const Layout& layout, int sheet, double kerf) {
-    const std::vector<Area> areas = Obstacles(layout, sheet, kerf);
-    const std::vector<double> xs = Edges(areas, layout.masterWidth, true);
-    const std::vector<double> ys = Edges(areas, layout.masterHeight, false);
+    const std::vector<Rect> obstacles = Obstacles(layout, sheet, kerf);
+    const std::vector<double> xs = Edges(obstacles, layout.masterWidth, true);
+    const std::vector<double> ys = Edges(obstacles, layout.masterHeight, false);
     const std::size_t columns = xs.size() - 1;
     const std::size_t rows = ys.size() - 1;
     if (columns * rows > MaxCells)
-        return BandsOnly(areas, layout);
+        return BandsOnly(obstacles, layout);
 
     // Covered cells by a two-dimensional difference table.
     std::vector<std::int32_t> cover((columns + 1) * (rows + 1), 0);
     auto at = [&](std::size_t c, std::size_t r) -> std::int32_t& {
         return cover[r * (columns + 1) + c];
     };
-    for (const Area& a : areas) {
-        const std::size_t c0 = IndexOf(xs, a.x0), c1 = IndexOf(xs, a.x1);
-        const std::size_t r0 = IndexOf(ys, a.y0), r1 = IndexOf(ys, a.y1);
+    for (const Rect& o : obstacles) {
+        const std::size_t c0 = IndexOf(xs, o.x), c1 = IndexOf(xs, o.right());
+        const std::size_t r0 = IndexOf(ys, o.y), r1 = IndexOf(ys, o.bottom());
         ++at(c0, r0);
         --at(c1, r0);
         --at(c0, r1);

@@ -29,9 +29,10 @@ double Key(const SheetProblem& problem, const PieceType& t, OrderKey key) {
     return 0;
 }
 
-// Indices by key, largest first, ties in index order: what a stable sort
-// gives, without the stable sort's buffer.
-std::vector<int> SortedByKeys(const std::vector<double>& keys) {
+// The given types by their keys (keys[k] belongs to types[k]), largest
+// first, ties in the given order: what a stable sort gives, without the
+// stable sort's buffer.
+std::vector<int> SortedByKeys(const std::vector<int>& types, const std::vector<double>& keys) {
     std::vector<std::pair<double, int>> keyed;
     keyed.reserve(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k)
@@ -42,18 +43,24 @@ std::vector<int> SortedByKeys(const std::vector<double>& keys) {
     std::vector<int> order;
     order.reserve(keys.size());
     for (const auto& [key, index] : keyed)
-        order.push_back(index);
+        order.push_back(types[static_cast<std::size_t>(index)]);
     return order;
 }
 
 } // namespace
 
+std::span<const OrderKey> OrderKeys(bool rotatable) {
+    // With rotation, Width and Height come last and are left out: their keys
+    // are those of LongSide and ShortSide.
+    constexpr std::size_t Distinct = std::size(AllOrderKeys) - 2;
+    return rotatable ? std::span(AllOrderKeys).first(Distinct) : std::span(AllOrderKeys);
+}
+
 std::vector<int> OrderTypes(const SheetProblem& problem, OrderKey key) {
-    std::vector<double> keys;
-    keys.reserve(problem.types.size());
-    for (const PieceType& t : problem.types)
-        keys.push_back(Key(problem, t, key));
-    return SortedByKeys(keys);
+    std::vector<int> types(problem.types.size());
+    for (std::size_t t = 0; t < types.size(); ++t)
+        types[t] = static_cast<int>(t);
+    return OrderOf(problem, types, key);
 }
 
 std::vector<int> OrderOf(const SheetProblem& problem, const std::vector<int>& types, OrderKey key) {
@@ -61,11 +68,7 @@ std::vector<int> OrderOf(const SheetProblem& problem, const std::vector<int>& ty
     keys.reserve(types.size());
     for (const int t : types)
         keys.push_back(Key(problem, problem.types[static_cast<std::size_t>(t)], key));
-    std::vector<int> order;
-    order.reserve(types.size());
-    for (const int k : SortedByKeys(keys))
-        order.push_back(types[static_cast<std::size_t>(k)]);
-    return order;
+    return SortedByKeys(types, keys);
 }
 
 std::vector<int> ShakenOrder(const SheetProblem& problem, const std::vector<int>& types,
@@ -75,11 +78,7 @@ std::vector<int> ShakenOrder(const SheetProblem& problem, const std::vector<int>
     for (const int t : types)
         keys.push_back(Key(problem, problem.types[static_cast<std::size_t>(t)], key) *
                        (1.0 + noise * (2.0 * random.unit() - 1.0)));
-    std::vector<int> order;
-    order.reserve(types.size());
-    for (const int k : SortedByKeys(keys))
-        order.push_back(types[static_cast<std::size_t>(k)]);
-    return order;
+    return SortedByKeys(types, keys);
 }
 
 } // namespace korvan

@@ -4,6 +4,7 @@
 #include "SearchRandom.h"
 #include "SheetProblem.h"
 
+#include <span>
 #include <vector>
 
 namespace korvan {
@@ -23,6 +24,10 @@ enum class OrderKey {
 inline constexpr OrderKey AllOrderKeys[] = {OrderKey::Area,      OrderKey::LongSide,
                                             OrderKey::ShortSide, OrderKey::Perimeter,
                                             OrderKey::Width,     OrderKey::Height};
+
+// The keys that give different orders: all of them, or with rotation all but
+// Width and Height, which then order as LongSide and ShortSide do.
+std::span<const OrderKey> OrderKeys(bool rotatable);
 
 // Every type index, largest key first; ties by the other side, then by index.
 // O(t log t).

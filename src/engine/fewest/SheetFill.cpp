@@ -14,13 +14,12 @@ using Score = std::pair<std::int64_t, std::int64_t>; // smaller is better
 constexpr Score Worst{std::numeric_limits<std::int64_t>::max(),
                       std::numeric_limits<std::int64_t>::max()};
 
-Score FitScore(const FreeRect& r, int width, int height, RectChoice choice) {
-    const std::int64_t leftW = r.width - width;
-    const std::int64_t leftH = r.height - height;
+Score FitScore(const GridRect& r, int width, int height, RectChoice choice) {
+    const std::int64_t leftW = r.xSize - width;
+    const std::int64_t leftH = r.ySize - height;
     switch (choice) {
     case RectChoice::BestAreaFit:
-        return {std::int64_t{r.width} * r.height - std::int64_t{width} * height,
-                std::min(leftW, leftH)};
+        return {AreaOf(r) - std::int64_t{width} * height, std::min(leftW, leftH)};
     case RectChoice::BestShortSideFit:
         return {std::min(leftW, leftH), std::max(leftW, leftH)};
     case RectChoice::BestLongSideFit:
@@ -31,14 +30,36 @@ Score FitScore(const FreeRect& r, int width, int height, RectChoice choice) {
     return Worst;
 }
 
-bool Fits(const FreeRect& r, int width, int height) {
-    return width <= r.width && height <= r.height;
+bool Fits(const GridRect& r, int width, int height) {
+    return width <= r.xSize && height <= r.ySize;
 }
 
-struct Choice {
-    std::size_t rect = 0;
+// A piece's way into a free rectangle: turned or not, and its score by the
+// rule (Worst when it does not fit).
+struct Orientation {
     bool turned = false;
     Score score = Worst;
+};
+
+// The better orientation of a piece type in free rectangle `r` by `rule`:
+// upright unless turned scores strictly better (a square is never turned).
+Orientation BestOrientation(const GridRect& r, const PieceType& type, bool rotatable,
+                            RectChoice rule) {
+    Orientation best;
+    if (Fits(r, type.width, type.height))
+        best = {false, FitScore(r, type.width, type.height, rule)};
+    if (rotatable && type.width != type.height && Fits(r, type.height, type.width)) {
+        const Score s = FitScore(r, type.height, type.width, rule);
+        if (s < best.score)
+            best = {true, s};
+    }
+    return best;
+}
+
+// A free rectangle of a sheet and the piece's orientation in it.
+struct Choice {
+    std::size_t rect = 0;
+    Orientation way;
 };
 
 // The best free rectangle and orientation for a piece type; score Worst when
@@ -46,27 +67,24 @@ struct Choice {
 Choice BestRect(const GuillotineSheet& sheet, const PieceType& type, bool rotatable,
                 RectChoice rule) {
     Choice best;
-    const std::vector<FreeRect>& rects = sheet.freeRects();
+    const std::vector<GridRect>& rects = sheet.freeRects();
     for (std::size_t k = 0; k < rects.size(); ++k) {
-        const FreeRect& r = rects[k];
-        if (Fits(r, type.width, type.height)) {
-            const Score s = FitScore(r, type.width, type.height, rule);
-            if (s < best.score)
-                best = {k, false, s};
-        }
-        if (rotatable && type.width != type.height && Fits(r, type.height, type.width)) {
-            const Score s = FitScore(r, type.height, type.width, rule);
-            if (s < best.score)
-                best = {k, true, s};
-        }
+        const Orientation o = BestOrientation(rects[k], type, rotatable, rule);
+        if (o.score < best.way.score)
+            best = {k, o};
     }
     return best;
 }
 
-void Record(SheetContent& content, const FreeRect& r, int type, const PieceType& size,
-            bool turned) {
+// Places a piece of `type` (turned or not) into the top-left corner of free
+// rectangle `rect` of `sheet`, which it fits, and records it in `content`.
+void PlacePiece(const SheetProblem& problem, GuillotineSheet& sheet, std::size_t rect,
+                SheetContent& content, int type, bool turned, SplitRule split) {
+    const PieceType& size = problem.types[static_cast<std::size_t>(type)];
+    const GridRect& r = sheet.freeRects()[rect];
     content.pieces.push_back({type, r.x, r.y, turned});
-    content.area += std::int64_t{size.width} * size.height;
+    content.coveredArea += std::int64_t{size.width} * size.height;
+    sheet.place(rect, turned ? size.height : size.width, turned ? size.width : size.height, split);
 }
 
 // A sheet whose free rectangles shrink away once smaller than every piece of
@@ -96,12 +114,9 @@ SheetContent FillPieceFirst(const SheetProblem& problem, PieceCounts& counts,
         int& left = counts[static_cast<std::size_t>(t)];
         while (left > 0 && !sheet.freeRects().empty()) {
             const Choice c = BestRect(sheet, type, problem.rotatable, recipe.choice);
-            if (c.score == Worst)
+            if (c.way.score == Worst)
                 break;
-            const FreeRect r = sheet.freeRects()[c.rect];
-            Record(content, r, t, type, c.turned);
-            sheet.place(c.rect, c.turned ? type.height : type.width,
-                        c.turned ? type.width : type.height, recipe.split);
+            PlacePiece(problem, sheet, c.rect, content, t, c.way.turned, recipe.split);
             --left;
         }
     }
@@ -109,130 +124,134 @@ SheetContent FillPieceFirst(const SheetProblem& problem, PieceCounts& counts,
     return content;
 }
 
-std::size_t NextRect(const std::vector<FreeRect>& rects, RectChoice choice) {
+std::size_t NextRect(const std::vector<GridRect>& rects, RectChoice choice) {
     std::size_t best = 0;
     for (std::size_t k = 1; k < rects.size(); ++k) {
-        const FreeRect& a = rects[k];
-        const FreeRect& b = rects[best];
-        const bool better =
-            choice == RectChoice::TopLeft
-                ? std::pair(a.y, a.x) < std::pair(b.y, b.x)
-                : std::int64_t{a.width} * a.height < std::int64_t{b.width} * b.height;
+        const GridRect& a = rects[k];
+        const GridRect& b = rects[best];
+        const bool better = choice == RectChoice::TopLeft
+                                ? std::pair(a.y, a.x) < std::pair(b.y, b.x)
+                                : AreaOf(a) < AreaOf(b);
         if (better)
             best = k;
     }
     return best;
 }
 
-SheetContent FillRectangleFirst(const SheetProblem& problem, PieceCounts& counts,
-                                const std::vector<int>& order, const FillRecipe& recipe) {
-    GuillotineSheet sheet = EmptySheet(problem, counts, order);
-    SheetContent content;
-    while (!sheet.freeRects().empty()) {
-        const std::size_t k = NextRect(sheet.freeRects(), recipe.choice);
-        const FreeRect r = sheet.freeRects()[k];
-        bool placed = false;
-        for (const int t : order) {
-            if (counts[static_cast<std::size_t>(t)] == 0)
-                continue;
-            const PieceType& type = problem.types[static_cast<std::size_t>(t)];
-            const bool upright = Fits(r, type.width, type.height);
-            const bool turned = problem.rotatable && Fits(r, type.height, type.width);
-            if (!upright && !turned)
-                continue;
-            // Of two orientations, the one that leaves the tighter side tighter.
-            const bool turn =
-                turned && (!upright ||
-                           FitScore(r, type.height, type.width, RectChoice::BestShortSideFit) <
-                               FitScore(r, type.width, type.height, RectChoice::BestShortSideFit));
-            Record(content, r, t, type, turn);
-            sheet.place(k, turn ? type.height : type.width, turn ? type.width : type.height,
-                        recipe.split);
-            --counts[static_cast<std::size_t>(t)];
-            placed = true;
-            break;
-        }
-        if (!placed) {
-            content.free.push_back(r); // for pieces that come later
-            sheet.drop(k);
-        }
+// The piece a free rectangle takes, and its orientation; type -1 when none
+// of the order fits.
+struct Pick {
+    int type = -1;
+    Orientation way;
+};
+
+// RectangleFirst: the first type of the order that fits, in the orientation
+// that leaves the tighter side tighter.
+Pick FirstThatFits(const SheetProblem& problem, const PieceCounts& counts,
+                   const std::vector<int>& order, const GridRect& r) {
+    for (const int t : order) {
+        if (counts[static_cast<std::size_t>(t)] == 0)
+            continue;
+        const Orientation o = BestOrientation(r, problem.types[static_cast<std::size_t>(t)],
+                                              problem.rotatable, RectChoice::BestShortSideFit);
+        if (o.score != Worst)
+            return {t, o};
     }
-    return content;
+    return {};
 }
 
-// Each free rectangle in turn (as RectangleFirst) takes the piece and
-// orientation that fit it best by the recipe's rule (the least area left for
-// TopLeft); ties go to the earlier type of the order.
-SheetContent FillRectangleBestFit(const SheetProblem& problem, PieceCounts& counts,
-                                  const std::vector<int>& order, const FillRecipe& recipe) {
+// RectangleBestFit: the type and orientation that fit best by `rule`; ties
+// go to the earlier type of the order.
+Pick BestThatFits(const SheetProblem& problem, const PieceCounts& counts,
+                  const std::vector<int>& order, const GridRect& r, RectChoice rule) {
+    Pick best;
+    for (const int t : order) {
+        if (counts[static_cast<std::size_t>(t)] == 0)
+            continue;
+        const Orientation o =
+            BestOrientation(r, problem.types[static_cast<std::size_t>(t)], problem.rotatable, rule);
+        if (o.score < best.way.score)
+            best = {t, o};
+    }
+    return best;
+}
+
+// Each free rectangle in turn, by the recipe's choice, takes a piece
+// (RectangleFirst: the first of the order that fits; RectangleBestFit: the
+// one that fits best by the recipe's rule, the least area left for TopLeft).
+// A rectangle that takes none is given up and kept for pieces that come
+// later.
+SheetContent FillRectangleByRectangle(const SheetProblem& problem, PieceCounts& counts,
+                                      const std::vector<int>& order, const FillRecipe& recipe) {
     GuillotineSheet sheet = EmptySheet(problem, counts, order);
     SheetContent content;
     const RectChoice rule =
         recipe.choice == RectChoice::TopLeft ? RectChoice::BestAreaFit : recipe.choice;
     while (!sheet.freeRects().empty()) {
         const std::size_t k = NextRect(sheet.freeRects(), recipe.choice);
-        const FreeRect r = sheet.freeRects()[k];
-        Score best = Worst;
-        int bestType = -1;
-        bool bestTurn = false;
-        for (const int t : order) {
-            if (counts[static_cast<std::size_t>(t)] == 0)
-                continue;
-            const PieceType& type = problem.types[static_cast<std::size_t>(t)];
-            if (Fits(r, type.width, type.height)) {
-                const Score s = FitScore(r, type.width, type.height, rule);
-                if (s < best) {
-                    best = s;
-                    bestType = t;
-                    bestTurn = false;
-                }
-            }
-            if (problem.rotatable && type.width != type.height &&
-                Fits(r, type.height, type.width)) {
-                const Score s = FitScore(r, type.height, type.width, rule);
-                if (s < best) {
-                    best = s;
-                    bestType = t;
-                    bestTurn = true;
-                }
-            }
-        }
-        if (bestType < 0) {
+        const GridRect r = sheet.freeRects()[k];
+        const Pick pick = recipe.method == FillMethod::RectangleFirst
+                              ? FirstThatFits(problem, counts, order, r)
+                              : BestThatFits(problem, counts, order, r, rule);
+        if (pick.type < 0) {
             content.free.push_back(r);
             sheet.drop(k);
             continue;
         }
-        const PieceType& type = problem.types[static_cast<std::size_t>(bestType)];
-        Record(content, r, bestType, type, bestTurn);
-        sheet.place(k, bestTurn ? type.height : type.width, bestTurn ? type.width : type.height,
-                    recipe.split);
-        --counts[static_cast<std::size_t>(bestType)];
+        PlacePiece(problem, sheet, k, content, pick.type, pick.way.turned, recipe.split);
+        --counts[static_cast<std::size_t>(pick.type)];
     }
     return content;
 }
 
 } // namespace
 
+std::vector<FillRecipe> SearchRecipes() {
+    constexpr SplitRule Splits[] = {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
+                                    SplitRule::MinimiseArea,        SplitRule::MaximiseArea,
+                                    SplitRule::ShorterAxis,         SplitRule::LongerAxis};
+    std::vector<FillRecipe> recipes;
+    for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::BestShortSideFit,
+                                    RectChoice::BestLongSideFit, RectChoice::TopLeft})
+        for (const SplitRule split : Splits)
+            recipes.push_back({FillMethod::PieceFirst, choice, split});
+    for (const RectChoice choice : {RectChoice::TopLeft, RectChoice::BestAreaFit})
+        for (const SplitRule split : Splits)
+            recipes.push_back({FillMethod::RectangleFirst, choice, split});
+    for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::BestShortSideFit,
+                                    RectChoice::BestLongSideFit, RectChoice::TopLeft})
+        for (const SplitRule split : Splits)
+            recipes.push_back({FillMethod::RectangleBestFit, choice, split});
+    return recipes;
+}
+
+std::vector<FillRecipe> TighteningRecipes() {
+    std::vector<FillRecipe> recipes;
+    for (const FillMethod method : {FillMethod::PieceFirst, FillMethod::RectangleFirst})
+        for (const RectChoice choice :
+             {RectChoice::BestAreaFit, RectChoice::TopLeft, RectChoice::BestShortSideFit})
+            for (const SplitRule split :
+                 {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
+                  SplitRule::MinimiseArea, SplitRule::MaximiseArea})
+                recipes.push_back({method, choice, split});
+    return recipes;
+}
+
 bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, SplitRule split) {
-    const PieceType& size = problem.types[static_cast<std::size_t>(type)];
     GuillotineSheet rest(std::move(sheet.free));
-    const Choice c = BestRect(rest, size, problem.rotatable, RectChoice::BestAreaFit);
-    if (c.score != Worst) {
-        Record(sheet, rest.freeRects()[c.rect], type, size, c.turned);
-        rest.place(c.rect, c.turned ? size.height : size.width, c.turned ? size.width : size.height,
-                   split);
-    }
+    const Choice c = BestRect(rest, problem.types[static_cast<std::size_t>(type)],
+                              problem.rotatable, RectChoice::BestAreaFit);
+    if (c.way.score != Worst)
+        PlacePiece(problem, rest, c.rect, sheet, type, c.way.turned, split);
     sheet.free = rest.takeFreeRects();
-    return c.score != Worst;
+    return c.way.score != Worst;
 }
 
 SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
                        const std::vector<int>& order, const FillRecipe& recipe) {
     if (recipe.method == FillMethod::PieceFirst)
         return FillPieceFirst(problem, counts, order, recipe);
-    if (recipe.method == FillMethod::RectangleFirst)
-        return FillRectangleFirst(problem, counts, order, recipe);
-    return FillRectangleBestFit(problem, counts, order, recipe);
+    return FillRectangleByRectangle(problem, counts, order, recipe);
 }
 
 } // namespace korvan

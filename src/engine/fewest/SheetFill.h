@@ -36,6 +36,20 @@ struct FillRecipe {
     SplitRule split = SplitRule::ShorterLeftoverAxis;
 };
 
+// The recipes of the search (SheetSearch): every method with every choice
+// and split, except RectangleFirst with the two leftover-side choices, 60 in
+// all. The construction tries each with every piece order, the ruin and
+// recreate draws from them at random.
+std::vector<FillRecipe> SearchRecipes();
+
+// The recipes of the last sheet's tightening (LastSheet), a subset of
+// SearchRecipes(): PieceFirst and RectangleFirst with three choices and the
+// four leftover splits, 24 in all. The tightening asks only whether the
+// pieces fit a band at all, up to twice log2 of the sheet's side times with
+// every piece order, and it decides only the offcut, never the number of
+// sheets; the full list would make it two and a half times the work.
+std::vector<FillRecipe> TighteningRecipes();
+
 // Fills one empty sheet from `counts`, taking pieces in the priority `order`
 // (type indices; types with count 0 are passed over), turning them when the
 // problem allows it. Takes the placed pieces off `counts`. The first piece

@@ -47,7 +47,8 @@ SheetProblem MakeSheetProblem(const PlateTable& plates, double masterHeight, dou
 }
 
 std::unique_ptr<Layout> ToLayout(const SheetProblem& problem,
-                                 const std::vector<SheetContent>& sheets, const MasterPlate& m) {
+                                 const std::vector<SheetContent>& sheets,
+                                 const PlacementSettings& settings) {
     auto layout = std::make_unique<Layout>();
     int row = 0;
     for (const SheetContent& sheet : sheets)
@@ -63,8 +64,7 @@ std::unique_ptr<Layout> ToLayout(const SheetProblem& problem,
             ++row;
         }
     layout->SheetCount = static_cast<int>(sheets.size());
-    layout->masterHeight = m.height;
-    layout->masterWidth = m.width;
+    static_cast<PlacementSettings&>(*layout) = settings;
     return layout;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Internal.h"
 #include "engine/Layout.h"
+#include "engine/PlacementSettings.h"
+#include "engine/Rect.h"
 #include "plates/PlateTable.h"
 
 #include <cstdint>
@@ -52,38 +54,24 @@ struct PlacedPiece {
     bool turned = false;
 };
 
-// A free rectangle of a sheet, in grown sizes.
-struct FreeRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
 // One filled sheet, pieces in the order they were placed: the first at (0, 0).
 // `free` holds the free rectangles left when the fill ended (not necessarily
-// all of the free space), where further pieces may still go.
+// all of the free space), where further pieces may still go; all in grown
+// sizes.
 struct SheetContent {
     std::vector<PlacedPiece> pieces;
-    std::int64_t area = 0; // grown sizes
-    std::vector<FreeRect> free;
+    std::int64_t coveredArea = 0; // the pieces' grown areas added up
+    std::vector<GridRect> free;
 };
 
 // How many pieces of each type are still to be placed, indexed by type.
 using PieceCounts = std::vector<int>;
 
-// The master plate as the settings give it, fractions and all: what a layout
-// found on the grown whole-millimetre sizes is recorded with.
-struct MasterPlate {
-    double height = 0;
-    double width = 0;
-    double kerf = 0;
-    bool rotatable = false;
-};
-
 // The sheets as a layout: pieces in sheet order, each at its real size
-// (turned where it was turned), on the master plate `m`.
+// (turned where it was turned), recorded with the settings as read, fractions
+// and all (those the problem was made from).
 std::unique_ptr<Layout> ToLayout(const SheetProblem& problem,
-                                 const std::vector<SheetContent>& sheets, const MasterPlate& m);
+                                 const std::vector<SheetContent>& sheets,
+                                 const PlacementSettings& settings);
 
 } // namespace korvan

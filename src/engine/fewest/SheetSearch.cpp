@@ -12,37 +12,36 @@ namespace korvan {
 
 namespace {
 
-constexpr int MaxRefilled = 3;       // sheets emptied and refilled in one step
-constexpr int FillTries = 2;         // fills tried per refilled sheet
-constexpr int PoolFirstPercent = 10; // steps that offer the pool's pieces first
+// The tuned values of the search, one line each on why it has its value. A
+// change to one is judged by the totals of korvan_sheets_report on the
+// generated instance sets (README) and must not raise them.
 
-// The work of one chain, counted in pieces offered to sheet fills: more for
-// more pieces, up to a ceiling that keeps ten thousand pieces within seconds,
-// and growing with the effort as 1, 3, 6, 10, ... so that effort 1 is quick.
-std::int64_t Work(int effort, int pieces) {
-    const std::int64_t unit = std::clamp<std::int64_t>(std::int64_t{750} * pieces, 1000, 75000);
-    return unit * effort * (effort + 1) / 2;
-}
+// Up to 3 sheets: enough to move pieces between sheets, few enough to refill well.
+constexpr int MaxRefilled = 3;
+// The better of 2 fills: a second try pays, each further one costs a whole fill.
+constexpr int FillTries = 2;
+// 10 %: the pool's pieces get an emptied sheet first now and then, the rest stay largest first.
+constexpr int PoolFirstPercent = 10;
+// 50 steps: a worse pool may cross a short ridge, yet the pool shrinks over the run.
+constexpr int LateAcceptance = 50;
+// The plain order, then sizes within 5 %, within 20 % and almost any two changing places.
+constexpr double Noise[] = {0.0, 0.05, 0.2, 0.5};
+// 2 chains: one a core on a two-core machine, and still the same result on one.
 constexpr int Chains = 2;
-constexpr int LateAcceptance = 50; // steps a worse pool may lag behind
+// "Korvan" in ASCII: any fixed seed keeps runs repeatable; chain c starts from Seed + c.
+constexpr std::uint64_t Seed = 0x4B6F7276616E00ULL;
 
-std::vector<FillRecipe> AllRecipes() {
-    constexpr SplitRule Splits[] = {SplitRule::ShorterLeftoverAxis, SplitRule::LongerLeftoverAxis,
-                                    SplitRule::MinimiseArea,        SplitRule::MaximiseArea,
-                                    SplitRule::ShorterAxis,         SplitRule::LongerAxis};
-    std::vector<FillRecipe> recipes;
-    for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::BestShortSideFit,
-                                    RectChoice::BestLongSideFit, RectChoice::TopLeft})
-        for (const SplitRule split : Splits)
-            recipes.push_back({FillMethod::PieceFirst, choice, split});
-    for (const RectChoice choice : {RectChoice::TopLeft, RectChoice::BestAreaFit})
-        for (const SplitRule split : Splits)
-            recipes.push_back({FillMethod::RectangleFirst, choice, split});
-    for (const RectChoice choice : {RectChoice::BestAreaFit, RectChoice::BestShortSideFit,
-                                    RectChoice::BestLongSideFit, RectChoice::TopLeft})
-        for (const SplitRule split : Splits)
-            recipes.push_back({FillMethod::RectangleBestFit, choice, split});
-    return recipes;
+// The work of one chain, counted in pieces offered to sheet fills, and
+// growing with the effort as 1, 3, 6, 10, ... so that effort 1 is quick.
+std::int64_t Work(int effort, int pieces) {
+    // 750 offers per piece: the work grows with the problem, as one fill's does.
+    constexpr std::int64_t PerPiece = 750;
+    // At least 1000: a handful of pieces still gets a real search.
+    constexpr std::int64_t Least = 1000;
+    // At most 75000: ten thousand pieces stay within seconds.
+    constexpr std::int64_t Most = 75000;
+    const std::int64_t unit = std::clamp(PerPiece * pieces, Least, Most);
+    return unit * effort * (effort + 1) / 2;
 }
 
 void AddPieces(const SheetContent& sheet, PieceCounts& counts) {
@@ -55,6 +54,15 @@ std::int64_t PoolArea(const SheetProblem& problem, const PieceCounts& counts) {
     for (std::size_t t = 0; t < counts.size(); ++t)
         area += std::int64_t{problem.types[t].width} * problem.types[t].height * counts[t];
     return area;
+}
+
+// The types of which some pieces are left, in index order.
+std::vector<int> TypesLeft(const PieceCounts& counts) {
+    std::vector<int> types;
+    for (std::size_t t = 0; t < counts.size(); ++t)
+        if (counts[t] > 0)
+            types.push_back(static_cast<int>(t));
+    return types;
 }
 
 bool AnyLeft(const PieceCounts& counts) {
@@ -70,7 +78,7 @@ std::vector<SheetContent> NonEmpty(std::vector<SheetContent> sheets) {
 std::vector<SheetContent> Construct(const SheetProblem& problem,
                                     const std::vector<FillRecipe>& recipes) {
     std::vector<std::vector<int>> orders;
-    for (const OrderKey key : AllOrderKeys)
+    for (const OrderKey key : OrderKeys(problem.rotatable))
         orders.push_back(OrderTypes(problem, key));
     PieceCounts counts;
     for (const PieceType& t : problem.types)
@@ -86,7 +94,7 @@ std::vector<SheetContent> Construct(const SheetProblem& problem,
                     continue;
                 PieceCounts left = counts;
                 SheetContent sheet = FillSheet(problem, left, order, recipe);
-                if (sheet.area > best.area) {
+                if (sheet.coveredArea > best.coveredArea) {
                     best = std::move(sheet);
                     bestLeft = std::move(left);
                 }
@@ -113,10 +121,10 @@ public:
         pool_.assign(problem_.types.size(), 0);
         if (progress)
             progress->setMax(static_cast<float>(budget_));
-        for (int step = 0; work_<budget_&& static_cast<int>(best_.size())> lowerBound_; ++step) {
+        for (int step = 0; searching(); ++step) {
             if (!AnyLeft(pool_))
-                DropWeakestSheet();
-            Step(step);
+                dropWeakestSheet();
+            refill(step);
             if (!AnyLeft(pool_))
                 best_ = NonEmpty(sheets_);
             if (progress && step % 256 == 0)
@@ -126,10 +134,14 @@ public:
     }
 
 private:
-    void DropWeakestSheet() {
-        const auto weakest = std::min_element(
-            sheets_.begin(), sheets_.end(),
-            [](const SheetContent& a, const SheetContent& b) { return a.area < b.area; });
+    // Work is left and the best layout is still above the lower bound.
+    bool searching() const { return work_<budget_&& static_cast<int>(best_.size())> lowerBound_; }
+
+    void dropWeakestSheet() {
+        const auto weakest = std::min_element(sheets_.begin(), sheets_.end(),
+                                              [](const SheetContent& a, const SheetContent& b) {
+                                                  return a.coveredArea < b.coveredArea;
+                                              });
         AddPieces(*weakest, pool_);
         sheets_.erase(weakest);
         cost_ = PoolArea(problem_, pool_);
@@ -138,13 +150,13 @@ private:
 
     // One to three sheets; the first is the less covered of two random ones,
     // since the pool's pieces need room.
-    std::vector<int> ChosenSheets() {
+    std::vector<int> chosenSheets() {
         const int k = static_cast<int>(sheets_.size());
         const int m = 1 + random_.below(std::min(MaxRefilled, k));
         const int a = random_.below(k);
         const int b = random_.below(k);
-        std::vector<int> chosen{sheets_[static_cast<std::size_t>(a)].area <=
-                                        sheets_[static_cast<std::size_t>(b)].area
+        std::vector<int> chosen{sheets_[static_cast<std::size_t>(a)].coveredArea <=
+                                        sheets_[static_cast<std::size_t>(b)].coveredArea
                                     ? a
                                     : b};
         while (static_cast<int>(chosen.size()) < m) {
@@ -157,35 +169,33 @@ private:
 
     // The types of `left` in a random one of the orders; now and then the
     // pool's pieces go first.
-    std::vector<int> RandomOrder(const PieceCounts& left) {
-        constexpr double Noise[] = {0.0, 0.05, 0.2, 0.5};
-        std::vector<int> present;
-        for (std::size_t t = 0; t < left.size(); ++t)
-            if (left[t] > 0)
-                present.push_back(static_cast<int>(t));
+    std::vector<int> randomOrder(const PieceCounts& left) {
+        // Drawn from all six keys, also with rotation: a draw runs no fill
+        // twice, and the search was tuned with LongSide and ShortSide then
+        // twice as likely as the others.
         const OrderKey key = AllOrderKeys[random_.below(std::size(AllOrderKeys))];
-        std::vector<int> order =
-            ShakenOrder(problem_, present, key, Noise[random_.below(4)], random_);
+        std::vector<int> order = ShakenOrder(problem_, TypesLeft(left), key,
+                                             Noise[random_.below(std::size(Noise))], random_);
         if (random_.below(100) < PoolFirstPercent)
             std::stable_partition(order.begin(), order.end(),
                                   [&](int t) { return pool_[static_cast<std::size_t>(t)] > 0; });
         return order;
     }
 
-    const FillRecipe& RandomRecipe() {
+    const FillRecipe& randomRecipe() {
         return recipes_[static_cast<std::size_t>(random_.below(static_cast<int>(recipes_.size())))];
     }
 
     // The fill of one empty sheet from `left` that covers most of a few tries.
-    SheetContent BestFill(PieceCounts& left) {
+    SheetContent bestFill(PieceCounts& left) {
         SheetContent best;
         PieceCounts bestLeft;
         for (int t = 0; t < FillTries; ++t) {
             for (const int c : left)
                 work_ += c;
             PieceCounts tryLeft = left;
-            SheetContent sheet = FillSheet(problem_, tryLeft, RandomOrder(left), RandomRecipe());
-            if (t == 0 || sheet.area > best.area) {
+            SheetContent sheet = FillSheet(problem_, tryLeft, randomOrder(left), randomRecipe());
+            if (t == 0 || sheet.coveredArea > best.coveredArea) {
                 best = std::move(sheet);
                 bestLeft = std::move(tryLeft);
             }
@@ -194,16 +204,19 @@ private:
         return best;
     }
 
-    void Step(int step) {
+    // One step of the ruin and recreate: empties a few sheets, refills them
+    // from their own pieces and the pool, and keeps the result when late
+    // acceptance allows.
+    void refill(int step) {
         if (sheets_.empty())
             return;
-        const std::vector<int> chosen = ChosenSheets();
+        const std::vector<int> chosen = chosenSheets();
         PieceCounts left = pool_;
         for (const int s : chosen)
             AddPieces(sheets_[static_cast<std::size_t>(s)], left);
         std::vector<SheetContent> refilled;
         for (std::size_t k = 0; k < chosen.size(); ++k)
-            refilled.push_back(BestFill(left));
+            refilled.push_back(bestFill(left));
         const std::int64_t cost = PoolArea(problem_, left);
         std::int64_t& late = history_[static_cast<std::size_t>(step % LateAcceptance)];
         if (cost <= cost_ || cost <= late) {
@@ -211,19 +224,15 @@ private:
                 sheets_[static_cast<std::size_t>(chosen[k])] = std::move(refilled[k]);
             pool_ = std::move(left);
             cost_ = cost;
-            AddPoolToSheets();
+            addPoolToSheets();
         }
         late = cost_;
     }
 
     // Puts what it can of the pool, largest pieces first, into the free
     // rectangles that the sheets' fills left.
-    void AddPoolToSheets() {
-        std::vector<int> types;
-        for (std::size_t t = 0; t < pool_.size(); ++t)
-            if (pool_[t] > 0)
-                types.push_back(static_cast<int>(t));
-        for (const int t : OrderOf(problem_, types, OrderKey::Area))
+    void addPoolToSheets() {
+        for (const int t : OrderOf(problem_, TypesLeft(pool_), OrderKey::Area))
             for (SheetContent& sheet : sheets_)
                 while (pool_[static_cast<std::size_t>(t)] > 0 &&
                        AddToSheet(problem_, sheet, t, SplitRule::ShorterLeftoverAxis))
@@ -245,8 +254,9 @@ private:
 };
 
 void FullestFirst(std::vector<SheetContent>& sheets) {
-    std::stable_sort(sheets.begin(), sheets.end(),
-                     [](const SheetContent& a, const SheetContent& b) { return a.area > b.area; });
+    std::stable_sort(
+        sheets.begin(), sheets.end(),
+        [](const SheetContent& a, const SheetContent& b) { return a.coveredArea > b.coveredArea; });
 }
 
 } // namespace
@@ -254,15 +264,14 @@ void FullestFirst(std::vector<SheetContent>& sheets) {
 std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              const FewestSheetsOptions& settings,
                                              ProgressSink* progress) {
-    const std::vector<FillRecipe> recipes = AllRecipes();
+    const std::vector<FillRecipe> recipes = SearchRecipes();
     std::vector<SheetContent> start = Construct(problem, recipes);
     const int lowerBound = LowerBound(problem);
     const std::int64_t work = Work(std::clamp(settings.effort, 1, MaxEffort), problem.pieceCount());
 
     std::array<std::vector<SheetContent>, Chains> results;
     auto runChain = [&](int c, ProgressSink* sink) {
-        Chain chain(problem, recipes, 0x4B6F7276616E00ULL + static_cast<std::uint64_t>(c), work,
-                    lowerBound);
+        Chain chain(problem, recipes, Seed + static_cast<std::uint64_t>(c), work, lowerBound);
         results[static_cast<std::size_t>(c)] = chain.run(start, sink);
     };
     if (settings.threads && std::thread::hardware_concurrency() >= 2) {

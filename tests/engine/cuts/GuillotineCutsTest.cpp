@@ -40,7 +40,7 @@ TEST(GuillotineCuts, CutsAcrossThePlateFirstThenWithinEachStrip) {
         {3, D::Horizontal, {505, 395, 300, 405}, 390, 5, {2}},
     };
     EXPECT_EQ(cuts->cuts, expected);
-    const std::vector<Area> offcuts{{0, 1210, 1000, 290}, {810, 0, 190, 800}, {505, 790, 300, 10}};
+    const std::vector<Rect> offcuts{{0, 1210, 1000, 290}, {810, 0, 190, 800}, {505, 790, 300, 10}};
     EXPECT_EQ(cuts->offcuts, offcuts);
 }
 
@@ -54,7 +54,7 @@ TEST(GuillotineCuts, EdgeCases) {
 
     const auto empty = FindGuillotineCuts({0, 0, 100, 50}, {}, 3);
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->offcuts, (std::vector<Area>{{0, 0, 100, 50}}));
+    EXPECT_EQ(empty->offcuts, (std::vector<Rect>{{0, 0, 100, 50}}));
 
     const auto pair =
         FindGuillotineCuts({0, 0, 100, 50}, {{0, {0, 0, 100, 20}}, {1, {0, 23, 100, 27}}}, 3);
@@ -81,13 +81,73 @@ TEST(GuillotineCuts, EdgeCases) {
     EXPECT_FALSE(FindGuillotineCuts({0, 0, 100, 100}, pinwheel, 0));
 }
 
-TEST(GuillotineCuts, ReplayRejectsACutThroughNoWholePart) {
-    const Area sheet{0, 0, 100, 50};
-    EXPECT_FALSE(ReplayCuts(sheet, {{1, D::Horizontal, {0, 0, 100, 40}, 10, 3, {}}}));
-    EXPECT_FALSE(ReplayCuts(sheet, {{1, D::Horizontal, sheet, 48, 3, {}}}));
-    const auto parts = ReplayCuts(sheet, {{1, D::Vertical, sheet, 40, 3, {}}});
-    ASSERT_TRUE(parts);
-    EXPECT_EQ(*parts, (std::vector<Area>{{0, 0, 40, 50}, {43, 0, 57, 50}}));
+// Cuts go only where the blade fits whole (5 mm here); a strip of waste
+// thinner than the blade is trimmed with the blade running past the part's
+// edge, never by a thinner cut.
+TEST(GuillotineCuts, NeverCutsThinnerThanTheBlade) {
+    const Rect sheet{0, 0, 100, 50};
+    struct Case {
+        const char* name;
+        std::vector<PlacedArea> pieces;
+        std::vector<Cut> cuts;
+    };
+    const Case cases[] = {
+        {"touching spans across: the other way first",
+         {{0, {0, 0, 50, 25}}, {1, {0, 30, 50, 20}}, {2, {55, 0, 45, 20}}, {3, {55, 25, 40, 15}}},
+         {{1, D::Vertical, sheet, 50, 5, {}},
+          {2, D::Horizontal, {0, 0, 50, 50}, 25, 5, {0, 1}},
+          {2, D::Horizontal, {55, 0, 45, 50}, 20, 5, {2}},
+          {2, D::Horizontal, {55, 25, 45, 25}, 15, 5, {}},
+          {3, D::Vertical, {55, 25, 45, 15}, 40, 5, {3}}}},
+        {"a strip thinner than the blade before a piece",
+         {{0, {0, 0, 100, 20}}, {1, {3, 25, 97, 25}}},
+         {{1, D::Horizontal, sheet, 20, 5, {0}}, {2, D::Vertical, {0, 25, 100, 25}, -2, 5, {1}}}},
+        {"a gap wider than the blade, narrower than two",
+         {{0, {0, 0, 100, 20}}, {1, {0, 28, 100, 22}}},
+         {{1, D::Horizontal, sheet, 23, 5, {1}}, {2, D::Horizontal, {0, 0, 100, 23}, 20, 5, {0}}}},
+        {"a gap of two blades and more",
+         {{0, {0, 0, 100, 20}}, {1, {0, 32, 100, 18}}},
+         {{1, D::Horizontal, sheet, 20, 5, {0}}, {1, D::Horizontal, {0, 25, 100, 25}, 2, 5, {1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cuts = FindGuillotineCuts(sheet, c.pieces, 5);
+        ASSERT_TRUE(cuts);
+        EXPECT_EQ(cuts->cuts, c.cuts);
+    }
+    // Pieces 2 mm apart where every cut must pass between them.
+    EXPECT_FALSE(FindGuillotineCuts(sheet, {{0, {0, 0, 100, 20}}, {1, {0, 22, 100, 28}}}, 5));
+}
+
+TEST(GuillotineCuts, ReplayCutsWithTheBladeOfTheCuttingThickness) {
+    const Rect sheet{0, 0, 100, 50};
+    const auto replay = [&](const Cut& cut, double kerf) { return ReplayCuts(sheet, {cut}, kerf); };
+    // Through no whole part, missing the part, stating another thickness.
+    EXPECT_FALSE(replay({1, D::Horizontal, {0, 0, 100, 40}, 10, 3, {}}, 3));
+    EXPECT_FALSE(replay({1, D::Horizontal, sheet, 50, 3, {}}, 3));
+    EXPECT_FALSE(replay({1, D::Horizontal, sheet, -3, 3, {}}, 3));
+    EXPECT_FALSE(replay({1, D::Vertical, sheet, 40, 0, {}}, 3));
+    EXPECT_FALSE(replay({1, D::Vertical, sheet, 40, 3, {}}, 4));
+    EXPECT_FALSE(replay({1, D::Vertical, sheet, 40, 4, {}}, 2.5));
+
+    const struct {
+        Cut cut;
+        double kerf;
+        std::vector<Rect> parts;
+    } cases[] = {
+        {{1, D::Vertical, sheet, 40, 3, {}}, 3, {{0, 0, 40, 50}, {43, 0, 57, 50}}},
+        // Trims: the blade runs past the far or the near edge.
+        {{1, D::Horizontal, sheet, 48, 3, {}}, 3, {{0, 0, 100, 48}}},
+        {{1, D::Horizontal, sheet, -1, 3, {}}, 3, {{0, 2, 100, 48}}},
+        // Whole-mm rounding of a fractional cutting thickness: the whole gap.
+        {{1, D::Vertical, sheet, 40, 2, {}}, 2.5, {{0, 0, 40, 50}, {42, 0, 58, 50}}},
+        {{1, D::Vertical, sheet, 40, 3, {}}, 2.5, {{0, 0, 40, 50}, {43, 0, 57, 50}}},
+    };
+    for (const auto& c : cases) {
+        const auto parts = replay(c.cut, c.kerf);
+        ASSERT_TRUE(parts) << c.cut.position;
+        EXPECT_EQ(*parts, c.parts) << c.cut.position;
+    }
 }
 
 TEST(GuillotineCuts, ReplayGivesThePiecesOfTheWorkedExamples) {

@@ -149,5 +149,20 @@ TEST(LayoutCheck, PinwheelIsNotCuttable) {
     EXPECT_NE(fault->find("cannot be cut apart"), std::string::npos) << *fault;
 }
 
+// Two rows and two columns of pieces, each two at least the cutting thickness
+// apart one way or the other, but the rows meet with no gap between them and
+// so do the columns: only a cut of no thickness would start taking them apart.
+TEST(LayoutCheck, NoCutThinnerThanTheBlade) {
+    const PlateTable pieces = Plates({{1, 12, 10}, {2, 10, 10}, {1, 10, 12}});
+    const std::vector<PieceRow> rows{
+        {0, 0, 10, 12}, {12, 0, 10, 10}, {0, 14, 12, 10}, {14, 12, 10, 10}};
+    const Case thin{"blade 2", rows, 1, 2, false, nullptr};
+    const auto fault = CheckLayout(*LayoutOf(thin), pieces, 2, false);
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("cannot be cut apart"), std::string::npos) << *fault;
+    const auto noBlade = CheckLayout(*LayoutOf(thin), pieces, 0, false);
+    EXPECT_FALSE(noBlade) << *noBlade;
+}
+
 } // namespace
 } // namespace korvan

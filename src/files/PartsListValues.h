@@ -1,0 +1,41 @@
+#pragma once
+
+#include "plates/Parts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace korvan {
+
+// The values of one row of a parts list, read only when they are unambiguous.
+// A comma is a decimal mark unless the values are comma-separated and it could
+// also be a thousands separator ("1,200"); a value with both a point and a
+// comma, with more than one of either, or with blanks between digits is
+// refused, as the reader cannot tell which mark is meant.
+class PartsListValues {
+public:
+    explicit PartsListValues(char separator) : separator_(separator) {}
+
+    // A whole number of pieces, 0 to 10000.
+    std::variant<int, std::string> quantity(std::string_view text) const;
+    // A size rounded to whole mm (an exact half to the even neighbour), from
+    // mm, or from cm or m when the value or its column (`shift` decimal
+    // places) says so.
+    std::variant<int, std::string> size(std::string_view text, const char* what, int shift) const;
+    // Empty, no, none, free and their translations: the part may turn; yes,
+    // length, fixed and theirs: it never turns.
+    static std::variant<Grain, std::string> grain(std::string_view text);
+
+    static const std::vector<std::string_view>& FreeWords();
+    static const std::vector<std::string_view>& FixedWords();
+
+private:
+    std::optional<std::string> unclearMarks(std::string_view value, std::string_view number) const;
+
+    char separator_;
+};
+
+} // namespace korvan

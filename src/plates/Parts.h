@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PlateTable.h"
+
+#include <string>
+#include <vector>
+
+namespace korvan {
+
+// Whether a part may turn on the master plate. A part with grain keeps its
+// length along the master plate's height whatever the rotation setting says.
+enum class Grain { Free, Fixed };
+
+// One line of a parts list: how many pieces of one part, their sizes in whole
+// mm and what the list says about them.
+struct Part {
+    std::string name; // empty when the list names no part
+    Grain grain = Grain::Free;
+    int quantity = 0;
+    int length = 0; // the Y size, along the master plate's height
+    int width = 0;  // the X size
+
+    bool operator==(const Part&) const = default;
+};
+
+// The parts of a job in the order they first appear: rows with the same name,
+// grain and sizes are one part, so at most 100 parts of 1 to 32767 mm and 10000
+// pieces in all, as a plate list holds them.
+struct PartsList {
+    std::vector<Part> parts;
+    bool hasNames = false; // the list had a name column
+    bool hasGrain = false; // the list had a grain column
+
+    int pieces() const;
+    // The quantities and sizes as the plate list holds them, then an empty row;
+    // names and grain have no place there.
+    PlateTable plates() const;
+
+    bool operator==(const PartsList&) const = default;
+};
+
+} // namespace korvan
