@@ -1,6 +1,5 @@
 #include "PartsListFile.h"
 
-#include "PartsListColumns.h"
 #include "shared/FileAccess.h"
 
 #include <algorithm>
@@ -8,6 +7,10 @@
 #include <string>
 
 namespace korvan {
+
+// From PartsListColumns.h, which brings in libcsv's header that builds without
+// parts lists lack: whether a value is one of a header row's column words.
+bool IsHeaderWord(std::string_view value);
 
 namespace {
 

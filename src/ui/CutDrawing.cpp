@@ -31,8 +31,8 @@ void CutDrawing::paintEvent(QPaintEvent*) {
     const QRectF room = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
     const double scale = std::min(room.width() / width_, room.height() / height_);
     auto at = [&](double x, double y) { return room.topLeft() + QPointF(x * scale, y * scale); };
-    auto box = [&](const Area& area) {
-        return QRectF(at(area.x, area.y), QSizeF(area.width * scale, area.height * scale));
+    auto box = [&](const Rect& area) {
+        return QRectF(at(area.x, area.y), QSizeF(area.xSize * scale, area.ySize * scale));
     };
     const QColor ink = palette().color(QPalette::Text);
     painter.setPen(QPen(ink, 0));
@@ -49,8 +49,8 @@ void CutDrawing::paintEvent(QPaintEvent*) {
         const double middle = cut.position + cut.thickness / 2;
         const QPointF from =
             across ? at(cut.part.x, cut.part.y + middle) : at(cut.part.x + middle, cut.part.y);
-        const QPointF to = across ? at(cut.part.x + cut.part.width, cut.part.y + middle)
-                                  : at(cut.part.x + middle, cut.part.y + cut.part.height);
+        const QPointF to = across ? at(cut.part.right(), cut.part.y + middle)
+                                  : at(cut.part.x + middle, cut.part.bottom());
         painter.setPen(QPen(cutColour, 2));
         painter.drawLine(from, to);
         const QString label = QString::number(++number);

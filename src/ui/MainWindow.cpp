@@ -18,7 +18,6 @@
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
 #include "shared/FileAccess.h"
-#include "shared/LeadingNumber.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -364,10 +363,9 @@ void MainWindow::exportPictures_Click(const char* extension) {
 
 // ---- Reports -------------------------------------------------------------------
 
-// The cutting thickness as the layout's settings give it, as the command line
-// reads it.
+// The cutting thickness the layout shown was placed with.
 double MainWindow::kerf() const {
-    return LeadingNumber(workspace_.settings.CutThickness);
+    return workspace_.layout.kerf;
 }
 
 void MainWindow::summary_Click() {
@@ -411,9 +409,8 @@ void MainWindow::exportReport_Click(const char* kind) {
     if (format == "csv") {
         saveText(QStringLiteral("Export as CSV"), "csv", LayoutCsv(workspace_.layout));
     } else if (format == "json") {
-        const Settings& s = workspace_.settings;
-        const JsonSettings settings{LeadingNumber(s.MasterHeight), LeadingNumber(s.MasterWidth),
-                                    kerf(), workspace_.rotatable};
+        // The settings the layout was placed with, whatever the fields say now.
+        const PlacementSettings& settings = workspace_.layout;
         const JsonProgram program{"Korvan", QCoreApplication::applicationVersion().toStdString()};
         saveText(QStringLiteral("Export as JSON"), "json",
                  LayoutJson(workspace_.layout, settings, program));
