@@ -27,4 +27,12 @@ std::vector<SheetRows> Layout::sheets() const {
     return list;
 }
 
+double Layout::sheetWidth(int sheet) const {
+    return stock.empty() ? masterWidth : stock.at(static_cast<std::size_t>(sheet)).xSize;
+}
+
+double Layout::sheetHeight(int sheet) const {
+    return stock.empty() ? masterHeight : stock.at(static_cast<std::size_t>(sheet)).ySize;
+}
+
 } // namespace korvan

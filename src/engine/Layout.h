@@ -3,6 +3,7 @@
 #include "PieceTable.h"
 #include "PlacementSettings.h"
 
+#include <string>
 #include <vector>
 
 namespace korvan {
@@ -14,6 +15,17 @@ struct SheetRows {
     int pieceCount = 0;
 
     bool operator==(const SheetRows&) const = default;
+};
+
+// The stock a master plate of a layout was cut from, when the layout was
+// planned on a stock list: its name, size in mm and the price of one sheet.
+struct SheetStock {
+    std::string name;
+    double xSize = 0;
+    double ySize = 0;
+    double cost = 0;
+
+    bool operator==(const SheetStock&) const = default;
 };
 
 // The result of the last complete PROCESS: the pieces as placed, the number of
@@ -29,6 +41,10 @@ struct Layout : PlacementSettings {
 
     PieceTable pieces;
     int SheetCount = 0;
+    // One entry per master plate when the layout was planned on stock, each
+    // master plate at its own size; empty otherwise, and every master plate is
+    // masterWidth x masterHeight.
+    std::vector<SheetStock> stock;
 
     // True once a PROCESS has completed (row 0 holds a piece or the empty
     // layout's sheet was counted).
@@ -39,6 +55,11 @@ struct Layout : PlacementSettings {
     // ends at the all-zero row. A table without pieces still has its one
     // (empty) master plate, as the empty layout of PROCESS has. O(pieces).
     std::vector<SheetRows> sheets() const;
+
+    // The size of master plate `sheet` (from 0): its stock's, or the master
+    // plate's. O(1).
+    double sheetWidth(int sheet) const;
+    double sheetHeight(int sheet) const;
 
     bool operator==(const Layout&) const = default;
 };
