@@ -2,6 +2,7 @@
 
 #include "PieceTable.h"
 #include "PlacementSettings.h"
+#include "Rect.h"
 
 #include <string>
 #include <vector>
@@ -56,10 +57,12 @@ struct Layout : PlacementSettings {
     // (empty) master plate, as the empty layout of PROCESS has. O(pieces).
     std::vector<SheetRows> sheets() const;
 
-    // The size of master plate `sheet` (from 0): its stock's, or the master
-    // plate's. O(1).
-    double sheetWidth(int sheet) const;
-    double sheetHeight(int sheet) const;
+    // Master plate `sheet` (from 0) as a rectangle at (0, 0) of its own size:
+    // its stock's, or the master plate's. O(1).
+    Rect sheetArea(int sheet) const;
+    // The same for a master plate of sheets(); O(1) without stock, else
+    // O(sheet.firstRow).
+    Rect sheetArea(const SheetRows& sheet) const;
 
     bool operator==(const Layout&) const = default;
 };
