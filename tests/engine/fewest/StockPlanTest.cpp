@@ -2,10 +2,9 @@
 
 #include "EngineTestSupport.h"
 #include "engine/fewest/LayoutCheck.h"
-#include "support/CutReplayCheck.h"
+#include "support/StockCheck.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -17,31 +16,6 @@ using namespace test;
 StockSheet Board(const char* name, int length, int width, double cost,
                  std::optional<int> quantity = std::nullopt) {
     return {name, quantity, length, width, cost};
-}
-
-// Every master plate at its own stock's size passes the layout check and
-// comes apart by the cut list; no kind is used more often than there are.
-void ExpectSound(const Layout& layout, const ProcessInput& input, const StockList& stock) {
-    const double kerf = std::stod(input.CutThickness);
-    const auto fault = CheckLayout(layout, input.plates, kerf, input.rotatable);
-    EXPECT_FALSE(fault) << *fault;
-    const auto cuts = CheckCutsReproducePieces(layout, kerf);
-    EXPECT_FALSE(cuts) << *cuts;
-    ASSERT_EQ(layout.stock.size(), static_cast<std::size_t>(layout.SheetCount));
-    std::map<std::string, int> used;
-    for (const SheetStock& sheet : layout.stock)
-        ++used[sheet.name];
-    for (const StockSheet& kind : stock) {
-        if (kind.quantity) {
-            EXPECT_LE(used[kind.name], *kind.quantity) << kind.name;
-        }
-        for (const SheetStock& sheet : layout.stock) {
-            if (sheet.name == kind.name) {
-                EXPECT_EQ(sheet.xSize, kind.width);
-                EXPECT_EQ(sheet.ySize, kind.length);
-            }
-        }
-    }
 }
 
 std::string Used(const Layout& layout) {
@@ -97,7 +71,7 @@ TEST(StockPlan, FindsTheCheapestPlan) {
             cost += sheet.cost;
         EXPECT_NEAR(cost, c.cost, 1e-9) << c.what << ": " << Used(*layout);
         EXPECT_EQ(layout->SheetCount, c.sheets) << c.what << ": " << Used(*layout);
-        ExpectSound(*layout, input, c.stock);
+        ExpectSoundOnStock(*layout, input, c.stock);
     }
 }
 
@@ -113,7 +87,7 @@ TEST(StockPlan, MixedJobIsSoundAndRepeatable) {
     auto second = std::make_unique<Layout>();
     ASSERT_EQ(PlanOnStock(input, stock, *first, {2}).status, StockStatus::Complete);
     ASSERT_EQ(PlanOnStock(input, stock, *second, {2}).status, StockStatus::Complete);
-    ExpectSound(*first, input, stock);
+    ExpectSoundOnStock(*first, input, stock);
     EXPECT_EQ(*first, *second);
     // Each master plate is checked against its own stock, not the largest.
     second->stock.front().ySize -= 1000;
