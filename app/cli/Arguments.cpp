@@ -437,7 +437,7 @@ std::string HelpText() {
            "  5  the plate list or the settings exceed a limit\n"
            "  6  the layout could not be written to standard output\n"
            "  7  an export could not be written, or this build has no exports\n"
-           "  8  the parts list could not be read or was refused\n"
+           "  8  the parts list or a stock list could not be read or was refused\n"
            "  9  a file could not be written (import's layout file, --offcuts-out)\n"
            " 10  the stock cannot hold all pieces (--stock)\n";
 }
