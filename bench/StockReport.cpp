@@ -73,6 +73,7 @@ double BestSingleSize(const Instance& instance, int effort) {
 struct Totals {
     double single = 0, stock = 0, percentSum = 0, worst = 1e300;
     int count = 0;
+    int worse = 0; // instances where the plan costs more than the best single size
 };
 
 } // namespace
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
                     t->stock += stock;
                     t->percentSum += below;
                     t->worst = std::min(t->worst, below);
+                    t->worse += stock > single * (1 + 1e-9) ? 1 : 0;
                     ++t->count;
                 }
             }
@@ -117,8 +119,8 @@ int main(int argc, char** argv) {
                     totals.stock, 100 * (totals.single - totals.stock) / totals.single,
                     totals.percentSum / totals.count, totals.worst);
     }
-    std::printf("all    %9.2f  %8.2f  %4.1f%%  %8.1f%%  worst %.1f%%; %.3f s per plan\n",
+    std::printf("all    %9.2f  %8.2f  %4.1f%%  %8.1f%%  worst %.1f%%; %d worse; %.3f s per plan\n",
                 all.single, all.stock, 100 * (all.single - all.stock) / all.single,
-                all.percentSum / all.count, all.worst, seconds / all.count);
+                all.percentSum / all.count, all.worst, all.worse, seconds / all.count);
     return 0;
 }
