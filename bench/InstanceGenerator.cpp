@@ -10,6 +10,7 @@
 // four kinds of piece (wide and low, narrow and tall, large, small), one kind
 // making 70% of the pieces, the others 10% each. 20, 40, 60, 80 and 100
 // pieces, ten instances each: 500 files.
+#include "ClassicClasses.h"
 #include "engine/fewest/SearchRandom.h"
 #include "files/LayoutFile.h"
 
@@ -20,61 +21,18 @@
 #include <utility>
 
 using namespace korvan;
+using namespace korvan::bench;
 
 namespace {
-
-struct Range {
-    int lo, hi;
-};
-
-int Draw(SearchRandom& random, Range r) {
-    return r.lo + random.below(r.hi - r.lo + 1);
-}
-
-// Width and height of one piece of Martello and Vigo's kind 1 to 4.
-std::pair<int, int> MartelloVigoPiece(SearchRandom& random, int kind) {
-    const int W = 100;
-    switch (kind) {
-    case 1:
-        return {Draw(random, {(2 * W + 2) / 3, W}), Draw(random, {1, W / 2})};
-    case 2:
-        return {Draw(random, {1, W / 2}), Draw(random, {(2 * W + 2) / 3, W})};
-    case 3:
-        return {Draw(random, {W / 2, W}), Draw(random, {W / 2, W})};
-    default:
-        return {Draw(random, {1, W / 2}), Draw(random, {1, W / 2})};
-    }
-}
-
-std::pair<int, int> Piece(SearchRandom& random, int cls) {
-    static const Range BerkeyWang[] = {{1, 10}, {1, 10}, {1, 35}, {1, 35}, {1, 100}, {1, 100}};
-    if (cls <= 6) {
-        const Range r = BerkeyWang[cls - 1];
-        return {Draw(random, r), Draw(random, r)};
-    }
-    const int main = cls - 6; // class VII mostly kind 1, ..., X mostly kind 4
-    const int roll = random.below(10);
-    int kind = main;
-    if (roll >= 7) {
-        const int others[3] = {main % 4 + 1, (main + 1) % 4 + 1, (main + 2) % 4 + 1};
-        kind = others[roll - 7];
-    }
-    return MartelloVigoPiece(random, kind);
-}
-
-int SheetSide(int cls) {
-    static const int Sides[] = {10, 30, 40, 100, 100, 300};
-    return cls <= 6 ? Sides[cls - 1] : 100;
-}
 
 LayoutData Instance(SearchRandom& random, int cls, int n) {
     std::map<std::pair<int, int>, int> sizes; // equal sizes share one plate row
     for (int k = 0; k < n; ++k)
-        ++sizes[Piece(random, cls)];
+        ++sizes[ClassicPiece(random, cls)];
     LayoutData data;
     data.rotatable = true;
     data.CutThickness = "0";
-    data.MasterHeight = data.MasterWidth = std::to_string(SheetSide(cls));
+    data.MasterHeight = data.MasterWidth = std::to_string(ClassicSheetSide(cls));
     int row = 0;
     for (const auto& [size, count] : sizes) {
         data.plates.set(row, PlateTable::Quantity, static_cast<std::int16_t>(count));

@@ -90,6 +90,41 @@ Problem StoreEffort(ProcessOptions& options, std::string_view value) {
     return std::nullopt;
 }
 
+// --stock FILE: each one adds a stock list.
+Problem StoreStock(ProcessOptions& options, std::string_view value) {
+    options.stock.emplace_back(value);
+    return std::nullopt;
+}
+
+int WholeMillimetres(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
+}
+
+// --min-offcut LxW: two whole sizes in mm, such as 600x400.
+Problem StoreMinOffcut(ProcessOptions& options, std::string_view value) {
+    const std::size_t x = value.find_first_of("xX");
+    const int length = x == std::string_view::npos ? 0 : WholeMillimetres(value.substr(0, x));
+    const int width = x == std::string_view::npos ? 0 : WholeMillimetres(value.substr(x + 1));
+    if (length < 1 || width < 1 || length > 32767 || width > 32767)
+        return "The value of --min-offcut must be a length and a width in whole mm, such as "
+               "600x400; it is \"" +
+               std::string(value) + "\".";
+    options.minOffcut = std::pair(length, width);
+    return std::nullopt;
+}
+
+// --offcut-cost C: a price of 0 or more, with a decimal point.
+Problem StoreOffcutCost(ProcessOptions& options, std::string_view value) {
+    const auto number = ParseDecimalText(value, {"", "."});
+    if (!number || number->negative)
+        return "The value of --offcut-cost must be a price of 0 or more, such as 2.50; it is \"" +
+               std::string(value) + "\".";
+    options.offcutCost = std::stod(std::string(value));
+    return std::nullopt;
+}
+
 Problem StoreRotate(std::optional<bool>& into, std::string_view value) {
     if (value != "yes" && value != "no")
         return "The value of --rotate must be yes or no; it is \"" + std::string(value) + "\".";
@@ -140,6 +175,21 @@ const Option<ProcessOptions> ProcessOption[] = {
      StoreEffort},
 };
 
+const Option<ProcessOptions> StockOption[] = {
+    {"--stock", "", "STOCK.csv",
+     "plan the pieces on the boards of a stock list instead of one master plate size, with "
+     "the search of --fewest-sheets: least total cost, then fewest sheets, then the largest "
+     "offcut on the last sheet; give it again for more lists",
+     StoreStock},
+    {"--offcuts-out", "", "OFFCUTS.csv",
+     "also write every offcut of at least --min-offcut as a stock list for the next job",
+     StoreName<ProcessOptions, &ProcessOptions::offcutsOut>},
+    {"--min-offcut", "", "LxW", "the smallest offcut worth keeping, either way round, in mm",
+     StoreMinOffcut},
+    {"--offcut-cost", "", "C", "the cost each kept offcut gets (default 0: used first)",
+     StoreOffcutCost},
+};
+
 const Option<ProcessOptions> ExportOption[] = {
     {"--pdf", "", "OUT.pdf", "the print pages, one A4 page per master plate",
      StoreExport<&ExportOptions::pdf>},
@@ -156,6 +206,7 @@ const Option<ImportOptions> ImportOption[] = {
 
 const OptionGroup<ProcessOptions> ProcessGroups[] = {
     {"Options of process:", ProcessOption},
+    {"Stock (STOCK):", StockOption},
     {"Settings (SETTINGS), replacing those of a layout file:", SettingsOption<ProcessOptions>},
     {"Exports (EXPORTS), also without a display:", ExportOption},
 };
@@ -293,6 +344,18 @@ template <class Options> std::string GroupText(std::span<const OptionGroup<Optio
     return text;
 }
 
+// Options that only work together.
+Problem CheckProcessOptions(const ProcessOptions& options) {
+    if (options.effort != 0 && !options.fewestSheets && options.stock.empty())
+        return "The option --effort works only with --fewest-sheets or --stock.";
+    if (options.offcutsOut.empty() != !options.minOffcut)
+        return "The options --offcuts-out OFFCUTS.csv and --min-offcut LxW go together: give "
+               "both.";
+    if (options.offcutCost && options.offcutsOut.empty())
+        return "The option --offcut-cost works only with --offcuts-out.";
+    return std::nullopt;
+}
+
 } // namespace
 
 Command ParseArguments(const std::vector<std::string_view>& arguments) {
@@ -305,9 +368,12 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
         return ShowVersion{};
     if (command == "process") {
         Command parsed = ParseCommand<ProcessOptions>(arguments, ProcessGroups, "layout file");
-        if (const auto* options = std::get_if<ProcessOptions>(&parsed);
-            options && options->effort != 0 && !options->fewestSheets)
-            return UsageProblem{"The option --effort works only with --fewest-sheets."};
+        if (auto* options = std::get_if<ProcessOptions>(&parsed)) {
+            if (auto problem = CheckProcessOptions(*options))
+                return UsageProblem{*problem};
+            // The stock is planned with the search of --fewest-sheets.
+            options->fewestSheets = options->fewestSheets || !options->stock.empty();
+        }
         return parsed;
     }
     if (command == "import") {
@@ -322,7 +388,7 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
 
 std::string HelpText() {
     return "Usage: korvan-cli process [--fewest-sheets [--effort N]] [--summary] [--cuts|--json]\n"
-           "                          [SETTINGS] [EXPORTS] [--] FILE\n"
+           "                          [STOCK] [SETTINGS] [EXPORTS] [--] FILE\n"
            "       korvan-cli import [SETTINGS] -o Data.kvn [--] PARTS.csv\n"
            "       korvan-cli --version\n"
            "       korvan-cli --help\n"
@@ -341,6 +407,11 @@ std::string HelpText() {
            "quantity, Y size, X size. Sizes in mm with a decimal point or comma are rounded\n"
            "to whole mm; equal sizes are merged.\n"
            "\n"
+           "A stock list (--stock) is read the same way and names its columns name,\n"
+           "quantity (empty: as many as needed), length (Y), width (X) and cost (empty: the\n"
+           "area in m²), or naam, aantal, lengte, breedte and kosten. With it the CSV gets a\n"
+           "last column stock and the master plate size of the settings is not used.\n"
+           "\n"
            "An option's value that starts with - is refused as a forgotten value: write\n"
            "such a file as ./-name, and a FILE that starts with - after --.\n" +
            GroupText<ProcessOptions>(ProcessGroups) + GroupText<ImportOptions>(ImportGroups) +
@@ -356,8 +427,9 @@ std::string HelpText() {
            "  5  the plate list or the settings exceed a limit\n"
            "  6  the layout could not be written to standard output\n"
            "  7  an export could not be written, or this build has no exports\n"
-           "  8  the parts list could not be read or was refused\n"
-           "  9  the layout file could not be written (import)\n";
+           "  8  the parts list or a stock list could not be read or was refused\n"
+           "  9  a file could not be written (import's layout file, --offcuts-out)\n"
+           " 10  the stock cannot hold all pieces (--stock)\n";
 }
 
 } // namespace korvan::cli

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,8 +28,12 @@ struct ProcessOptions {
     bool json = false;
     ExportOptions exports; // --pdf OUT, --svg DIR, --png DIR
     SettingsOptions settings;
-    bool fewestSheets = false; // --fewest-sheets
-    int effort = 0;            // --effort N, 1 to 10; 0 for the default
+    bool fewestSheets = false;      // --fewest-sheets
+    int effort = 0;                 // --effort N, 1 to 10; 0 for the default
+    std::vector<std::string> stock; // --stock STOCK.csv, any number: plan on this stock
+    std::string offcutsOut;         // --offcuts-out OFFCUTS.csv
+    std::optional<std::pair<int, int>> minOffcut; // --min-offcut LxW, in mm
+    std::optional<double> offcutCost;             // --offcut-cost C
 };
 
 // korvan-cli import PARTS.csv [settings] -o Data.kvn|-

@@ -12,8 +12,9 @@ enum ExitCode : int {
     Refused = 5,           // the plate list or the settings exceed a limit
     OutputFailure = 6,     // the layout could not be written to standard output
     ExportFailure = 7,     // --pdf, --svg or --png failed or is not in this build
-    PartsListFailure = 8,  // the parts list cannot be read or is refused
-    SaveFailure = 9,       // import could not write the layout file
+    PartsListFailure = 8,  // the parts list or a stock list cannot be read or is refused
+    SaveFailure = 9,       // import's layout file or --offcuts-out could not be written
+    NotEnoughStock = 10,   // --stock: some pieces fit no stock sheet, or the sheets run out
 };
 
 } // namespace korvan::cli

@@ -1,6 +1,7 @@
 #include "InputFiles.h"
 
 #include "files/PartsList.h"
+#include "files/StockList.h"
 #include "shared/FileAccess.h"
 
 #include <istream>
@@ -84,6 +85,52 @@ std::optional<LayoutData> LoadPartsList(const std::string& input, std::istream& 
         return std::nullopt;
     }
     return LayoutData{false, "5", "1500", "1000", std::get<PartsList>(read).plates()};
+}
+
+namespace {
+
+std::optional<StockList> LoadStockList(const std::string& input, std::ostream& err) {
+    const auto bytes = ReadWholeFile(input, LargestPartsList);
+    if (!bytes) {
+        err << "Cannot read the stock list " << input
+            << ": it is missing, unreadable, not a file or larger than 16 MB.\n";
+        return std::nullopt;
+    }
+    auto read = ReadStockList(*bytes);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read)) {
+        err << "Cannot use the stock list " << input;
+        if (problem->line > 0)
+            err << ", line " << problem->line;
+        err << ": " << problem->reason
+            << "\nCorrect the stock list and try again; nothing was written.\n";
+        return std::nullopt;
+    }
+    return std::get<StockList>(std::move(read));
+}
+
+} // namespace
+
+std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, std::ostream& err) {
+    StockList all;
+    std::vector<std::size_t> listOf; // which input each kind came from
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        auto list = LoadStockList(inputs[k], err);
+        if (!list)
+            return std::nullopt;
+        for (StockSheet& stock : *list) {
+            for (std::size_t other = 0; other < all.size(); ++other)
+                if (all[other].name == stock.name) {
+                    err << "Cannot use the stock list " << inputs[k] << ": the name \""
+                        << stock.name << "\" is also in " << inputs[listOf[other]]
+                        << "; every kind of stock needs its own name. Rename one of them; "
+                           "nothing was written.\n";
+                    return std::nullopt;
+                }
+            all.push_back(std::move(stock));
+            listOf.push_back(k);
+        }
+    }
+    return all;
 }
 
 void ApplySettings(const SettingsOptions& settings, LayoutData& data) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Arguments.h"
+#include "engine/Stock.h"
 #include "files/LayoutFile.h"
 #include "shared/UserMessage.h"
 
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvan::cli {
 
@@ -23,6 +25,10 @@ std::optional<LayoutData> LoadLayoutFile(const std::string& input, std::istream&
 // is wrong and why when it is refused. "-" reads standard input.
 std::optional<LayoutData> LoadPartsList(const std::string& input, std::istream& in,
                                         std::ostream& err);
+
+// Reads the stock lists of --stock into one list; says on `err` which file and
+// line is wrong and why when one is refused, or which name two lists share.
+std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, std::ostream& err);
 
 // The settings given on the command line replace those of the layout.
 void ApplySettings(const SettingsOptions& settings, LayoutData& data);

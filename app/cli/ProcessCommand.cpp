@@ -3,15 +3,19 @@
 #include "ExportOptions.h"
 #include "InputFiles.h"
 #include "ProgressReport.h"
+#include "SameFile.h"
 #include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/FewestSheets.h"
+#include "engine/fewest/StockPlan.h"
 #include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
+#include "report/OffcutList.h"
 #include "report/Summary.h"
+#include "shared/FileAccess.h"
 
 #include <memory>
 #include <ostream>
@@ -30,6 +34,56 @@ std::string MainOutput(const ProcessOptions& options, const Workspace& workspace
     return LayoutCsv(workspace.layout);
 }
 
+// The plan on the stock of --stock, told as PROCESS tells its results; a stock
+// that cannot hold the pieces ends the run before anything is written.
+std::optional<ExitCode> PlanStock(const ProcessOptions& options, Workspace& workspace,
+                                  std::ostream& err) {
+    const std::optional<StockList> stock = LoadStockLists(options.stock, err);
+    if (!stock)
+        return PartsListFailure;
+    ProgressReport progress(err, "Planning on the stock");
+    const StockResult result =
+        PlanOnStock(ProcessInputOf(workspace), *stock, workspace.layout,
+                    {options.effort != 0 ? options.effort : DefaultEffort}, &progress);
+    switch (result.status) {
+    case StockStatus::Refused:
+        Report(err, *result.message);
+        return Refused;
+    case StockStatus::NotEnoughStock:
+        Report(err, *result.message);
+        err << "Nothing was written.\n";
+        return NotEnoughStock;
+    case StockStatus::NothingToDo:
+    case StockStatus::Complete:
+        break;
+    }
+    return std::nullopt;
+}
+
+// --offcuts-out: the offcuts worth keeping as a stock list for the next job.
+ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
+                      std::ostream& err) {
+    int kept = 0;
+    const std::string list = OffcutList(
+        workspace.layout, ReadPlacementSettings(workspace).kerf,
+        {options.minOffcut->first, options.minOffcut->second, options.offcutCost.value_or(0)},
+        kept);
+    std::optional<std::string> reason;
+    if (SameFile(options.offcutsOut, options.input))
+        reason = "it is the file being processed";
+    else
+        reason = ReplaceFileSafely(options.offcutsOut, list);
+    if (reason) {
+        err << "Cannot write the offcuts to " << options.offcutsOut << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place.\n";
+        return SaveFailure;
+    }
+    if (kept == 0)
+        err << "No offcut is " << options.minOffcut->first << "x" << options.minOffcut->second
+            << " mm or larger; " << options.offcutsOut << " lists none.\n";
+    return Success;
+}
+
 } // namespace
 
 ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostream& out,
@@ -45,7 +99,11 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
     auto workspace = std::make_unique<Workspace>();
     TakeLayout(*data, *workspace);
     ProcessResult result;
-    if (options.fewestSheets) {
+    if (!options.stock.empty()) {
+        if (auto failure = PlanStock(options, *workspace, err))
+            return *failure;
+        result.status = ProcessStatus::Complete;
+    } else if (options.fewestSheets) {
         ProgressReport progress(err, "Searching for fewer master plates");
         result = ProcessFewestSheets(
             *workspace, {options.effort != 0 ? options.effort : DefaultEffort}, &progress);
@@ -71,6 +129,9 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
     }
     if (options.summary)
         err << LayoutSummary(workspace->layout, ReadPlacementSettings(*workspace).kerf);
+    if (!options.offcutsOut.empty())
+        if (const ExitCode written = WriteOffcuts(options, *workspace, err); written != Success)
+            return written;
     if (!WriteExports(workspace->layout, options.input, options.exports, err))
         return ExportFailure;
     return Success;

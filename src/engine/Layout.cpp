@@ -27,4 +27,20 @@ std::vector<SheetRows> Layout::sheets() const {
     return list;
 }
 
+Rect Layout::sheetArea(int sheet) const {
+    if (stock.empty())
+        return {0, 0, masterWidth, masterHeight};
+    const SheetStock& own = stock.at(static_cast<std::size_t>(sheet));
+    return {0, 0, own.xSize, own.ySize};
+}
+
+Rect Layout::sheetArea(const SheetRows& sheet) const {
+    if (stock.empty())
+        return sheetArea(0);
+    int index = 0;
+    for (int row = 1; row <= sheet.firstRow; ++row)
+        index += AtOrigin(pieces, row) ? 1 : 0;
+    return sheetArea(index);
+}
+
 } // namespace korvan

@@ -2,7 +2,9 @@
 
 #include "PieceTable.h"
 #include "PlacementSettings.h"
+#include "Rect.h"
 
+#include <string>
 #include <vector>
 
 namespace korvan {
@@ -14,6 +16,17 @@ struct SheetRows {
     int pieceCount = 0;
 
     bool operator==(const SheetRows&) const = default;
+};
+
+// The stock a master plate of a layout was cut from, when the layout was
+// planned on a stock list: its name, size in mm and the price of one sheet.
+struct SheetStock {
+    std::string name;
+    double xSize = 0;
+    double ySize = 0;
+    double cost = 0;
+
+    bool operator==(const SheetStock&) const = default;
 };
 
 // The result of the last complete PROCESS: the pieces as placed, the number of
@@ -29,6 +42,10 @@ struct Layout : PlacementSettings {
 
     PieceTable pieces;
     int SheetCount = 0;
+    // One entry per master plate when the layout was planned on stock, each
+    // master plate at its own size; empty otherwise, and every master plate is
+    // masterWidth x masterHeight.
+    std::vector<SheetStock> stock;
 
     // True once a PROCESS has completed (row 0 holds a piece or the empty
     // layout's sheet was counted).
@@ -39,6 +56,13 @@ struct Layout : PlacementSettings {
     // ends at the all-zero row. A table without pieces still has its one
     // (empty) master plate, as the empty layout of PROCESS has. O(pieces).
     std::vector<SheetRows> sheets() const;
+
+    // Master plate `sheet` (from 0) as a rectangle at (0, 0) of its own size:
+    // its stock's, or the master plate's. O(1).
+    Rect sheetArea(int sheet) const;
+    // The same for a master plate of sheets(); O(1) without stock, else
+    // O(sheet.firstRow).
+    Rect sheetArea(const SheetRows& sheet) const;
 
     bool operator==(const Layout&) const = default;
 };

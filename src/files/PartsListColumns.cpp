@@ -92,9 +92,9 @@ std::string FoundValues(const CsvRow& header) {
     return found;
 }
 
-std::string MissingColumns(const CsvRow& header, const PartsColumns& columns) {
+std::string MissingColumns(const CsvRow& header, const PartsColumns& columns, bool quantityNeeded) {
     std::vector<const PartsColumnWords*> missing;
-    for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t k = quantityNeeded ? 0 : 1; k < 3; ++k)
         if (!columns.at[k])
             missing.push_back(&ColumnWords()[k]);
     std::string reason = "the header row has no column for the ";
@@ -163,7 +163,7 @@ bool IsHeaderWord(std::string_view value) {
     return TakeApart(value).column.has_value();
 }
 
-std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header) {
+std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header, bool quantityNeeded) {
     PartsColumns columns;
     std::array<const CsvValue*, PartsColumnCount> named{};
     for (const CsvValue& value : header.values) {
@@ -184,8 +184,8 @@ std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header) {
             if (auto problem = SizeUnit(value, parts.unit, columns.sizeShift[k - 1]))
                 return *problem;
     }
-    if (!columns.at[0] || !columns.at[1] || !columns.at[2])
-        return MissingColumns(header, columns);
+    if ((quantityNeeded && !columns.at[0]) || !columns.at[1] || !columns.at[2])
+        return MissingColumns(header, columns, quantityNeeded);
     columns.width = header.values.back().column + 1;
     return columns;
 }

@@ -41,8 +41,11 @@ struct PartsColumns {
 // True when the value is one of the header words, with or without a unit.
 bool IsHeaderWord(std::string_view value);
 
-// The columns the header row names, or why it cannot be used.
-std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header);
+// The columns the header row names, or why it cannot be used. The length and
+// width columns are needed, and the quantity column unless a list may go
+// without it.
+std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header,
+                                                      bool quantityNeeded = true);
 
 // mm, cm or m as decimal places to mm; -1 for a unit of another system
 // (in, ft), nothing for a word that is no unit.

@@ -5,6 +5,7 @@
 #include "shared/FoldedText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace korvan {
@@ -151,6 +152,19 @@ std::variant<int, std::string> PartsListValues::size(std::string_view text, cons
         return std::string("the ") + what + " " + std::string(text) +
                " does not round to a size of 1 to 32767 mm.";
     return int{*value};
+}
+
+std::variant<double, std::string> PartsListValues::amount(std::string_view text,
+                                                          const char* what) const {
+    if (auto unclear = unclearMarks(text, text))
+        return *unclear;
+    const auto shifted = Shifted(text, 0);
+    double value = -1;
+    if (shifted)
+        std::from_chars(shifted->data(), shifted->data() + shifted->size(), value);
+    if (!shifted || value < 0)
+        return std::string("the ") + what + " " + Quoted(text) + " is not a number of 0 or more.";
+    return value;
 }
 
 const std::vector<std::string_view>& PartsListValues::FreeWords() {

@@ -25,6 +25,9 @@ public:
     // mm, or from cm or m when the value or its column (`shift` decimal
     // places) says so.
     std::variant<int, std::string> size(std::string_view text, const char* what, int shift) const;
+    // A number of 0 or more with any fraction (a price), with the same
+    // decimal marks as sizes.
+    std::variant<double, std::string> amount(std::string_view text, const char* what) const;
     // Empty, no, none, free and their translations: the part may turn; yes,
     // length, fixed and theirs: it never turns.
     static std::variant<Grain, std::string> grain(std::string_view text);

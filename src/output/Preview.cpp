@@ -20,15 +20,16 @@ double CutToOneDecimal(double value) {
     return std::floor(value * 10) / 10;
 }
 
-SheetPlacement PreviewPlacement(const Layout& layout, BoxSize box) {
+// `sheet` is the master plate's own size: its stock's when it has one.
+SheetPlacement PreviewPlacement(const Rect& sheet, BoxSize box) {
     const double height = box.height;
     const double width = box.width;
-    const double byHeight = CutToOneDecimal((height - Allowance) / layout.masterHeight);
-    const double byWidth = CutToOneDecimal((width - Allowance) / layout.masterWidth);
+    const double byHeight = CutToOneDecimal((height - Allowance) / sheet.ySize);
+    const double byWidth = CutToOneDecimal((width - Allowance) / sheet.xSize);
     SheetPlacement at;
     at.scale = byWidth > byHeight ? byHeight : byWidth;
-    at.left = std::floor(width - at.scale * layout.masterWidth) / 2;
-    at.top = std::max(std::floor(height - at.scale * layout.masterHeight) / 2, CaptionHeight);
+    at.left = std::floor(width - at.scale * sheet.xSize) / 2;
+    at.top = std::max(std::floor(height - at.scale * sheet.ySize) / 2, CaptionHeight);
     return at;
 }
 
@@ -41,11 +42,15 @@ std::string Caption(int sheet, int sheetCount) {
 void DrawSheet(const Layout& layout, int sheet, const SheetRows& rows, DrawingSurface& surface,
                BoxSize box) {
     surface.clear();
-    surface.print(Caption(sheet, layout.SheetCount));
+    // A master plate cut from stock is named after it.
+    const std::string stock =
+        layout.stock.empty() ? "" : " - " + layout.stock[static_cast<std::size_t>(sheet - 1)].name;
+    surface.print(Caption(sheet, layout.SheetCount) + stock);
     if (!HasDrawableMasterSize(layout))
         return;
-    const SheetPlacement at = PreviewPlacement(layout, box);
-    DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);
+    const Rect own = layout.sheetArea(sheet - 1);
+    const SheetPlacement at = PreviewPlacement(own, box);
+    DrawOutline(surface, at, own.ySize, own.xSize);
     DrawSheetPieces(surface, layout.pieces, rows, at);
 }
 

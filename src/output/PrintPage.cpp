@@ -13,17 +13,18 @@ namespace {
 // Twips kept free beside the drawing on the page.
 constexpr double Allowance = 100;
 
-SheetPlacement PrintPlacement(const Layout& layout, const PrintFrame& frame) {
+// `sheet` is the master plate's own size: its stock's when it has one.
+SheetPlacement PrintPlacement(const Rect& sheet, const PrintFrame& frame) {
     const double height = frame.outer.height;
     const double width = frame.outer.width;
     const double drawingWidth = width - frame.listWidth;
     const double byHeight =
-        std::floor((height - 3.0 * frame.headerHeight - Allowance) / layout.masterHeight);
-    const double byWidth = std::floor((drawingWidth - Allowance) / layout.masterWidth);
+        std::floor((height - 3.0 * frame.headerHeight - Allowance) / sheet.ySize);
+    const double byWidth = std::floor((drawingWidth - Allowance) / sheet.xSize);
     SheetPlacement at;
     at.scale = byWidth > byHeight ? byHeight : byWidth;
     // Centred left of the list column, three header heights from the top.
-    at.left = std::floor(drawingWidth - at.scale * layout.masterWidth) / 2;
+    at.left = std::floor(drawingWidth - at.scale * sheet.xSize) / 2;
     at.top = 3.0 * frame.headerHeight;
     return at;
 }
@@ -64,8 +65,9 @@ PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::stri
     if (sheet < 1 || sheet > static_cast<int>(sheets.size()))
         return texts;
     const SheetRows& rows = sheets[static_cast<std::size_t>(sheet - 1)];
-    const SheetPlacement at = PrintPlacement(layout, frame);
-    DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);
+    const Rect own = layout.sheetArea(sheet - 1);
+    const SheetPlacement at = PrintPlacement(own, frame);
+    DrawOutline(surface, at, own.ySize, own.xSize);
     DrawSheetPieces(surface, layout.pieces, rows, at);
     texts.pieceList = PieceList(layout.pieces, rows);
     return texts;

@@ -59,8 +59,13 @@ std::string SheetCutList(const Layout& layout, const SheetRun& run, double kerf)
 std::string CutList(const Layout& layout, double kerf) {
     std::string text;
     for (const SheetRun& run : SheetRuns(layout)) {
-        text += RunName(run) + ": " + SizeText(layout.masterWidth, layout.masterHeight) +
-                " mm, cutting thickness " + Millimetres(kerf) + " mm\n";
+        const Rect sheet = layout.sheetArea(run.firstSheet - 1);
+        const std::string stock =
+            layout.stock.empty()
+                ? ""
+                : " of " + layout.stock[static_cast<std::size_t>(run.firstSheet - 1)].name;
+        text += RunName(run) + ": " + SizeText(sheet.xSize, sheet.ySize) + " mm" + stock +
+                ", cutting thickness " + Millimetres(kerf) + " mm\n";
         text += SheetCutList(layout, run, kerf) + '\n';
     }
     if (text.empty())

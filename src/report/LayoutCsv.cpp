@@ -4,8 +4,26 @@
 
 namespace korvan {
 
+namespace {
+
+// A name as one CSV value: quoted when it holds a comma, a quote or a line
+// break, its quotes doubled.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+} // namespace
+
 std::string LayoutCsv(const Layout& layout) {
-    std::string csv = "piece,sheet,x,y,x_size,y_size\n";
+    // Planned on stock, each line also names the stock of its master plate.
+    const bool stock = !layout.stock.empty();
+    std::string csv =
+        stock ? "piece,sheet,x,y,x_size,y_size,stock\n" : "piece,sheet,x,y,x_size,y_size\n";
     if (!layout.processed())
         return csv;
     const PieceTable& t = layout.pieces;
@@ -26,7 +44,9 @@ std::string LayoutCsv(const Layout& layout) {
             append(t.at(row, PieceTable::XPosition), ',');
             append(t.at(row, PieceTable::YPosition), ',');
             append(t.at(row, PieceTable::XSize), ',');
-            append(t.at(row, PieceTable::YSize), '\n');
+            append(t.at(row, PieceTable::YSize), stock ? ',' : '\n');
+            if (stock)
+                csv += CsvField(layout.stock[static_cast<std::size_t>(sheet - 1)].name) + '\n';
         }
     }
     return csv;

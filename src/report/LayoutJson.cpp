@@ -53,7 +53,8 @@ Json OffcutsOf(const std::optional<SheetCuts>& cuts) {
     return list;
 }
 
-Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf, double sheetArea) {
+Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf) {
+    const double sheetArea = AreaOf(layout.sheetArea(number - 1));
     Json pieces = Json::array();
     double covered = 0;
     for (const PlacedArea& piece : PlacedAreas(layout, rows)) {
@@ -78,7 +79,7 @@ Json SummaryJson(const Summary& summary) {
         runs.push_back({{"first_sheet", run.firstSheet},
                         {"last_sheet", run.lastSheet()},
                         {"count", run.count},
-                        {"covered_percent", CoveredPercent(run.coveredArea, summary.sheetArea)}});
+                        {"covered_percent", CoveredPercent(run.coveredArea, run.sheetArea)}});
     const auto& offcut = summary.largestOffcut;
     return {{"sheets", summary.sheets},
             {"pieces", summary.pieces},
@@ -92,6 +93,26 @@ Json SummaryJson(const Summary& summary) {
             {"runs", std::move(runs)}};
 }
 
+// A layout planned on stock names each master plate's stock, and the summary
+// its cost and the sheets of each kind.
+void AddStock(Json& document, const Layout& layout, const Summary& summary) {
+    if (layout.stock.empty())
+        return;
+    Json used = Json::array();
+    for (const StockUse& use : summary.stockUsed)
+        used.push_back({{"name", use.name}, {"count", use.count}});
+    document["summary"]["cost"] = summary.cost;
+    document["summary"]["stock_used"] = std::move(used);
+    std::size_t sheet = 0;
+    for (Json& entry : document["sheets"]) {
+        const SheetStock& stock = layout.stock.at(sheet++);
+        entry["stock"] = {{"name", stock.name},
+                          {"x_size", Number(stock.xSize)},
+                          {"y_size", Number(stock.ySize)},
+                          {"cost", stock.cost}};
+    }
+}
+
 } // namespace
 
 std::string LayoutJson(const Layout& layout, const PlacementSettings& settings,
@@ -101,7 +122,7 @@ std::string LayoutJson(const Layout& layout, const PlacementSettings& settings,
     if (layout.processed()) {
         int number = 0;
         for (const SheetRows& rows : layout.sheets())
-            sheets.push_back(Sheet(layout, rows, ++number, settings.kerf, summary.sheetArea));
+            sheets.push_back(Sheet(layout, rows, ++number, settings.kerf));
     }
     Json document = {{"program", program.name},
                      {"version", program.version},
@@ -112,6 +133,7 @@ std::string LayoutJson(const Layout& layout, const PlacementSettings& settings,
                        {"rotatable", settings.rotatable}}},
                      {"summary", SummaryJson(summary)},
                      {"sheets", std::move(sheets)}};
+    AddStock(document, layout, summary);
     return document.dump(2) + '\n';
 }
 

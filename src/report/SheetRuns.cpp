@@ -43,11 +43,16 @@ std::vector<SheetRun> SheetRuns(const Layout& layout) {
     for (const SheetRows& rows : layout.sheets()) {
         ++sheet;
         std::vector<GridRect> pieces = SortedPieces(layout, rows);
-        if (!runs.empty() && pieces == previous) {
+        // Master plates of different stock are never one run.
+        const auto sameStock = [&] {
+            const auto index = static_cast<std::size_t>(sheet - 1);
+            return layout.stock.empty() || layout.stock[index] == layout.stock[index - 1];
+        };
+        if (!runs.empty() && pieces == previous && sameStock()) {
             ++runs.back().count;
             continue;
         }
-        runs.push_back({sheet, 1, rows, CoveredArea(pieces)});
+        runs.push_back({sheet, 1, rows, CoveredArea(pieces), AreaOf(layout.sheetArea(sheet - 1))});
         previous = std::move(pieces);
     }
     return runs;

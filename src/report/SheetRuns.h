@@ -14,6 +14,7 @@ struct SheetRun {
     int count = 1;
     SheetRows rows;         // the first master plate's rows
     double coveredArea = 0; // mm², of one master plate of the run
+    double sheetArea = 0;   // mm², of one master plate of the run (its own stock's)
 
     int lastSheet() const { return firstSheet + count - 1; }
 };

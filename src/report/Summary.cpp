@@ -4,19 +4,51 @@
 #include "engine/cuts/GuillotineCuts.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace korvan {
+
+namespace {
+
+std::vector<StockUse> StockUsed(const Layout& layout) {
+    std::vector<StockUse> used;
+    for (const SheetStock& sheet : layout.stock) {
+        auto use = std::find_if(used.begin(), used.end(),
+                                [&](const StockUse& u) { return u.name == sheet.name; });
+        if (use == used.end())
+            use = used.insert(used.end(), {sheet.name, 0, 0});
+        ++use->count;
+        use->cost += sheet.cost;
+    }
+    return used;
+}
+
+std::string CostText(double cost) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", cost);
+    return text;
+}
+
+} // namespace
 
 Summary SummaryOf(const Layout& layout, double kerf) {
     Summary summary;
     summary.runs = SheetRuns(layout);
     summary.sheetArea = layout.masterHeight * layout.masterWidth;
+    double allSheets = 0;
     for (const SheetRun& run : summary.runs) {
+        allSheets += run.sheetArea * run.count;
         summary.sheets += run.count;
         summary.pieces += run.rows.pieceCount * run.count;
         summary.coveredArea += run.coveredArea * run.count;
     }
     summary.largestOffcut = LargestOffcut(layout, kerf);
+    if (!layout.stock.empty() && summary.sheets > 0) {
+        summary.sheetArea = allSheets / summary.sheets;
+        summary.stockUsed = StockUsed(layout);
+        for (const StockUse& use : summary.stockUsed)
+            summary.cost += use.cost;
+    }
     return summary;
 }
 
@@ -33,10 +65,15 @@ std::optional<Rect> LargestOffcut(const Layout& layout, double kerf) {
 std::string SummaryText(const Summary& summary) {
     std::string text;
     for (const SheetRun& run : summary.runs)
-        text += RunName(run) + ": " +
-                PercentText(CoveredPercent(run.coveredArea, summary.sheetArea)) + " covered\n";
+        text += RunName(run) + ": " + PercentText(CoveredPercent(run.coveredArea, run.sheetArea)) +
+                " covered\n";
     const double wastePercent = summary.sheets > 0 ? 100.0 - summary.coveredPercent() : 0.0;
     text += "Master plates used: " + std::to_string(summary.sheets) + '\n';
+    for (const StockUse& use : summary.stockUsed)
+        text += "Stock " + use.name + ": " + std::to_string(use.count) +
+                (use.count == 1 ? " sheet" : " sheets") + ", cost " + CostText(use.cost) + '\n';
+    if (!summary.stockUsed.empty())
+        text += "Total cost: " + CostText(summary.cost) + '\n';
     text += "Pieces: " + std::to_string(summary.pieces) + '\n';
     text += "Covered area: " + SquareMetres(summary.coveredArea) + " (" +
             PercentText(summary.coveredPercent()) + ")\n";

@@ -10,16 +10,25 @@
 
 namespace korvan {
 
+// How many master plates of one kind of stock a layout uses, and their cost.
+struct StockUse {
+    std::string name;
+    int count = 0;
+    double cost = 0;
+};
+
 // The figures of a processed layout that a person checks before cutting: the
 // runs of identical master plates and the totals. Every report takes its
 // totals from here.
 struct Summary {
     std::vector<SheetRun> runs;
-    double sheetArea = 0; // mm², of one master plate
+    double sheetArea = 0; // mm², of one master plate (on stock: of all, divided by their number)
     int sheets = 0;       // master plates used
     int pieces = 0;
     double coveredArea = 0;            // mm², of all master plates together
     std::optional<Rect> largestOffcut; // of the last master plate, by area
+    std::vector<StockUse> stockUsed;   // on stock only: per kind, in order of first use
+    double cost = 0;                   // on stock only: of all master plates
 
     double totalArea() const { return sheetArea * sheets; }
     double wasteArea() const { return totalArea() - coveredArea; }

@@ -36,6 +36,20 @@ TEST(Preview, DefaultSettingsDrawEverythingInItsOrder) {
                      Rectangle(3210, 200, 1200, 160)));
 }
 
+// A layout on stock draws each master plate at its own stock's size, as a
+// master plate of that size would be drawn, and names the stock.
+TEST(Preview, EachSheetOnStockAtItsOwnSize) {
+    auto layout = MakeLayout(2440, 1220, {{0, 0, 10, 10}, {0, 0, 10, 10}}, 2);
+    layout->stock = {{"board", 1220, 2440, 30}, {"wide", 1500, 1000, 0}};
+    RecordingSurface surface;
+    DrawPreviewSheet(*layout, 2, surface);
+    const auto& calls = surface.calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(calls[1], Print({0, 0}, "Plaat  2 van  2 - wide"));
+    EXPECT_EQ(std::vector(calls.begin() + 2, calls.begin() + 6),
+              Outline(165, 1400, 165 + 5250, 1400 + 3500)); // as 1000 x 1500 above
+}
+
 TEST(Preview, ScaleAndOriginOfOtherMasterSizes) {
     struct Case {
         double height, width;

@@ -27,7 +27,7 @@ inline std::optional<std::string> CheckCutsReproducePieces(const Layout& layout,
         const auto cuts = FindGuillotineCuts(layout, sheet, kerf);
         if (!cuts)
             return where + "no edge-to-edge cuts found";
-        Rect size{0, 0, layout.masterWidth, layout.masterHeight};
+        Rect size = layout.sheetArea(sheet);
         const std::vector<PlacedArea> pieces = PlacedAreas(layout, sheet);
         for (const PlacedArea& p : pieces) {
             size.xSize = std::max(size.xSize, p.area.right());

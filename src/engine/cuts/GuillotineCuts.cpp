@@ -253,8 +253,7 @@ std::vector<PlacedArea> PlacedAreas(const Layout& layout, const SheetRows& sheet
 
 std::optional<SheetCuts> FindGuillotineCuts(const Layout& layout, const SheetRows& sheet,
                                             double kerf) {
-    return FindGuillotineCuts({0, 0, layout.masterWidth, layout.masterHeight},
-                              PlacedAreas(layout, sheet), kerf);
+    return FindGuillotineCuts(layout.sheetArea(sheet), PlacedAreas(layout, sheet), kerf);
 }
 
 std::optional<std::vector<Rect>> ReplayCuts(Rect size, const std::vector<Cut>& cuts, double kerf) {

@@ -55,13 +55,20 @@ Fault CheckTable(const Layout& layout, const std::vector<SheetRows>& sheets) {
     if (layout.SheetCount != expected)
         return "SheetCount is " + std::to_string(layout.SheetCount) + ", the table holds " +
                std::to_string(expected) + " master plates";
+    if (!layout.stock.empty() && layout.stock.size() != sheets.size())
+        return "the stock names " + std::to_string(layout.stock.size()) + " master plates, the " +
+               "table holds " + std::to_string(expected);
     return std::nullopt;
 }
 
-Fault CheckInside(const std::vector<Rect>& sheet, const Layout& layout) {
+// Each master plate at its own size: its stock's, or the master plate's.
+Fault CheckInside(const std::vector<Rect>& sheet, const Layout& layout, int index) {
+    const Rect own = layout.sheetArea(index);
+    const double width = own.xSize;
+    const double height = own.ySize;
     for (const Rect& r : sheet)
-        if (r.xSize <= 0 || r.ySize <= 0 || r.x < 0 || r.y < 0 || r.right() > layout.masterWidth ||
-            r.bottom() > layout.masterHeight)
+        if (r.xSize <= 0 || r.ySize <= 0 || r.x < 0 || r.y < 0 || r.right() > width ||
+            r.bottom() > height)
             return "a piece " + Mm(r.xSize) + " x " + Mm(r.ySize) + " at (" + Mm(r.x) + ", " +
                    Mm(r.y) + ") is not inside the master plate";
     return std::nullopt;
@@ -171,7 +178,7 @@ std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& p
         return fault;
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         const std::vector<Rect> pieces = PiecesOf(layout, sheets[s]);
-        Fault fault = CheckInside(pieces, layout);
+        Fault fault = CheckInside(pieces, layout, static_cast<int>(s));
         if (!fault)
             fault = CheckSpacing(pieces, kerf);
         if (!fault)

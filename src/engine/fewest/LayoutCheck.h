@@ -12,7 +12,8 @@ namespace korvan {
 // - the pieces fill rows 0 to n - 1 and every later row is all zero;
 // - every master plate starts with a piece at (0, 0), no other piece of it
 //   lies there, and the master plates counted so are SheetCount (at least 1);
-// - every piece lies inside its master plate;
+// - every piece lies inside its master plate, at the size of its stock when
+//   the layout records stock (then one entry for every master plate);
 // - no two pieces of a master plate come closer than the cutting thickness
 //   (with 0 they may touch, never overlap);
 // - every master plate can be cut by guillotine cuts: straight edge-to-edge

@@ -1,0 +1,369 @@
+#include "StockPlan.h"
+
+#include "LastSheet.h"
+#include "LayoutCheck.h"
+#include "Offcut.h"
+#include "PieceOrders.h"
+#include "SheetFill.h"
+#include "SheetSearch.h"
+#include "engine/classic/ProcessLimits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
+
+namespace korvan {
+
+namespace {
+
+// One kind of stock as the search sees it: the pieces on its grown size.
+struct Kind {
+    SheetProblem problem;
+    const StockSheet* stock = nullptr;
+};
+
+struct PlannedSheet {
+    std::size_t kind = 0;
+    SheetContent content;
+};
+
+using Plan = std::vector<PlannedSheet>;
+using Quantities = std::vector<std::optional<int>>; // sheets left per kind; nothing: unlimited
+
+bool Fits(const PieceType& t, const SheetProblem& p) {
+    return (t.width <= p.sheetWidth && t.height <= p.sheetHeight) ||
+           (p.rotatable && t.height <= p.sheetWidth && t.width <= p.sheetHeight);
+}
+
+bool AnyLeft(const PieceCounts& counts) {
+    return std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
+}
+
+PieceCounts AllPieces(const SheetProblem& problem) {
+    PieceCounts counts;
+    for (const PieceType& t : problem.types)
+        counts.push_back(t.count);
+    return counts;
+}
+
+std::vector<Kind> KindsOf(const SheetProblem& pieces, const StockList& stock) {
+    std::vector<Kind> kinds;
+    for (const StockSheet& s : stock) {
+        if (s.quantity == 0)
+            continue;
+        Kind kind{pieces, &s};
+        kind.problem.sheetWidth = s.width + pieces.kerf;
+        kind.problem.sheetHeight = s.length + pieces.kerf;
+        kinds.push_back(std::move(kind));
+    }
+    return kinds;
+}
+
+PlacementSettings SettingsOf(PlacementSettings settings, const Kind& kind) {
+    settings.masterWidth = kind.stock->width;
+    settings.masterHeight = kind.stock->length;
+    return settings;
+}
+
+// The fill of one sheet from `counts` that covers the most, as the
+// fewest-sheets construction fills; `counts` loses what it places.
+SheetContent BestFill(const SheetProblem& problem, PieceCounts& counts) {
+    static const std::vector<FillRecipe> recipes = SearchRecipes();
+    SheetContent best;
+    PieceCounts bestLeft = counts;
+    bool firstOrder = true;
+    for (const OrderKey key : OrderKeys(problem.rotatable)) {
+        const std::vector<int> order = OrderTypes(problem, key);
+        for (const FillRecipe& recipe : recipes) {
+            // A best fit looks at the order only on ties: one order does.
+            if (recipe.method == FillMethod::RectangleBestFit && !firstOrder)
+                continue;
+            PieceCounts left = counts;
+            SheetContent sheet = FillSheet(problem, left, order, recipe);
+            if (sheet.coveredArea > best.coveredArea) {
+                best = std::move(sheet);
+                bestLeft = std::move(left);
+            }
+        }
+        firstOrder = false;
+    }
+    counts = std::move(bestLeft);
+    return best;
+}
+
+double CostOf(const std::vector<Kind>& kinds, const Plan& plan) {
+    double cost = 0;
+    for (const PlannedSheet& sheet : plan)
+        cost += kinds[sheet.kind].stock->cost;
+    return cost;
+}
+
+bool Available(const Quantities& left, std::size_t kind) {
+    return !left[kind] || *left[kind] > 0;
+}
+
+void Take(Quantities& left, std::size_t kind, int sheets) {
+    if (left[kind])
+        *left[kind] -= sheets;
+}
+
+// The kind and fill for the next sheet: least cost per covered area, then
+// the larger fill, then the earlier kind. Nothing when no kind takes a piece.
+std::optional<PlannedSheet> CheapestSheet(const std::vector<Kind>& kinds, const Quantities& left,
+                                          PieceCounts& counts) {
+    std::optional<PlannedSheet> best;
+    PieceCounts bestLeft;
+    double bestRate = 0;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        if (!Available(left, k))
+            continue;
+        PieceCounts rest = counts;
+        SheetContent fill = BestFill(kinds[k].problem, rest);
+        if (fill.coveredArea == 0)
+            continue;
+        const double rate = kinds[k].stock->cost / double(fill.coveredArea);
+        if (!best || rate < bestRate ||
+            (rate == bestRate && fill.coveredArea > best->content.coveredArea)) {
+            best = PlannedSheet{k, std::move(fill)};
+            bestRate = rate;
+            bestLeft = std::move(rest);
+        }
+    }
+    if (best)
+        counts = std::move(bestLeft);
+    return best;
+}
+
+// Sheet after sheet of the kind that costs least per covered area; `counts`
+// keeps what no sheet left could take.
+Plan GreedyPlan(const std::vector<Kind>& kinds, Quantities left, PieceCounts& counts) {
+    Plan plan;
+    while (AnyLeft(counts)) {
+        std::optional<PlannedSheet> sheet = CheapestSheet(kinds, left, counts);
+        if (!sheet)
+            break;
+        Take(left, sheet->kind, 1);
+        plan.push_back(std::move(*sheet));
+    }
+    return plan;
+}
+
+// The fewest-sheets search on one kind alone, when the kind holds every piece,
+// has sheets enough for the area bound and could beat `bestCost`.
+std::optional<Plan> SingleKindPlan(const std::vector<Kind>& kinds, std::size_t k,
+                                   const FewestSheetsOptions& options, double bestCost,
+                                   ProgressSink* progress) {
+    const Kind& kind = kinds[k];
+    const auto& types = kind.problem.types;
+    if (!std::all_of(types.begin(), types.end(),
+                     [&](const PieceType& t) { return Fits(t, kind.problem); }))
+        return std::nullopt;
+    const auto areaBound = static_cast<int>(
+        (kind.problem.pieceArea() + kind.problem.sheetArea() - 1) / kind.problem.sheetArea());
+    if ((kind.stock->quantity && *kind.stock->quantity < areaBound) ||
+        areaBound * kind.stock->cost > bestCost)
+        return std::nullopt;
+    std::vector<SheetContent> sheets = SearchFewestSheets(kind.problem, options, progress);
+    PieceCounts counts = AllPieces(kind.problem);
+    for (const SheetContent& sheet : sheets)
+        for (const PlacedPiece& piece : sheet.pieces)
+            --counts[static_cast<std::size_t>(piece.type)];
+    if (AnyLeft(counts) ||
+        (kind.stock->quantity && *kind.stock->quantity < static_cast<int>(sheets.size())))
+        return std::nullopt;
+    Plan plan;
+    for (SheetContent& sheet : sheets)
+        plan.push_back({k, std::move(sheet)});
+    return plan;
+}
+
+PieceCounts PiecesOf(const SheetContent& sheet, std::size_t types) {
+    PieceCounts counts(types, 0);
+    for (const PlacedPiece& piece : sheet.pieces)
+        ++counts[static_cast<std::size_t>(piece.type)];
+    return counts;
+}
+
+// Offers each sheet, last first, to the cheapest kind left that holds all
+// of its pieces and costs less.
+void OfferToCheaperKinds(const std::vector<Kind>& kinds, Quantities left, Plan& plan) {
+    for (const PlannedSheet& sheet : plan)
+        Take(left, sheet.kind, 1);
+    std::vector<std::size_t> byCost(kinds.size());
+    std::iota(byCost.begin(), byCost.end(), std::size_t{0});
+    std::stable_sort(byCost.begin(), byCost.end(), [&](std::size_t a, std::size_t b) {
+        return kinds[a].stock->cost < kinds[b].stock->cost;
+    });
+    for (auto sheet = plan.rbegin(); sheet != plan.rend(); ++sheet)
+        for (std::size_t k : byCost) {
+            if (kinds[k].stock->cost >= kinds[sheet->kind].stock->cost)
+                break;
+            if (!Available(left, k))
+                continue;
+            PieceCounts counts = PiecesOf(sheet->content, kinds[k].problem.types.size());
+            SheetContent refill = BestFill(kinds[k].problem, counts);
+            if (AnyLeft(counts))
+                continue;
+            Take(left, k, 1);
+            Take(left, sheet->kind, -1);
+            *sheet = {k, std::move(refill)};
+            break;
+        }
+}
+
+double Share(const std::vector<Kind>& kinds, const PlannedSheet& sheet) {
+    return double(sheet.content.coveredArea) / double(kinds[sheet.kind].problem.sheetArea());
+}
+
+// The least covered sheet goes last, its pieces pushed to one side so that
+// its offcut is large.
+void TightenLast(const std::vector<Kind>& kinds, Plan& plan, const PlacementSettings& settings) {
+    if (plan.empty())
+        return;
+    std::stable_sort(plan.begin(), plan.end(), [&](const PlannedSheet& a, const PlannedSheet& b) {
+        return Share(kinds, a) > Share(kinds, b);
+    });
+    const Kind& kind = kinds[plan.back().kind];
+    std::vector<SheetContent> last{plan.back().content};
+    TightenLastSheet(kind.problem, last, SettingsOf(settings, kind));
+    plan.back().content = std::move(last.back());
+}
+
+double LastOffcut(const std::vector<Kind>& kinds, const Plan& plan,
+                  const PlacementSettings& settings) {
+    const Kind& kind = kinds[plan.back().kind];
+    const auto last = ToLayout(kind.problem, {plan.back().content}, SettingsOf(settings, kind));
+    return LargestOffcut(*last, 1, settings.kerf);
+}
+
+// Least cost, then fewest sheets, then the largest offcut on the last sheet.
+bool Better(const std::vector<Kind>& kinds, const Plan& a, const Plan& b,
+            const PlacementSettings& settings) {
+    const double costA = CostOf(kinds, a);
+    const double costB = CostOf(kinds, b);
+    if (std::abs(costA - costB) > 1e-9 * std::max({1.0, costA, costB}))
+        return costA < costB;
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return LastOffcut(kinds, a, settings) > LastOffcut(kinds, b, settings);
+}
+
+std::unique_ptr<Layout> LayoutOf(const std::vector<Kind>& kinds, const Plan& plan,
+                                 PlacementSettings settings) {
+    std::vector<SheetContent> contents;
+    std::vector<SheetStock> stock;
+    settings.masterWidth = settings.masterHeight = 0;
+    for (const PlannedSheet& sheet : plan) {
+        const StockSheet& s = *kinds[sheet.kind].stock;
+        contents.push_back(sheet.content);
+        stock.push_back({s.name, double(s.width), double(s.length), s.cost});
+        // Whatever draws one size for all master plates draws the largest.
+        settings.masterWidth = std::max(settings.masterWidth, double(s.width));
+        settings.masterHeight = std::max(settings.masterHeight, double(s.length));
+    }
+    std::unique_ptr<Layout> layout = ToLayout(kinds.front().problem, contents, settings);
+    layout->stock = std::move(stock);
+    return layout;
+}
+
+std::string PieceLines(const SheetProblem& problem, const PieceCounts& counts) {
+    std::string lines;
+    for (std::size_t t = 0; t < counts.size(); ++t)
+        if (counts[t] > 0)
+            lines += "\r\n  " + std::to_string(counts[t]) + " x " +
+                     std::to_string(problem.types[t].height - problem.kerf) + " x " +
+                     std::to_string(problem.types[t].width - problem.kerf) + " mm";
+    return lines;
+}
+
+int Count(const PieceCounts& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+StockResult NotEnough(const SheetProblem& problem, const PieceCounts& counts, bool tooLarge) {
+    const std::string text =
+        tooLarge ? std::to_string(Count(counts)) +
+                       " pieces are larger than every stock sheet (quantity x length x "
+                       "width):" +
+                       PieceLines(problem, counts) +
+                       "\r\nAdd a larger stock sheet, or make these pieces smaller."
+                 : "The stock runs out: " + std::to_string(Count(counts)) +
+                       " pieces do not fit on the sheets there are (quantity x length x "
+                       "width):" +
+                       PieceLines(problem, counts) +
+                       "\r\nAdd more stock sheets or larger ones and try again.";
+    return {StockStatus::NotEnoughStock, UserMessage{text}};
+}
+
+// The pieces that fit no kind of stock, by type.
+PieceCounts TooLarge(const std::vector<Kind>& kinds, const SheetProblem& pieces) {
+    PieceCounts counts(pieces.types.size(), 0);
+    for (std::size_t t = 0; t < pieces.types.size(); ++t)
+        if (std::none_of(kinds.begin(), kinds.end(),
+                         [&](const Kind& k) { return Fits(pieces.types[t], k.problem); }))
+            counts[t] = pieces.types[t].count;
+    return counts;
+}
+
+// The limits of PROCESS, with the largest stock sizes for the master plate.
+std::optional<UserMessage> CheckLimits(const ProcessInput& input, const StockList& stock,
+                                       PlacementSettings settings) {
+    settings.masterWidth = settings.masterHeight = 1;
+    for (const StockSheet& s : stock) {
+        settings.masterWidth = std::max(settings.masterWidth, double(s.width));
+        settings.masterHeight = std::max(settings.masterHeight, double(s.length));
+    }
+    return CheckProcessLimits(input.plates, settings);
+}
+
+} // namespace
+
+StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
+                        const FewestSheetsOptions& options, ProgressSink* progress) {
+    if (input.plates.at(0, PlateTable::YSize) == 0)
+        return {StockStatus::NothingToDo, std::nullopt};
+    const PlacementSettings settings = ReadPlacementSettings(input);
+    if (auto refusal = CheckLimits(input, stock, settings))
+        return {StockStatus::Refused, std::move(refusal)};
+
+    const SheetProblem pieces =
+        MakeSheetProblem(input.plates, 0, 0, settings.kerf, settings.rotatable);
+    if (pieces.pieceCount() == 0) { // the empty layout of PROCESS, without stock
+        Process(input, layout);
+        return {StockStatus::Complete, std::nullopt};
+    }
+    const std::vector<Kind> kinds = KindsOf(pieces, stock);
+    const PieceCounts tooLarge = TooLarge(kinds, pieces);
+    if (AnyLeft(tooLarge))
+        return NotEnough(pieces, tooLarge, !kinds.empty());
+    Quantities quantities;
+    for (const Kind& kind : kinds)
+        quantities.push_back(kind.stock->quantity);
+
+    PieceCounts left = AllPieces(pieces);
+    std::vector<Plan> plans{GreedyPlan(kinds, quantities, left)};
+    if (AnyLeft(left))
+        return NotEnough(pieces, left, false);
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (auto plan = SingleKindPlan(kinds, k, options, CostOf(kinds, plans.front()), progress))
+            plans.push_back(std::move(*plan));
+
+    const Plan* best = nullptr;
+    for (Plan& plan : plans) {
+        OfferToCheaperKinds(kinds, quantities, plan);
+        TightenLast(kinds, plan, settings);
+        if (best == nullptr || Better(kinds, plan, *best, settings))
+            best = &plan;
+    }
+    std::unique_ptr<Layout> planned = LayoutOf(kinds, *best, settings);
+    if (auto fault = CheckLayout(*planned, input.plates, settings.kerf, settings.rotatable))
+        return {StockStatus::Refused,
+                UserMessage{"The plan on the stock failed its own check (" + *fault +
+                            "); nothing was changed. Please report this with the parts and "
+                            "stock lists."}};
+    layout = std::move(*planned);
+    return {StockStatus::Complete, std::nullopt};
+}
+
+} // namespace korvan

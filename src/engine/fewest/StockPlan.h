@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FewestSheetsOptions.h"
+#include "engine/Layout.h"
+#include "engine/ProgressSink.h"
+#include "engine/Stock.h"
+#include "engine/classic/Process.h"
+
+#include <optional>
+
+namespace korvan {
+
+enum class StockStatus {
+    NothingToDo,    // row 0 has Y size 0, as with PROCESS
+    Complete,       // the layout was replaced by the plan
+    Refused,        // a limit of the tables or settings was exceeded
+    NotEnoughStock, // some pieces fit no stock sheet, or the sheets run out
+};
+
+struct StockResult {
+    StockStatus status = StockStatus::NothingToDo;
+    std::optional<UserMessage> message; // set unless NothingToDo or Complete
+};
+
+// Plans the plate list on the stock a workshop has instead of one master
+// plate size: each master plate is one of the kinds of stock, and the layout
+// records which (Layout::stock). What counts, in this order: the least total
+// cost, then the fewest sheets, then the largest offcut on the last sheet.
+// A kind's quantity is never exceeded.
+//
+// How: a greedy plan fills sheet after sheet with the kind whose best fill
+// (every piece order with every fill recipe of the fewest-sheets search) costs
+// least per covered area; beside it, the fewest-sheets search on each single
+// kind that could hold the list alone. Each plan's sheets are then offered,
+// last first, to cheaper kinds that hold all their pieces, and the least
+// covered sheet goes last with its pieces pushed to one side. Every plan is
+// guillotine-cuttable with the full cutting thickness and passes CheckLayout
+// at each sheet's own size; the same input and effort give the same plan.
+//
+// The settings' master plate size is not used; the limits of PROCESS apply
+// otherwise. When pieces fit no kind, or the limited sheets cannot hold them
+// all, the layout is left as it was and the message lists the pieces left
+// over, by size and count.
+// Time: the single-kind searches take what ProcessFewestSheets takes per kind
+// (skipped for kinds that cannot beat the greedy plan on cost); the greedy
+// plan and the offers O(s * k * r * p f) for s sheets, k kinds, r fills.
+StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
+                        const FewestSheetsOptions& options = {}, ProgressSink* progress = nullptr);
+
+} // namespace korvan

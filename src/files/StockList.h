@@ -1,0 +1,21 @@
+#pragma once
+
+#include "PartsList.h"
+#include "engine/Stock.h"
+
+#include <string_view>
+#include <variant>
+
+namespace korvan {
+
+// A stock list: the boards a workshop has, one row each, in the dialects of a
+// parts list (separators, encodings, decimal marks and units as ReadPartsList
+// takes them). A header row names the columns, in any order: name (naam),
+// quantity (aantal; empty: as many as needed), length (lengte, the Y size),
+// width (breedte, the X size) and cost (kosten, prijs; empty: the sheet's area
+// in m², so that the least cost is the least material). Names must be given
+// and unique. A refused list says the line and why, as a parts list does.
+// O(rows x kinds of stock) for the uniqueness of names.
+std::variant<StockList, PartsListProblem> ReadStockList(std::string_view bytes);
+
+} // namespace korvan

@@ -1,0 +1,128 @@
+#include "engine/fewest/StockPlan.h"
+
+#include "EngineTestSupport.h"
+#include "engine/fewest/LayoutCheck.h"
+#include "support/StockCheck.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace korvan {
+namespace {
+
+using namespace test;
+
+StockSheet Board(const char* name, int length, int width, double cost,
+                 std::optional<int> quantity = std::nullopt) {
+    return {name, quantity, length, width, cost};
+}
+
+std::string Used(const Layout& layout) {
+    std::string names;
+    for (const SheetStock& sheet : layout.stock)
+        names += sheet.name + " ";
+    return names;
+}
+
+// Small jobs whose cheapest plan is known; rows are (quantity, Y size, X size).
+TEST(StockPlan, FindsTheCheapestPlan) {
+    struct Case {
+        const char* what;
+        PlateTable plates;
+        StockList stock;
+        double cost;
+        int sheets;
+    };
+    const Case cases[] = {
+        {"equal cost: the fewest sheets",
+         Plates({{4, 500, 500}}),
+         {Board("small", 500, 500, 0.25), Board("large", 1000, 1000, 1)},
+         1,
+         1},
+        {"offcuts at no cost go first",
+         Plates({{1, 500, 300}, {2, 1000, 1000}}),
+         {Board("board", 2440, 1220, 30), Board("offcut", 600, 400, 0, 1)},
+         30,
+         2},
+        {"a limited quantity, then the next best",
+         Plates({{3, 1000, 1000}}),
+         {Board("small", 1000, 1000, 1, 1), Board("big", 2000, 1000, 5)},
+         6,
+         2},
+        {"the last sheet on cheaper stock",
+         Plates({{5, 1000, 1000}}),
+         {Board("big", 2000, 2000, 4), Board("small", 1000, 1000, 1.5)},
+         5.5,
+         2},
+        {"empty cost is area: the smaller board",
+         Plates({{2, 700, 500}}),
+         {Board("2800x2070", 2800, 2070, 5.796), Board("2440x1220", 2440, 1220, 2.9768)},
+         2.9768,
+         1},
+    };
+    for (const Case& c : cases) {
+        const ProcessInput input{c.plates, "1", "1", "0", false};
+        auto layout = std::make_unique<Layout>();
+        const StockResult result = PlanOnStock(input, c.stock, *layout);
+        ASSERT_EQ(result.status, StockStatus::Complete) << c.what;
+        double cost = 0;
+        for (const SheetStock& sheet : layout->stock)
+            cost += sheet.cost;
+        EXPECT_NEAR(cost, c.cost, 1e-9) << c.what << ": " << Used(*layout);
+        EXPECT_EQ(layout->SheetCount, c.sheets) << c.what << ": " << Used(*layout);
+        ExpectSoundOnStock(*layout, input, c.stock);
+    }
+}
+
+// A mixed job with the cutting thickness and rotation, on three sizes, one
+// limited: sound, and the same plan on every run.
+TEST(StockPlan, MixedJobIsSoundAndRepeatable) {
+    const PlateTable plates =
+        Plates({{7, 800, 600}, {5, 1300, 400}, {9, 350, 270}, {3, 2000, 900}});
+    const StockList stock{Board("A", 2440, 1220, 31), Board("B", 2800, 2070, 52, 2),
+                          Board("C", 3050, 1530, 44)};
+    const ProcessInput input{plates, "1", "1", "4.5", true};
+    auto first = std::make_unique<Layout>();
+    auto second = std::make_unique<Layout>();
+    ASSERT_EQ(PlanOnStock(input, stock, *first, {2}).status, StockStatus::Complete);
+    ASSERT_EQ(PlanOnStock(input, stock, *second, {2}).status, StockStatus::Complete);
+    ExpectSoundOnStock(*first, input, stock);
+    EXPECT_EQ(*first, *second);
+    // Each master plate is checked against its own stock, not the largest.
+    second->stock.front().ySize -= 1000;
+    const auto fault = CheckLayout(*second, plates, 4.5, true);
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("master plate 1: a piece"), std::string::npos) << *fault;
+}
+
+TEST(StockPlan, ListsThePiecesThatDoNotFitAndKeepsTheLayout) {
+    const StockList small{Board("small", 1000, 1000, 1, 2)};
+    struct Case {
+        PlateTable plates;
+        StockList stock;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Plates({{2, 1200, 500}, {3, 400, 400}}), small,
+         "2 pieces are larger than every stock sheet (quantity x length x width):\r\n"
+         "  2 x 1200 x 500 mm\r\nAdd a larger stock sheet, or make these pieces smaller."},
+        {Plates({{3, 1000, 1000}, {1, 200, 200}}), small,
+         "The stock runs out: 2 pieces do not fit on the sheets there are (quantity x length x "
+         "width):\r\n  1 x 1000 x 1000 mm\r\n  1 x 200 x 200 mm\r\nAdd more stock sheets or "
+         "larger ones and try again."},
+    };
+    for (const Case& c : cases) {
+        const ProcessInput input{c.plates, "1", "1", "0", false};
+        auto layout = std::make_unique<Layout>();
+        layout->SheetCount = 7; // stands for the last layout
+        const StockResult result = PlanOnStock(input, c.stock, *layout);
+        EXPECT_EQ(result.status, StockStatus::NotEnoughStock);
+        ASSERT_TRUE(result.message);
+        EXPECT_EQ(result.message->text, c.message);
+        EXPECT_EQ(layout->SheetCount, 7);
+    }
+}
+
+} // namespace
+} // namespace korvan

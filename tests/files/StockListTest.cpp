@@ -1,0 +1,76 @@
+#include "files/StockList.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace korvan {
+namespace {
+
+// The list as "name:quantity:length:width:cost" per kind, "*" for as many as
+// needed, or the refusal as "line N: reason".
+std::string Read(std::string_view csv) {
+    const auto read = ReadStockList(csv);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read))
+        return "line " + std::to_string(problem->line) + ": " + problem->reason;
+    std::ostringstream text;
+    for (const StockSheet& s : std::get<StockList>(read))
+        text << s.name << ':' << (s.quantity ? std::to_string(*s.quantity) : "*") << ':' << s.length
+             << ':' << s.width << ':' << s.cost << ';';
+    return text.str();
+}
+
+TEST(StockList, ReadsTheDialectsOfPartsLists) {
+    const std::pair<std::string, std::string> lists[] = {
+        {"name,quantity,length,width,cost\nstandard,,2440,1220,30\nlarge,2,2800,2070,45.5\n",
+         "standard:*:2440:1220:30;large:2:2800:2070:45.5;"},
+        // Dutch words, semicolons, decimal commas, a byte order mark, CR LF
+        // and the columns in another order; an empty cost is the area in m².
+        {"\xEF\xBB\xBFLengte (cm);Breedte;Naam;Aantal;Prijs\r\n244;1220;plaat;3;12,5\r\n"
+         "305;1530;groot;;\r\n",
+         "plaat:3:2440:1220:12.5;groot:*:3050:1530:4.6665;"},
+        // Windows-1252 names, tabs, blank lines, no cost column.
+        {"naam\tlengte\tbreedte\taantal\n\nrest \xE9\xE9n\t600\t400\t1\n",
+         "rest één:1:600:400:0.24;"},
+        {"name,length,width,kosten\noffcut 3-1 of sheet 3 (2440x1220),500,300,0\n",
+         "offcut 3-1 of sheet 3 (2440x1220):*:500:300:0;"},
+    };
+    for (const auto& [csv, expected] : lists)
+        EXPECT_EQ(Read(csv), expected) << csv;
+}
+
+TEST(StockList, RefusesWithTheLineAndTheReason) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"name,length,width\na,100,100\n\na,200,200\n",
+         "line 4: the name \"a\" stands on an earlier row too; every kind of stock needs its "
+         "own name."},
+        {"name,length,width\n,100,100\n",
+         "line 2: the name is missing; every kind of stock needs one."},
+        {"name,length,width\na,100,\n", "line 2: the width is missing."},
+        {"name;length;width;cost\na;100;100;-3\n",
+         "line 2: the cost \"-3\" is not a number of 0 or more."},
+        {"name;length;width;cost\na;100;100;1.000,5\n",
+         "line 2: \"1.000,5\" has both a point and a comma; write it without a thousands "
+         "separator."},
+        {"name,quantity,length,width\na,2.5,100,100\n",
+         "line 2: the quantity \"2.5\" is not a whole number of 0 or more."},
+        {"name,length,width\na,100,40000\n",
+         "line 2: the width 40000 does not round to a size of 1 to 32767 mm."},
+        {"quantity,length,width\n2,100,100\n",
+         "line 1: a stock list starts with a header row naming its columns: name, quantity, "
+         "length (Y), width (X) and cost, or naam, aantal, lengte, breedte and kosten. The "
+         "name column is missing."},
+        {"name,length,width\n", "line 0: the stock list holds no stock; give at least one row "
+                                "with a name, a length and a width."},
+        {"name,length,width\n\"a,100,100\n",
+         "line 2: the row cannot be read: a quoted value is not closed or has text after its "
+         "closing quote."},
+    };
+    for (const auto& [csv, expected] : refused)
+        EXPECT_EQ(Read(csv), expected) << csv;
+    // Without a header the columns cannot be told apart.
+    EXPECT_EQ(Read("a,2,100,100\n").substr(0, 40), "line 1: a stock list starts with a heade");
+}
+
+} // namespace
+} // namespace korvan
