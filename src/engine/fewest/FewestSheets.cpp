@@ -27,8 +27,7 @@ int PlacedCount(const std::vector<SheetContent>& sheets) {
 bool Better(const Layout& candidate, const Layout& classic) {
     if (candidate.SheetCount != classic.SheetCount)
         return candidate.SheetCount < classic.SheetCount;
-    return LargestOffcut(candidate, candidate.SheetCount, candidate.kerf) >
-           LargestOffcut(classic, classic.SheetCount, classic.kerf);
+    return LastOffcutArea(candidate, candidate.kerf) > LastOffcutArea(classic, classic.kerf);
 }
 
 std::optional<std::string> Check(const Layout& layout, const ProcessInput& input,

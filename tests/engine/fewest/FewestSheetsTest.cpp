@@ -148,6 +148,17 @@ TEST(FewestSheets, FractionalSettingsAreCheckedAndNamed) {
     }
 }
 
+// One piece, placed upright by PROCESS, which leaves a 1068 x 421 offcut: the
+// fewest-sheets layout, judged by the same offcut, leaves one as large or
+// larger.
+TEST(FewestSheets, LastOffcutIsNeverSmallerThanProcesss) {
+    const ProcessInput input{Plates({{1, 405, 551}}), "826", "1068", "0", true};
+    const EngineRun classic = Classic(input);
+    const EngineRun fewest = Fewest(input);
+    EXPECT_EQ(LastOffcutArea(*classic.layout, 0), 1068.0 * 421);
+    EXPECT_GE(LastOffcutArea(*fewest.layout, 0), 1068.0 * 421);
+}
+
 // Random plate lists, as a workshop might type them.
 PlateTable RandomPlates(SearchRandom& random, int maxRows, int maxQuantity, int maxSize) {
     PlateTable plates;
@@ -201,7 +212,7 @@ TEST(FewestSheets, NeverWorseThanClassicOnGeneratedLists) {
             !CheckLayout(c, input.plates, std::stod(input.CutThickness), input.rotatable);
         if (classicHolds && f.SheetCount == c.SheetCount && !(f == c)) {
             const double kerf = std::stod(input.CutThickness);
-            EXPECT_GT(LargestOffcut(f, f.SheetCount, kerf), LargestOffcut(c, c.SheetCount, kerf));
+            EXPECT_GT(LastOffcutArea(f, kerf), LastOffcutArea(c, kerf));
         }
         if (!(f == c))
             ExpectValid(fewest, input);
