@@ -1,12 +1,16 @@
 // The fewest-sheets engine end to end (PROCESS's checks, the classic layout,
 // the search and the layout check) on generated plate lists: 100 pieces of
 // distinct sizes and 10000 pieces of 100 sizes on 2440 x 1220 with cutting
-// thickness 4 and rotation, at the default effort and at effort 1.
+// thickness 4 and rotation, at the default effort and at effort 1; and two
+// jobs of 10000 pieces that once blew up: pieces of which no two share a
+// master plate (the lower bound meets PROCESS's count, so no search runs) and
+// 10000 pieces of 1 x 1 on one master plate of 32767 x 32767.
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/SearchRandom.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -40,6 +44,30 @@ BENCHMARK(FewestSheets)
     ->Args({100, 1})
     ->Args({10000, DefaultEffort})
     ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One size, 10000 times: `sizes` are its Y and X size, then the master
+// plate's height, width and cutting thickness.
+void FewestSheetsOneSize(benchmark::State& state) {
+    PlateTable plates;
+    plates.set(0, PlateTable::Quantity, 10000);
+    plates.set(0, PlateTable::YSize, static_cast<std::int16_t>(state.range(0)));
+    plates.set(0, PlateTable::XSize, static_cast<std::int16_t>(state.range(1)));
+    const ProcessInput input{plates, std::to_string(state.range(2)), std::to_string(state.range(3)),
+                             std::to_string(state.range(4)), true};
+    auto layout = std::make_unique<Layout>();
+    for (auto _ : state) {
+        ProcessFewestSheets(input, *layout);
+        benchmark::DoNotOptimize(layout->SheetCount);
+    }
+    state.counters["sheets"] = layout->SheetCount;
+}
+
+BENCHMARK(FewestSheetsOneSize)
+    ->ArgNames({"y", "x", "height", "width", "kerf"})
+    ->Args({611, 1221, 1220, 2440, 4})
+    ->Args({1, 1, 32767, 32767, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

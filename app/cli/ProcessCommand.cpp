@@ -121,6 +121,8 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
     case ProcessStatus::Complete:
         break;
     }
+    for (const std::string& notice : result.notices)
+        err << notice << '\n';
 
     out << MainOutput(options, *workspace) << std::flush;
     if (!out) {

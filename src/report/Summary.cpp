@@ -55,11 +55,7 @@ Summary SummaryOf(const Layout& layout, double kerf) {
 std::optional<Rect> LargestOffcut(const Layout& layout, double kerf) {
     if (!layout.processed())
         return std::nullopt;
-    const auto cuts = FindGuillotineCuts(layout, layout.sheets().back(), kerf);
-    if (!cuts || cuts->offcuts.empty())
-        return std::nullopt;
-    return *std::max_element(cuts->offcuts.begin(), cuts->offcuts.end(),
-                             [](const Rect& a, const Rect& b) { return AreaOf(a) < AreaOf(b); });
+    return LargestOffcut(layout, layout.sheets().back(), kerf);
 }
 
 std::string SummaryText(const Summary& summary) {

@@ -38,7 +38,8 @@ struct Summary {
 // The summary of a layout cut with the given cutting thickness.
 Summary SummaryOf(const Layout& layout, double kerf);
 
-// The largest offcut (by area) of the last master plate, when it has one.
+// The largest offcut of the last master plate (the cut finder's LargestOffcut),
+// when it has one.
 std::optional<Rect> LargestOffcut(const Layout& layout, double kerf);
 
 // For people: the runs with the share of their area the pieces cover, then

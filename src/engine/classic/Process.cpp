@@ -26,13 +26,13 @@ PlacementSettings ReadPlacementSettings(const Workspace& workspace) {
 
 ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* progress) {
     if (input.plates.at(0, PlateTable::YSize) == 0)
-        return {ProcessStatus::NothingToDo, std::nullopt};
+        return {ProcessStatus::NothingToDo, std::nullopt, {}};
 
     // The layout records the numbers, and everything after (the fewest-sheets
     // search, the reports) reads them there.
     const PlacementSettings settings = ReadPlacementSettings(input);
     if (auto refusal = CheckProcessLimits(input.plates, settings))
-        return {ProcessStatus::Refused, std::move(refusal)};
+        return {ProcessStatus::Refused, std::move(refusal), {}};
 
     // The new layout is built apart and taken over only when complete, so a
     // stopped run leaves the last layout as it was.
@@ -40,12 +40,12 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
     ExpandPlates(input.plates, work->pieces);
     const PlacementResult result = PlacePieces(*work, settings, progress);
     if (result.end == PlacementEnd::TooBig)
-        return {ProcessStatus::TooBig, UserMessage{TooBigMessage}};
+        return {ProcessStatus::TooBig, UserMessage{TooBigMessage}, {}};
 
     layout.pieces = work->pieces;
     layout.SheetCount = result.SheetCount;
     static_cast<PlacementSettings&>(layout) = settings;
-    return {ProcessStatus::Complete, std::nullopt};
+    return {ProcessStatus::Complete, std::nullopt, {}};
 }
 
 ProcessResult Process(Workspace& workspace, ProgressSink* progress) {

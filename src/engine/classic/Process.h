@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvan {
 
@@ -32,6 +33,9 @@ enum class ProcessStatus {
 struct ProcessResult {
     ProcessStatus status = ProcessStatus::NothingToDo;
     std::optional<UserMessage> message; // set for TooBig and Refused
+    // Complete only: what the user must know about the layout returned, one
+    // line each (a fewest-sheets run says so when a layout failed its check).
+    std::vector<std::string> notices;
 };
 
 inline constexpr const char* TooBigMessage = "A few plates are to big for the master plate!!";

@@ -107,36 +107,134 @@ std::vector<Band> Bands(std::vector<PlacedArea> pieces, CutDirection d, const Bl
     return bands;
 }
 
+// The directions in which a part's pieces can be cut across, each with its
+// bands.
+struct Way {
+    CutDirection direction = CutDirection::Horizontal;
+    std::vector<Band> bands;
+};
+
+// Evaluating both directions at every part doubles the work at each level;
+// past this many parts the rest are judged in the usual direction only.
+constexpr long MaxOffcutParts = 100'000;
+
 class CutFinder {
 public:
     explicit CutFinder(double kerf) : blade_(kerf) {}
 
-    // Takes `part` apart; false when its pieces cannot be separated.
+    // Takes `part` apart; false when its pieces cannot be separated. On the
+    // way to the largest offcut (`towardsOffcut`), each part is cut in the
+    // direction that frees it whole.
     bool split(const Rect& part, const std::vector<PlacedArea>& pieces, CutDirection preferred,
-               int level) {
+               int level, bool towardsOffcut) {
         if (pieces.empty()) {
             keepOffcut(part);
             return true;
         }
         if (pieces.size() == 1 && SameRect(pieces.front().area, part))
             return true;
-        // Alternate the direction from level to level, as a panel saw turns
-        // each strip; the other direction only when the first has no cut.
-        for (CutDirection d : {preferred, Other(preferred)}) {
-            std::vector<Band> bands = Bands(pieces, d, blade_);
-            if (bands.size() > 1 || bands.front().start > Start(part, d) + Tolerance ||
-                bands.front().end < End(part, d) - Tolerance)
-                return cutAcross(part, bands, d, level);
+        const std::vector<Way> ways = waysOf(part, pieces, preferred);
+        if (ways.empty())
+            return false;
+        std::size_t pick = 0;
+        if (towardsOffcut && ways.size() == 2 &&
+            AreaOf(offcutVia(part, ways[1], level)) > AreaOf(offcutVia(part, ways[0], level)))
+            pick = 1;
+        return cutAcross(part, ways[pick], level, towardsOffcut);
+    }
+
+    // The largest rectangle that cuts of the cut finder can free from the
+    // waste of `part`, choosing the direction of each part's cuts; empty when
+    // there is none or the pieces cannot be separated.
+    Rect largestOffcut(const Rect& part, const std::vector<PlacedArea>& pieces,
+                       CutDirection preferred, int level) {
+        if (pieces.empty())
+            return part;
+        if (pieces.size() == 1 && SameRect(pieces.front().area, part))
+            return {};
+        const std::vector<Way> ways = waysOf(part, pieces, preferred);
+        const std::size_t tried = ++offcutParts_ > MaxOffcutParts ? 1 : ways.size();
+        Rect best{};
+        for (std::size_t k = 0; k < std::min(tried, ways.size()); ++k) {
+            const Rect offcut = offcutVia(part, ways[k], level);
+            if (AreaOf(offcut) > AreaOf(best))
+                best = offcut;
         }
-        return false;
+        return best;
     }
 
     SheetCuts result() { return {std::move(cuts_), std::move(offcuts_)}; }
 
 private:
-    // All cuts of direction d through `part` between and around the bands,
-    // then the cuts within each band's part.
-    bool cutAcross(const Rect& part, const std::vector<Band>& bands, CutDirection d, int level) {
+    // The preferred direction first, as a panel saw turns each strip from
+    // level to level; the other when it has cuts too.
+    std::vector<Way> waysOf(const Rect& part, const std::vector<PlacedArea>& pieces,
+                            CutDirection preferred) const {
+        std::vector<Way> ways;
+        for (CutDirection d : {preferred, Other(preferred)}) {
+            std::vector<Band> bands = Bands(pieces, d, blade_);
+            if (bands.size() > 1 || bands.front().start > Start(part, d) + Tolerance ||
+                bands.front().end < End(part, d) - Tolerance)
+                ways.push_back({d, std::move(bands)});
+        }
+        return ways;
+    }
+
+    // The largest offcut when `part` is cut across as `way` says: one of the
+    // waste parts of that stage or the largest within a band's part.
+    Rect offcutVia(const Rect& part, const Way& way, int level) {
+        const std::size_t cutsBefore = cuts_.size();
+        const std::size_t offcutsBefore = offcuts_.size();
+        const auto bandParts = stage(part, way, level);
+        Rect best{};
+        for (std::size_t k = offcutsBefore; k < offcuts_.size(); ++k)
+            if (AreaOf(offcuts_[k]) > AreaOf(best))
+                best = offcuts_[k];
+        cuts_.resize(cutsBefore);
+        offcuts_.resize(offcutsBefore);
+        for (const auto& [bandPart, band] : bandParts) {
+            const Rect offcut =
+                largestOffcut(bandPart, band->pieces, Other(way.direction), level + 1);
+            if (AreaOf(offcut) > AreaOf(best))
+                best = offcut;
+        }
+        return best;
+    }
+
+    // All cuts of the way's direction through `part` between and around the
+    // bands, then the cuts within each band's part; towards the largest
+    // offcut, only the part that holds it is cut towards it.
+    bool cutAcross(const Rect& part, const Way& way, int level, bool towardsOffcut) {
+        const std::size_t offcutsBefore = offcuts_.size();
+        const auto bandParts = stage(part, way, level);
+        std::size_t offcutPart = bandParts.size();
+        if (towardsOffcut) {
+            double best = 0;
+            for (std::size_t k = offcutsBefore; k < offcuts_.size(); ++k)
+                best = std::max(best, AreaOf(offcuts_[k]));
+            for (std::size_t k = 0; k < bandParts.size(); ++k) {
+                const auto& [bandPart, band] = bandParts[k];
+                const double area =
+                    AreaOf(largestOffcut(bandPart, band->pieces, Other(way.direction), level + 1));
+                if (area > best) {
+                    best = area;
+                    offcutPart = k;
+                }
+            }
+        }
+        for (std::size_t k = 0; k < bandParts.size(); ++k) {
+            const auto& [bandPart, band] = bandParts[k];
+            if (!split(bandPart, band->pieces, Other(way.direction), level + 1, k == offcutPart))
+                return false;
+        }
+        return true;
+    }
+
+    // The cuts of one stage: all cuts of the way's direction through `part`
+    // between and around the bands. Returns each band's part.
+    std::vector<std::pair<Rect, const Band*>> stage(const Rect& part, const Way& way, int level) {
+        const std::vector<Band>& bands = way.bands;
+        const CutDirection d = way.direction;
         Rect rest = part;
         const std::size_t firstCut = cuts_.size();
         std::vector<std::pair<Rect, const Band*>> bandParts;
@@ -159,10 +257,7 @@ private:
                     markFreed(cuts_.back(), rest, band);
             }
         }
-        for (const auto& [bandPart, band] : bandParts)
-            if (!split(bandPart, band->pieces, Other(d), level + 1))
-                return false;
-        return true;
+        return bandParts;
     }
 
     // Where the cut after `band` goes, `next` being where the next band (or
@@ -222,6 +317,7 @@ private:
     Blade blade_;
     std::vector<Cut> cuts_;
     std::vector<Rect> offcuts_;
+    long offcutParts_ = 0; // parts judged for the largest offcut so far
 };
 
 } // namespace
@@ -235,7 +331,7 @@ std::optional<SheetCuts> FindGuillotineCuts(Rect size, const std::vector<PlacedA
         size.ySize = std::max(size.ySize, piece.area.bottom() - size.y);
     }
     CutFinder finder(kerf);
-    if (!finder.split(size, pieces, CutDirection::Horizontal, 1))
+    if (!finder.split(size, pieces, CutDirection::Horizontal, 1, true))
         return std::nullopt;
     return finder.result();
 }
@@ -254,6 +350,14 @@ std::vector<PlacedArea> PlacedAreas(const Layout& layout, const SheetRows& sheet
 std::optional<SheetCuts> FindGuillotineCuts(const Layout& layout, const SheetRows& sheet,
                                             double kerf) {
     return FindGuillotineCuts(layout.sheetArea(sheet), PlacedAreas(layout, sheet), kerf);
+}
+
+std::optional<Rect> LargestOffcut(const Layout& layout, const SheetRows& sheet, double kerf) {
+    const auto cuts = FindGuillotineCuts(layout, sheet, kerf);
+    if (!cuts || cuts->offcuts.empty())
+        return std::nullopt;
+    return *std::max_element(cuts->offcuts.begin(), cuts->offcuts.end(),
+                             [](const Rect& a, const Rect& b) { return AreaOf(a) < AreaOf(b); });
 }
 
 std::optional<std::vector<Rect>> ReplayCuts(Rect size, const std::vector<Cut>& cuts, double kerf) {

@@ -63,6 +63,17 @@ std::optional<SheetCuts> FindGuillotineCuts(const Layout& layout, const SheetRow
 // The pieces of one master plate of a layout, in table order.
 std::vector<PlacedArea> PlacedAreas(const Layout& layout, const SheetRows& sheet);
 
+// The largest offcut of one master plate: the largest rectangle, by area,
+// that edge-to-edge cuts of the cutting thickness free whole from its waste,
+// the cuts of each part made across the direction that frees the largest.
+// The cut finder chooses its order so, so this offcut is one of its offcuts
+// and the cut list shows it coming off. Nothing when there is no waste or the
+// pieces cannot be taken apart. The one measure of an offcut: the reports
+// and the fewest-sheets search use it. Time O(n log n) per part judged for n
+// pieces; each level of cuts doubles the parts judged, up to 100000 parts,
+// beyond which the rest are judged in the finder's usual direction only.
+std::optional<Rect> LargestOffcut(const Layout& layout, const SheetRows& sheet, double kerf);
+
 // Makes the cuts one after the other on the master plate with a blade of the
 // cutting thickness `kerf` (with fractional settings, of the cut's own
 // thickness where that is within a millimetre of it) and returns the parts

@@ -3,10 +3,14 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
+#include "SheetBounds.h"
 #include "SheetSearch.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace korvan {
@@ -23,8 +27,34 @@ int PlacedCount(const std::vector<SheetContent>& sheets) {
 bool Better(const Layout& candidate, const Layout& classic) {
     if (candidate.SheetCount != classic.SheetCount)
         return candidate.SheetCount < classic.SheetCount;
-    return LargestOffcut(candidate, candidate.SheetCount, candidate.kerf) >
-           LargestOffcut(classic, classic.SheetCount, classic.kerf);
+    return LastOffcutArea(candidate, candidate.kerf) > LastOffcutArea(classic, classic.kerf);
+}
+
+std::optional<std::string> Check(const Layout& layout, const ProcessInput& input,
+                                 const PlacementSettings& settings) {
+    return CheckLayout(layout, input.plates, settings.kerf, settings.rotatable);
+}
+
+// The search's layout, checked; nothing when it placed not every piece. A
+// layout that fails the check is a fault of the search: a debug build stops
+// on it, a release build says so and goes on without it.
+std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetProblem& problem,
+                                       const PlacementSettings& settings,
+                                       const FewestSheetsOptions& options, ProgressSink* progress,
+                                       ProcessResult& result) {
+    std::vector<SheetContent> sheets =
+        SearchFewestSheets(problem, {options.effort, options.threads}, progress);
+    if (PlacedCount(sheets) != problem.pieceCount())
+        return nullptr;
+    TightenLastSheet(problem, sheets, settings);
+    std::unique_ptr<Layout> found = ToLayout(problem, sheets, settings);
+    if (const auto fault = Check(*found, input, settings)) {
+        assert(!"the fewest-sheets search returned a layout that fails its check");
+        result.notices.push_back("The fewest-sheets search made a layout that fails the check (" +
+                                 *fault + "); the layout of PROCESS is kept.");
+        return nullptr;
+    }
+    return found;
 }
 
 } // namespace
@@ -32,7 +62,7 @@ bool Better(const Layout& candidate, const Layout& classic) {
 ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options, ProgressSink* progress) {
     auto classic = std::make_unique<Layout>();
-    const ProcessResult result = Process(input, *classic, progress);
+    ProcessResult result = Process(input, *classic, progress);
     if (result.status != ProcessStatus::Complete)
         return result;
 
@@ -41,18 +71,31 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
                          settings.rotatable);
+    // PROCESS places with the settings rounded its own way; with fractions its
+    // layout may not hold under the real values.
+    const std::optional<std::string> classicFault = Check(*classic, input, settings);
+    // A classic layout that holds and reaches the lower bound cannot be beaten.
+    const bool worthSearching =
+        problem.pieceCount() > 0 && (classicFault || LowerBound(problem) < classic->SheetCount);
     std::unique_ptr<Layout> chosen = std::move(classic);
-    if (problem.pieceCount() > 0) {
-        std::vector<SheetContent> sheets =
-            SearchFewestSheets(problem, {options.effort, options.threads}, progress);
-        if (PlacedCount(sheets) == problem.pieceCount()) {
-            TightenLastSheet(problem, sheets, settings);
-            std::unique_ptr<Layout> found = ToLayout(problem, sheets, settings);
-            if (!CheckLayout(*found, input.plates, settings.kerf, settings.rotatable) &&
-                Better(*found, *chosen))
-                chosen = std::move(found);
+    bool searchTaken = false;
+    if (worthSearching) {
+        std::unique_ptr<Layout> found =
+            SearchedLayout(input, problem, settings, options, progress, result);
+        // A layout that holds replaces one that does not, yet never with
+        // more master plates than PROCESS needed.
+        const bool replaces = found && (classicFault ? found->SheetCount <= chosen->SheetCount
+                                                     : Better(*found, *chosen));
+        if (replaces) {
+            chosen = std::move(found);
+            searchTaken = true;
         }
     }
+    if (classicFault)
+        result.notices.push_back(
+            "The layout of PROCESS does not hold with the settings as given (" + *classicFault +
+            (searchTaken ? "); the fewest-sheets layout, which does, is used."
+                         : "): it is the layout PROCESS describes, not a checked one."));
     layout = *chosen;
     return result;
 }

@@ -32,13 +32,19 @@ namespace korvan {
 // offcut is large.
 //
 // What it promises: the limits, refusals and the too-big message of PROCESS
-// apply unchanged (the classic placement runs first); every layout passes
-// CheckLayout; the result never uses more master plates than the classic
-// layout, which is kept when the search finds nothing better (with the same
-// count, the search's layout is taken only when its last master plate leaves
-// a larger offcut); and the same input and effort give the same layout on
-// every machine and run. Fractional settings are used as whole millimetres:
-// master plate sizes rounded down, the cutting thickness rounded up.
+// apply unchanged (the classic placement runs first); whatever is returned
+// is checked with CheckLayout under the settings as given; the result never
+// uses more master plates than the classic layout, which is kept when the
+// search finds nothing better (with the same count, the search's layout is
+// taken only when its last master plate leaves a larger offcut) and without
+// a search when the lower bound already meets its count; and the same input
+// and effort give the same layout on every machine and run. Fractional
+// settings are used as whole millimetres: master plate sizes rounded down,
+// the cutting thickness rounded up. PROCESS rounds its own way, so its
+// layout may fail the check then: a search layout that holds replaces it
+// with as many master plates or fewer, and otherwise the result's notices
+// say that it does not hold. A search layout that fails the check stops a
+// debug build; a release build keeps the classic layout and says so there.
 // Like Process, but with the layout on the fewest master plates found.
 // Time at the default effort on a two-core machine: up to half a
 // second for a hundred pieces, under a second for ten thousand; the work of

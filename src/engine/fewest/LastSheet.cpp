@@ -65,7 +65,7 @@ void TightenLastSheet(const SheetProblem& problem, std::vector<SheetContent>& sh
     for (const PlacedPiece& p : last.pieces)
         ++pieces[static_cast<std::size_t>(p.type)];
     auto offcut = [&](const SheetContent& sheet) {
-        return LargestOffcut(*ToLayout(problem, {sheet}, settings), 1, settings.kerf);
+        return LastOffcutArea(*ToLayout(problem, {sheet}, settings), settings.kerf);
     };
     double bestOffcut = offcut(last);
     for (const bool alongY : {true, false})

@@ -84,9 +84,12 @@ Fault CheckSpacing(std::vector<Rect> sheet, double kerf) {
             const Rect& b = sheet[j];
             const bool closeX = b.x < a.right() + kerf && a.x < b.right() + kerf;
             const bool closeY = b.y < a.bottom() + kerf && a.y < b.bottom() + kerf;
-            if (closeX && closeY)
-                return "pieces at (" + Mm(a.x) + ", " + Mm(a.y) + ") and (" + Mm(b.x) + ", " +
-                       Mm(b.y) + ") are closer than the cutting thickness";
+            if (!closeX || !closeY)
+                continue;
+            const bool overlap =
+                b.x < a.right() && a.x < b.right() && b.y < a.bottom() && a.y < b.bottom();
+            return "pieces at (" + Mm(a.x) + ", " + Mm(a.y) + ") and (" + Mm(b.x) + ", " + Mm(b.y) +
+                   ") " + (overlap ? "overlap" : "are closer than the cutting thickness");
         }
     return std::nullopt;
 }

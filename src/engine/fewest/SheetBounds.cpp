@@ -41,8 +41,13 @@ std::int64_t DualArea(const SheetProblem& problem, int qx, int qy) {
     const int H = problem.sheetHeight;
     std::int64_t total = 0;
     for (const PieceType& t : problem.types) {
-        std::int64_t area = Dual(t.width, W, qx) * Dual(t.height, H, qy);
-        if (problem.rotatable)
+        // Only an orientation that fits the sheet can be the cheaper one: a
+        // turned piece that would stick out must not count for less.
+        const bool upright = t.width <= W && t.height <= H;
+        const bool turned = problem.rotatable && t.height <= W && t.width <= H;
+        std::int64_t area = upright ? Dual(t.width, W, qx) * Dual(t.height, H, qy)
+                                    : Dual(t.height, W, qx) * Dual(t.width, H, qy);
+        if (upright && turned)
             area = std::min(area, Dual(t.height, W, qx) * Dual(t.width, H, qy));
         total += area * t.count;
     }

@@ -16,7 +16,7 @@ int AreaBound(const SheetProblem& problem);
 // function (a piece longer than C - q counts as the whole side C, one shorter
 // than q counts as nothing, for q up to C / 2), the best over the thresholds
 // at which some piece size changes how it counts; with rotation each piece counts in its cheaper
-// orientation. Never below AreaBound. O(t^3) for t types.
+// orientation of those that fit the sheet. Never below AreaBound. O(t^3) for t types.
 int LowerBound(const SheetProblem& problem);
 
 } // namespace korvan

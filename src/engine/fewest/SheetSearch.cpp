@@ -77,9 +77,15 @@ std::vector<SheetContent> NonEmpty(std::vector<SheetContent> sheets) {
 // Greedy construction: each sheet takes the fill that covers the most area.
 std::vector<SheetContent> Construct(const SheetProblem& problem,
                                     const std::vector<FillRecipe>& recipes) {
+    // Keys that order the types alike (all of them, for one type) would only
+    // run the same fills again.
     std::vector<std::vector<int>> orders;
-    for (const OrderKey key : OrderKeys(problem.rotatable))
-        orders.push_back(OrderTypes(problem, key));
+    for (const OrderKey key : OrderKeys(problem.rotatable)) {
+        std::vector<int> order = OrderTypes(problem, key);
+        if (std::find(orders.begin(), orders.end(), order) == orders.end())
+            orders.push_back(std::move(order));
+    }
+    const std::int64_t mostCoverable = problem.sheetArea();
     PieceCounts counts;
     for (const PieceType& t : problem.types)
         counts.push_back(t.count);
@@ -87,8 +93,13 @@ std::vector<SheetContent> Construct(const SheetProblem& problem,
     while (AnyLeft(counts)) {
         SheetContent best;
         PieceCounts bestLeft;
+        // No later fill can cover more than one that took every piece left or
+        // the whole sheet, and a tie keeps the earlier one: stop there.
+        const std::int64_t mostLeft = std::min(mostCoverable, PoolArea(problem, counts));
         for (const std::vector<int>& order : orders)
             for (const FillRecipe& recipe : recipes) {
+                if (best.coveredArea >= mostLeft)
+                    break;
                 // A best fit looks at the order only on ties: one order does.
                 if (recipe.method == FillMethod::RectangleBestFit && &order != &orders.front())
                     continue;

@@ -234,7 +234,7 @@ double LastOffcut(const std::vector<Kind>& kinds, const Plan& plan,
                   const PlacementSettings& settings) {
     const Kind& kind = kinds[plan.back().kind];
     const auto last = ToLayout(kind.problem, {plan.back().content}, SettingsOf(settings, kind));
-    return LargestOffcut(*last, 1, settings.kerf);
+    return LastOffcutArea(*last, settings.kerf);
 }
 
 // Least cost, then fewest sheets, then the largest offcut on the last sheet.

@@ -4,8 +4,10 @@
 #include "engine/classic/Process.h"
 #include "support/CutReplayCheck.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -189,6 +191,104 @@ TEST(GuillotineCuts, ReplayGivesThePiecesOfGeneratedLayouts) {
         ASSERT_EQ(status, ProcessStatus::Complete) << "run " << run;
         const auto problem = CheckCutsReproducePieces(*layout, std::stod(kerf));
         EXPECT_EQ(problem, std::nullopt) << "run " << run << ", kerf " << kerf;
+    }
+}
+
+// One master plate of width x height holding the given pieces.
+std::unique_ptr<Layout> OneSheet(double width, double height, const std::vector<Rect>& pieces) {
+    auto layout = std::make_unique<Layout>();
+    for (int row = 0; row < static_cast<int>(pieces.size()); ++row) {
+        const Rect& r = pieces[static_cast<std::size_t>(row)];
+        const int values[] = {int(r.x), int(r.y), int(r.xSize), int(r.ySize)};
+        for (int column = 0; column < PieceTable::Columns; ++column)
+            layout->pieces.set(row, column, static_cast<std::int16_t>(values[column]));
+    }
+    layout->SheetCount = 1;
+    layout->masterWidth = width;
+    layout->masterHeight = height;
+    return layout;
+}
+
+// The largest offcut is the largest rectangle edge-to-edge cuts free whole,
+// in whichever order frees it; the cut list then has it among its offcuts.
+// Each expected offcut is worked out by hand from the sketch in its name.
+TEST(GuillotineCuts, LargestOffcutComesOffWhole) {
+    struct Case {
+        const char* name;
+        double width;
+        double height;
+        double kerf;
+        std::vector<Rect> pieces;
+        std::optional<Rect> offcut;
+    };
+    const Case cases[] = {
+        // Cutting along the piece's long side first leaves the whole height.
+        {"tall piece: vertical cut first",
+         1068,
+         826,
+         0,
+         {{0, 0, 405, 551}},
+         Rect{405, 0, 663, 826}},
+        {"wide piece: horizontal cut first",
+         1068,
+         826,
+         0,
+         {{0, 0, 551, 405}},
+         Rect{0, 405, 1068, 421}},
+        {"empty master plate", 100, 50, 3, {}, Rect{0, 0, 100, 50}},
+        {"piece fills the master plate", 100, 50, 3, {{0, 0, 100, 50}}, std::nullopt},
+        // A 60 x 40 above a 30 x 60: beside the lower one 70 x 60 (4200)
+        // beats the 40 x 100 strip beside both (4000).
+        {"step: horizontal first",
+         100,
+         100,
+         0,
+         {{0, 0, 60, 40}, {0, 40, 30, 60}},
+         Rect{30, 40, 70, 60}},
+        // The lower piece the wider: the 40 x 100 strip beside both beats 60 x 40.
+        {"step: vertical first",
+         100,
+         100,
+         0,
+         {{0, 0, 40, 40}, {0, 40, 60, 60}},
+         Rect{60, 0, 40, 100}},
+        // A full-width strip, then beside a narrow piece below it; the blade
+        // takes 2 mm after each.
+        {"second stage, with kerf",
+         100,
+         100,
+         2,
+         {{0, 0, 100, 30}, {0, 32, 20, 68}},
+         Rect{22, 32, 78, 68}},
+        {"two pieces side by side, with kerf",
+         100,
+         50,
+         2,
+         {{0, 0, 40, 50}, {42, 0, 40, 50}},
+         Rect{84, 0, 16, 50}},
+        // Four pieces around a hole: no straight cut runs across.
+        {"pinwheel",
+         30,
+         30,
+         0,
+         {{0, 0, 20, 10}, {20, 0, 10, 20}, {10, 20, 20, 10}, {0, 10, 10, 20}},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto layout = OneSheet(c.width, c.height, c.pieces);
+        const SheetRows sheet{0, static_cast<int>(c.pieces.size())};
+        const std::optional<Rect> offcut = LargestOffcut(*layout, sheet, c.kerf);
+        EXPECT_EQ(offcut, c.offcut);
+        if (!offcut)
+            continue;
+        const auto cuts = FindGuillotineCuts(*layout, sheet, c.kerf);
+        ASSERT_TRUE(cuts);
+        EXPECT_NE(std::find(cuts->offcuts.begin(), cuts->offcuts.end(), *offcut),
+                  cuts->offcuts.end());
+        const auto parts = ReplayCuts({0, 0, c.width, c.height}, cuts->cuts, c.kerf);
+        ASSERT_TRUE(parts);
+        EXPECT_NE(std::find(parts->begin(), parts->end(), *offcut), parts->end());
     }
 }
 

@@ -42,6 +42,13 @@ void ExpectValid(const EngineRun& run, const ProcessInput& input) {
     EXPECT_FALSE(cuts) << *cuts;
 }
 
+// The flag a release build raises instead of stopping: the search's layout
+// failed the check.
+void ExpectSearchLayoutsPass(const EngineRun& run) {
+    for (const std::string& notice : run.result.notices)
+        EXPECT_EQ(notice.find("search made a layout"), std::string::npos) << notice;
+}
+
 // Small lists whose fewest master plates are known: each optimum is a lower
 // bound (area, or pieces that cannot share) that a layout reaches. Master
 // plate 1000 x 1000; rows are (quantity, Y size, X size).
@@ -104,6 +111,54 @@ TEST(FewestSheets, LimitsAndMessagesOfProcess) {
     }
 }
 
+// PROCESS rounds fractional settings its own way, so its layout may not hold
+// under the real values: whatever is returned is checked, and the user is
+// told when PROCESS's layout fails. Two pieces of 100 x 100.
+TEST(FewestSheets, FractionalSettingsAreCheckedAndNamed) {
+    struct Case {
+        const char* name;
+        const char* height;
+        const char* width;
+        const char* kerf;
+        int sheets;
+        const char* notice; // part of the one notice expected, or "" for none
+    };
+    const Case cases[] = {
+        // PROCESS lets them touch; the search keeps the blade between them.
+        {"kerf 0.5", "1500", "1000", "0.5", 1, "the fewest-sheets layout, which does, is used"},
+        // PROCESS puts the second piece past the edge; holding needs two
+        // master plates, more than PROCESS used, so its layout stays, named.
+        {"width 201.5, kerf 1.5", "100", "201.5", "1.5", 1, "not a checked one"},
+        {"whole millimetres", "100", "201", "1", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessInput input{Plates({{2, 100, 100}}), c.height, c.width, c.kerf, false};
+        const EngineRun run = Fewest(input);
+        ASSERT_EQ(run.result.status, ProcessStatus::Complete);
+        EXPECT_EQ(run.layout->SheetCount, c.sheets);
+        if (*c.notice == 0) {
+            EXPECT_TRUE(run.result.notices.empty());
+            continue;
+        }
+        ASSERT_EQ(run.result.notices.size(), 1u);
+        EXPECT_NE(run.result.notices[0].find(c.notice), std::string::npos) << run.result.notices[0];
+        const bool holds = !CheckLayout(*run.layout, input.plates, std::stod(c.kerf), false);
+        EXPECT_EQ(holds, run.layout->pieces.at(1, PieceTable::XPosition) != 102);
+    }
+}
+
+// One piece, placed upright by PROCESS, which leaves a 1068 x 421 offcut: the
+// fewest-sheets layout, judged by the same offcut, leaves one as large or
+// larger.
+TEST(FewestSheets, LastOffcutIsNeverSmallerThanProcesss) {
+    const ProcessInput input{Plates({{1, 405, 551}}), "826", "1068", "0", true};
+    const EngineRun classic = Classic(input);
+    const EngineRun fewest = Fewest(input);
+    EXPECT_EQ(LastOffcutArea(*classic.layout, 0), 1068.0 * 421);
+    EXPECT_GE(LastOffcutArea(*fewest.layout, 0), 1068.0 * 421);
+}
+
 // Random plate lists, as a workshop might type them.
 PlateTable RandomPlates(SearchRandom& random, int maxRows, int maxQuantity, int maxSize) {
     PlateTable plates;
@@ -148,11 +203,16 @@ TEST(FewestSheets, NeverWorseThanClassicOnGeneratedLists) {
             continue;
         const Layout& c = *classic.layout;
         const Layout& f = *fewest.layout;
+        ExpectSearchLayoutsPass(fewest);
         ASSERT_LE(f.SheetCount, c.SheetCount);
         better += f.SheetCount < c.SheetCount;
-        if (f.SheetCount == c.SheetCount && !(f == c)) {
+        // A PROCESS layout that fails the check under fractional settings
+        // gives way to one that holds (FractionalSettings below).
+        const bool classicHolds =
+            !CheckLayout(c, input.plates, std::stod(input.CutThickness), input.rotatable);
+        if (classicHolds && f.SheetCount == c.SheetCount && !(f == c)) {
             const double kerf = std::stod(input.CutThickness);
-            EXPECT_GT(LargestOffcut(f, f.SheetCount, kerf), LargestOffcut(c, c.SheetCount, kerf));
+            EXPECT_GT(LastOffcutArea(f, kerf), LastOffcutArea(c, kerf));
         }
         if (!(f == c))
             ExpectValid(fewest, input);

@@ -36,5 +36,15 @@ TEST(SheetBounds, AreaAndDualBounds) {
     }
 }
 
+// Turned, these pieces would not fit the master plate at all, so they cannot
+// count as turned: upright, no two share one. The bound then meets the
+// classic count, and the search stops at once.
+TEST(SheetBounds, PiecesCountOnlyInAnOrientationThatFits) {
+    const SheetProblem upright = MakeSheetProblem(Plates({{7, 611, 1221}}), 1220, 2440, 4, true);
+    EXPECT_EQ(LowerBound(upright), 7);
+    const SheetProblem turned = MakeSheetProblem(Plates({{7, 1221, 611}}), 1220, 2440, 4, true);
+    EXPECT_EQ(LowerBound(turned), 7);
+}
+
 } // namespace
 } // namespace korvan
