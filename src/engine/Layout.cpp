@@ -14,6 +14,11 @@ bool AtOrigin(const PieceTable& pieces, int row) {
 
 } // namespace
 
+const std::string& Layout::pieceName(int row) const {
+    const auto index = static_cast<std::size_t>(row);
+    return labels.name(row >= 0 && index < parts.size() ? parts[index] : -1);
+}
+
 std::vector<SheetRows> Layout::sheets() const {
     std::vector<SheetRows> list{SheetRows{0, 0}};
     for (int row = 0; row < PieceTable::Rows; ++row) {

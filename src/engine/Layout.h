@@ -2,7 +2,10 @@
 
 #include "PieceTable.h"
 #include "PlacementSettings.h"
+#include "plates/PartLabels.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace korvan {
@@ -29,6 +32,15 @@ struct Layout : PlacementSettings {
 
     PieceTable pieces;
     int SheetCount = 0;
+    // Which part each piece is, by piece row: the plate row of its part in
+    // `labels`. Empty when the layout was not placed from a plate list (a
+    // table built by hand); the reports then name no part.
+    std::vector<std::int16_t> parts;
+    PartLabels labels; // the names and grain of the plate list placed
+
+    // The name of the piece in this row, empty when it has none.
+    const std::string& pieceName(int row) const;
+    bool hasNames() const { return labels.hasNames() && !parts.empty(); }
 
     // True once a PROCESS has completed (row 0 holds a piece or the empty
     // layout's sheet was counted).

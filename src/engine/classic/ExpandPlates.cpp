@@ -21,6 +21,34 @@ int PiecesOfQuantity(int quantity) {
     return quantity > 1 ? quantity : 1;
 }
 
+namespace {
+
+bool SameSize(const PlateTable& plates, int row, int other) {
+    return plates.at(row, PlateTable::XSize) == plates.at(other, PlateTable::XSize) &&
+           plates.at(row, PlateTable::YSize) == plates.at(other, PlateTable::YSize);
+}
+
+int PartRow(const PlateTable& plates, const PartLabels& labels, int row) {
+    for (int first = 0; first < row; ++first)
+        if (SameSize(plates, first, row) && labels.sameLabel(first, row))
+            return first;
+    return row;
+}
+
+} // namespace
+
+void ExpandParts(const PlateTable& plates, const PartLabels& labels, PieceParts& parts) {
+    int n = 0;
+    const int end = PlateListEnd(plates);
+    for (int row = 0; row < end; ++row) {
+        const int part = PartRow(plates, labels, row);
+        parts.fixed[static_cast<std::size_t>(row)] = !labels.mayTurn(row);
+        const int count = PiecesOfQuantity(plates.at(row, PlateTable::Quantity));
+        for (int k = 0; k < count && n <= LastPieceRow; ++k, ++n)
+            parts.part[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(part);
+    }
+}
+
 int ExpandPlates(const PlateTable& plates, PieceTable& pieces) {
     int n = 0;
     const int end = PlateListEnd(plates);

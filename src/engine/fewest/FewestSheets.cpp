@@ -40,7 +40,7 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
     const PlacementSettings settings = *classic;
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
-                         settings.rotatable);
+                         settings.rotatable, input.partLabels());
     std::unique_ptr<Layout> chosen = std::move(classic);
     if (problem.pieceCount() > 0) {
         std::vector<SheetContent> sheets =
@@ -48,6 +48,7 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
         if (PlacedCount(sheets) == problem.pieceCount()) {
             TightenLastSheet(problem, sheets, settings);
             std::unique_ptr<Layout> found = ToLayout(problem, sheets, settings);
+            found->labels = chosen->labels;
             if (!CheckLayout(*found, input.plates, settings.kerf, settings.rotatable) &&
                 Better(*found, *chosen))
                 chosen = std::move(found);
