@@ -19,11 +19,10 @@ int SizeLimit(double free) {
     return static_cast<int>(std::floor(free));
 }
 
-// Orders the sizes that fit by Y size, then X size, then the earlier part, in
-// one number.
-std::uint64_t TallestFirstKey(std::int16_t xSize, std::int16_t ySize, std::int16_t part) {
-    const auto biased = [](std::int16_t size) { return static_cast<std::uint64_t>(size + 32768); };
-    return biased(ySize) << 32 | biased(xSize) << 16 | static_cast<std::uint64_t>(32767 - part);
+// Orders the sizes that fit by Y size, then X size, in one number.
+std::uint32_t TallestFirstKey(std::int16_t xSize, std::int16_t ySize) {
+    const auto biased = [](std::int16_t size) { return static_cast<std::uint32_t>(size + 32768); };
+    return biased(ySize) << 16 | biased(xSize);
 }
 
 } // namespace
@@ -67,11 +66,11 @@ int RemainingPieces::select(double freeWidth, double freeHeight) const {
     const int widthLimit = SizeLimit(freeWidth);
     const int heightLimit = SizeLimit(freeHeight);
     int best = None;
-    std::uint64_t bestKey = 0;
+    std::uint32_t bestKey = 0;
     for (int size = 0; size < sizes_; ++size) {
         if (xSize_[size] > widthLimit || ySize_[size] > heightLimit)
             continue;
-        const std::uint64_t key = TallestFirstKey(xSize_[size], ySize_[size], part_[size]);
+        const std::uint32_t key = TallestFirstKey(xSize_[size], ySize_[size]);
         if (best == None || key > bestKey) {
             best = size;
             bestKey = key;

@@ -19,7 +19,8 @@ namespace korvan {
 // size is placed. So the sizes are kept without an order, and finding the
 // next piece is one pass over the sizes: its cost is the number of plate
 // types, however many pieces there are. Of equal sizes of different parts,
-// the part earliest in the plate list goes first.
+// the one that stands first among the sizes goes first: the parts differ
+// only in name, so the layout's sizes and positions stay the same.
 class RemainingPieces {
 public:
     static constexpr int Capacity = PieceTable::Rows;
