@@ -14,9 +14,21 @@ bool AtOrigin(const PieceTable& pieces, int row) {
 
 } // namespace
 
-const std::string& Layout::pieceName(int row) const {
+namespace {
+
+int PartOf(const Layout& layout, int row) {
     const auto index = static_cast<std::size_t>(row);
-    return labels.name(row >= 0 && index < parts.size() ? parts[index] : -1);
+    return row >= 0 && index < layout.parts.size() ? layout.parts[index] : -1;
+}
+
+} // namespace
+
+const std::string& Layout::pieceName(int row) const {
+    return labels.name(PartOf(*this, row));
+}
+
+bool Layout::pieceMayTurn(int row) const {
+    return labels.mayTurn(PartOf(*this, row));
 }
 
 std::vector<SheetRows> Layout::sheets() const {

@@ -41,6 +41,9 @@ struct Layout : PlacementSettings {
     // The name of the piece in this row, empty when it has none.
     const std::string& pieceName(int row) const;
     bool hasNames() const { return labels.hasNames() && !parts.empty(); }
+    bool hasGrain() const { return labels.hasGrain() && !parts.empty(); }
+    // False for a piece of a part with grain.
+    bool pieceMayTurn(int row) const;
 
     // True once a PROCESS has completed (row 0 holds a piece or the empty
     // layout's sheet was counted).

@@ -46,7 +46,7 @@ void DrawSheet(const Layout& layout, int sheet, const SheetRows& rows, DrawingSu
         return;
     const SheetPlacement at = PreviewPlacement(layout, box);
     DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);
-    DrawSheetPieces(surface, layout.pieces, rows, at);
+    DrawSheetPieces(surface, layout.pieces, rows, at, layout.hasNames());
 }
 
 } // namespace

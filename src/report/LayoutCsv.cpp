@@ -1,11 +1,44 @@
 #include "LayoutCsv.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace korvan {
 
+namespace {
+
+// A name as one CSV value: quoted when it holds a separator, a quote, a line
+// break or spaces at its ends, with quotes doubled.
+void AppendName(std::string& csv, std::string_view name) {
+    const bool plain = name.find_first_of(",\"\r\n") == std::string_view::npos &&
+                       (name.empty() || (name.front() != ' ' && name.back() != ' '));
+    if (plain) {
+        csv += name;
+        return;
+    }
+    csv += '"';
+    for (const char c : name)
+        csv += c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1);
+    csv += '"';
+}
+
+// The name and grain columns of a piece, to the end of its line.
+void AppendLabels(std::string& csv, const Layout& layout, int row) {
+    if (layout.hasNames())
+        AppendName(csv, layout.pieceName(row));
+    if (layout.hasGrain()) {
+        csv += layout.hasNames() ? "," : "";
+        csv += layout.pieceMayTurn(row) ? "free" : "fixed";
+    }
+    csv += '\n';
+}
+
+} // namespace
+
 std::string LayoutCsv(const Layout& layout) {
-    std::string csv = "piece,sheet,x,y,x_size,y_size\n";
+    std::string csv = "piece,sheet,x,y,x_size,y_size";
+    csv += layout.hasNames() ? ",name" : "";
+    csv += layout.hasGrain() ? ",grain\n" : "\n";
     if (!layout.processed())
         return csv;
     const PieceTable& t = layout.pieces;
@@ -17,6 +50,7 @@ std::string LayoutCsv(const Layout& layout) {
         *end++ = after;
         csv.append(text, end);
     };
+    const bool labelled = layout.hasNames() || layout.hasGrain();
     int sheet = 0;
     for (const SheetRows& rows : layout.sheets()) {
         ++sheet;
@@ -26,7 +60,9 @@ std::string LayoutCsv(const Layout& layout) {
             append(t.at(row, PieceTable::XPosition), ',');
             append(t.at(row, PieceTable::YPosition), ',');
             append(t.at(row, PieceTable::XSize), ',');
-            append(t.at(row, PieceTable::YSize), '\n');
+            append(t.at(row, PieceTable::YSize), labelled ? ',' : '\n');
+            if (labelled)
+                AppendLabels(csv, layout, row);
         }
     }
     return csv;
