@@ -15,6 +15,10 @@ namespace {
 // caption above the master plate.
 constexpr double Allowance = 300;
 constexpr double CaptionHeight = 200;
+// A layout with part names gives the right of the box to the list of its
+// pieces' names, a line of text each.
+constexpr double NameListWidth = 1800;
+constexpr double LineHeight = 200;
 
 double CutToOneDecimal(double value) {
     return std::floor(value * 10) / 10;
@@ -22,7 +26,7 @@ double CutToOneDecimal(double value) {
 
 SheetPlacement PreviewPlacement(const Layout& layout, BoxSize box) {
     const double height = box.height;
-    const double width = box.width;
+    const double width = box.width - (layout.hasNames() ? NameListWidth : 0);
     const double byHeight = CutToOneDecimal((height - Allowance) / layout.masterHeight);
     const double byWidth = CutToOneDecimal((width - Allowance) / layout.masterWidth);
     SheetPlacement at;
@@ -36,6 +40,24 @@ std::string Caption(int sheet, int sheetCount) {
     return "Plaat " + SignPadded(sheet) + " van " + SignPadded(sheetCount);
 }
 
+// "#12 Side panel" for each piece of the master plate, down the right of the
+// box; when the box is full, the last line says how many more there are.
+void DrawNameList(const Layout& layout, const SheetRows& rows, DrawingSurface& surface,
+                  BoxSize box) {
+    const auto left = static_cast<float>(box.width - NameListWidth);
+    const int room = std::max(1, static_cast<int>((box.height - CaptionHeight) / LineHeight));
+    for (int line = 0; line < rows.pieceCount; ++line) {
+        surface.setPosition({left, static_cast<float>(CaptionHeight + line * LineHeight)});
+        const int leftOver = rows.pieceCount - line;
+        if (line == room - 1 && leftOver > 1) {
+            surface.print("... " + std::to_string(leftOver) + " more");
+            return;
+        }
+        const int row = rows.firstRow + line;
+        surface.print("#" + std::to_string(row) + " " + layout.pieceName(row));
+    }
+}
+
 // Draws master plate `sheet` (counted from 1) with its rows. A master plate
 // size that cannot be drawn leaves the caption alone.
 void DrawSheet(const Layout& layout, int sheet, const SheetRows& rows, DrawingSurface& surface,
@@ -47,6 +69,8 @@ void DrawSheet(const Layout& layout, int sheet, const SheetRows& rows, DrawingSu
     const SheetPlacement at = PreviewPlacement(layout, box);
     DrawOutline(surface, at, layout.masterHeight, layout.masterWidth);
     DrawSheetPieces(surface, layout.pieces, rows, at, layout.hasNames());
+    if (layout.hasNames())
+        DrawNameList(layout, rows, surface, box);
 }
 
 } // namespace

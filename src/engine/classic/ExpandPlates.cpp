@@ -6,6 +6,19 @@ namespace {
 
 constexpr int LastPieceRow = PieceTable::Rows - 2; // the last row must stay all zero
 
+bool SameSize(const PlateTable& plates, int row, int other) {
+    return plates.at(row, PlateTable::XSize) == plates.at(other, PlateTable::XSize) &&
+           plates.at(row, PlateTable::YSize) == plates.at(other, PlateTable::YSize);
+}
+
+// The first plate row of the same size and label: the part a row's pieces are.
+int PartRow(const PlateTable& plates, const PartLabels& labels, int row) {
+    for (int first = 0; first < row; ++first)
+        if (SameSize(plates, first, row) && labels.sameLabel(first, row))
+            return first;
+    return row;
+}
+
 } // namespace
 
 int PlateListEnd(const PlateTable& plates) {
@@ -20,22 +33,6 @@ int PiecesOfQuantity(int quantity) {
         return 0;
     return quantity > 1 ? quantity : 1;
 }
-
-namespace {
-
-bool SameSize(const PlateTable& plates, int row, int other) {
-    return plates.at(row, PlateTable::XSize) == plates.at(other, PlateTable::XSize) &&
-           plates.at(row, PlateTable::YSize) == plates.at(other, PlateTable::YSize);
-}
-
-int PartRow(const PlateTable& plates, const PartLabels& labels, int row) {
-    for (int first = 0; first < row; ++first)
-        if (SameSize(plates, first, row) && labels.sameLabel(first, row))
-            return first;
-    return row;
-}
-
-} // namespace
 
 void ExpandParts(const PlateTable& plates, const PartLabels& labels, PieceParts& parts) {
     int n = 0;
