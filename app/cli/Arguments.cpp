@@ -320,16 +320,6 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
     return UsageProblem{"Unknown command " + std::string(command) + "."};
 }
 
-bool IsPartsListName(std::string_view path) {
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || path.find_first_of("/\\", dot) != std::string_view::npos)
-        return false;
-    std::string extension(path.substr(dot + 1));
-    for (char& c : extension)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return extension == "csv" || extension == "tsv" || extension == "txt";
-}
-
 std::string HelpText() {
     return "Usage: korvan-cli process [--fewest-sheets [--effort N]] [--summary] [--cuts|--json]\n"
            "                          [SETTINGS] [EXPORTS] [--] FILE\n"

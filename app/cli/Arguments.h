@@ -53,7 +53,4 @@ Command ParseArguments(const std::vector<std::string_view>& arguments);
 // The help text, with the exit codes.
 std::string HelpText();
 
-// Whether `process` reads the file as a parts list rather than a layout file.
-bool IsPartsListName(std::string_view path);
-
 } // namespace korvan::cli

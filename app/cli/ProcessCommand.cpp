@@ -6,6 +6,7 @@
 #include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/FewestSheets.h"
+#include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"

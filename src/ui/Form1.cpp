@@ -9,6 +9,7 @@
 #include "PreviewBox.h"
 #include "ProgressBarSink.h"
 #include "Twips.h"
+#include "engine/classic/ExpandPlates.h"
 #include "engine/classic/Process.h"
 #include "plates/SettingsFile.h"
 #include "plates/SortPlates.h"
@@ -38,6 +39,39 @@ const char* const ReadyForNextText = "Ready for the next?";
 NumberSeparators userSeparators() {
     const QLocale locale;
     return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
+}
+
+// `path` in `room` pixels: whole, or its folders shortened from the middle
+// while the file name stays whole, or when even the name alone is too long,
+// the name shortened from its middle.
+QString ElidedPath(const QFontMetrics& metrics, const QString& path, int room) {
+    if (metrics.horizontalAdvance(path) <= room) {
+        return path;
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const QString folders = path.left(slash + 1);
+    const int folderRoom = room - metrics.horizontalAdvance(name);
+    if (slash < 0 || folderRoom < metrics.horizontalAdvance(QStringLiteral("/\u2026/"))) {
+        return metrics.elidedText(path, Qt::ElideMiddle, room);
+    }
+    return metrics.elidedText(folders, Qt::ElideMiddle, folderRoom) + name;
+}
+
+// "Row 5", "Rows 5, 7 and 9", "Rows 5, 7, 9, 12 and 4 more": rows counted from 1.
+QString RowNames(const std::vector<int>& rows) {
+    constexpr std::size_t Named = 4;
+    QStringList names;
+    for (std::size_t k = 0; k < rows.size() && k < Named; ++k) {
+        names << QString::number(rows[k] + 1);
+    }
+    if (rows.size() == 1) {
+        return QStringLiteral("Row ") + names.front();
+    }
+    const QString last =
+        rows.size() > Named ? QStringLiteral("%1 more").arg(rows.size() - Named) : names.takeLast();
+    return QStringLiteral("Rows ") + names.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           last;
 }
 
 template <typename W> W* named(W* widget, const char* name) {
@@ -282,13 +316,14 @@ void Form1::showCell(int row, int column) {
     MSFlexGrid1->setCellText(row, column, QString::number(workspace_.plates.at(row, column)));
 }
 
-// A path too long for the label loses its middle, so the file name stays in
-// sight; the tooltip holds the whole path.
+// A path too long for the label loses the middle of its folders, so the file
+// name stays whole in sight; only a name too long by itself loses its middle.
+// The tooltip holds the whole path.
 void Form1::setStatusPath(const QString& path) {
     const QFontMetrics metrics = Label7->fontMetrics();
     const int indent = metrics.horizontalAdvance(QLatin1Char('x'));
     const int room = Label7->contentsRect().width() - indent;
-    Label7->setText(metrics.elidedText(path, Qt::ElideMiddle, room));
+    Label7->setText(ElidedPath(metrics, path, room));
     Label7->setToolTip(path);
 }
 
@@ -324,6 +359,9 @@ void Form1::Print1_Click() {
 }
 
 void Form1::process1_Click() {
+    if (!confirmListEnd()) {
+        return;
+    }
     ProgressBarSink progress(*ProgressBar1);
     const ProcessResult result = Process(workspace_, &progress);
     progress.show();
@@ -336,6 +374,13 @@ void Form1::process1_Click() {
         }
         return;
     }
+    if (onProcessed) {
+        onProcessed();
+    }
+    showLayout(&progress);
+}
+
+void Form1::showLayout(ProgressSink* progress) {
     Picture1->setFocus();
     Picture1->drawLayout(
         workspace_.layout,
@@ -343,9 +388,29 @@ void Form1::process1_Click() {
             return MessageBox::question(this, QString::fromLatin1(ReadyForNextText), Picture1) ==
                    MessageBox::Ok;
         },
-        &progress);
+        progress);
     // The command is over, also when the user stopped before the last master plate.
-    progress.setValue(0);
+    if (progress != nullptr) {
+        progress->setValue(0);
+    }
+}
+
+// An empty row ends the plate list, so rows filled after it are not placed: a
+// workshop would cut those parts short without knowing. The user decides.
+bool Form1::confirmListEnd() {
+    const std::vector<int> unused = RowsAfterListEnd(workspace_.plates);
+    const int end = PlateListEnd(workspace_.plates);
+    if (unused.empty() || end == 0) {
+        return true;
+    }
+    const QString text =
+        QStringLiteral("Row %1 of the plate list is empty, so the list ends there.\r\n"
+                       "%2 after it will not be placed.\r\n\r\n"
+                       "OK places the rows above the empty row; Cancel stops, so that you can "
+                       "fill in or clear the empty row.")
+            .arg(end + 1)
+            .arg(RowNames(unused));
+    return MessageBox::question(this, text) == MessageBox::Ok;
 }
 
 void Form1::Exit1_Click() {
@@ -386,7 +451,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) {
+    // The window is this form, or the main window that holds it below its menus.
+    if (widget == nullptr || widget->window() != window()) {
         return false;
     }
     if (event->type() == QEvent::KeyRelease && widget == lastKeyReceiver_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ProgressSink.h"
 #include "engine/Workspace.h"
 
 #include <QPointer>
@@ -54,6 +55,8 @@ public:
     // How the program ends (EXIT and the close box). Quits the event loop by
     // default; tests replace it.
     std::function<void()> endProgram;
+    // Told when PROCESS has placed the plates, before the layout is drawn.
+    std::function<void()> onProcessed;
 
     // The commands, as the buttons and function keys run them.
     void Help1_Click();
@@ -64,6 +67,15 @@ public:
     void Exit1_Click();
 
     Form7* helpWindow() const { return Form7_; }
+    PreviewBox* preview() const { return Picture1; }
+    QProgressBar* progressBar() const { return ProgressBar1; }
+
+    // Before placing: when filled rows follow the empty row that ends the
+    // plate list, says which rows will not be placed; true to place anyway.
+    bool confirmListEnd();
+    // Draws the workspace's layout in the preview as PROCESS does: master
+    // plate after master plate, with the pause before each further one.
+    void showLayout(ProgressSink* progress);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

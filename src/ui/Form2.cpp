@@ -3,10 +3,12 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "FolderList.h"
+#include "FrameSnap.h"
 #include "MessageBox.h"
 #include "PathJoin.h"
 #include "Twips.h"
 #include "files/LayoutFile.h"
+#include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
 
 namespace korvan::ui {
@@ -19,6 +21,10 @@ Form2::Form2(DialogHost host)
     Drive2->setGeometry(TwipsRect(240, 360, 3015, 315, *this));
     Dir2->setGeometry(TwipsRect(240, 840, 3015, 3465, *this));
     File2->setGeometry(TwipsRect(3360, 360, 3135, 3990, *this));
+    // Their frames stay whole at a fractional scale.
+    for (QFrame* list : {static_cast<QFrame*>(Dir2), static_cast<QFrame*>(File2)}) {
+        KeepFrameWhole(*list);
+    }
     connect(File2, &FileList::fileChosen, this, &Form2::File2_DblClick);
 }
 
@@ -28,6 +34,12 @@ void Form2::showDialog() {
 
 void Form2::File2_DblClick(const QString& name) {
     const QString path = JoinPath(Dir2->path(), name);
+    if (importPartsList && IsPartsListFile(ToFilesystemPath(path))) {
+        hide();
+        handBackFocus();
+        importPartsList(path);
+        return;
+    }
     LayoutData loaded;
     const auto failure = OpenFile(ToFilesystemPath(path), loaded);
     if (failure) {

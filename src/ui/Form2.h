@@ -3,6 +3,8 @@
 #include "DialogLists.h"
 #include "FileDialog.h"
 
+#include <functional>
+
 namespace korvan::ui {
 
 class DriveList;
@@ -20,6 +22,10 @@ public:
     // Shows the dialog, modal. The lists start at the process's current folder
     // and keep their place from one showing to the next.
     void showDialog();
+
+    // OPEN of a parts list imports it into the plate list instead; without
+    // this, every file is read as a layout file.
+    std::function<void(const QString& path)> importPartsList;
 
     DriveList* drive2() const { return Drive2; }
     FolderList* dir2() const { return Dir2; }

@@ -3,6 +3,7 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "FolderList.h"
+#include "FrameSnap.h"
 #include "MessageBox.h"
 #include "PathJoin.h"
 #include "Twips.h"
@@ -22,6 +23,10 @@ Form3::Form3(DialogHost host)
     Dir3->setGeometry(TwipsRect(120, 960, 3015, 3465, *this));
     File3->setGeometry(TwipsRect(3240, 480, 3135, 3405, *this));
     Text3->setGeometry(TwipsRect(3240, 4080, 3135, 285, *this));
+    // Their frames stay whole at a fractional scale.
+    for (QFrame* list : {static_cast<QFrame*>(Dir3), static_cast<QFrame*>(File3)}) {
+        KeepFrameWhole(*list);
+    }
     Text3->setText(QString::fromLatin1(DefaultName));
     connect(File3, &FileList::fileChosen, this, &Form3::File3_DblClick);
     connect(Text3, &QLineEdit::returnPressed, this, &Form3::Text3_Enter);

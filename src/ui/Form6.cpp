@@ -1,12 +1,17 @@
 #include "Form6.h"
 
+#include "PrintPageView.h"
 #include "Twips.h"
 #include "output_qt/PaintPrintPage.h"
-#include "output_qt/PainterSurface.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace korvan::ui {
 
@@ -14,14 +19,26 @@ namespace {
 // The window lays out one print page: its client area is the page, and the
 // header box and the list column stand where the page shows their texts.
 const PrintFrame Page;
+
+// Room left on the screen for the title bar and frame the window manager adds.
+constexpr int FrameRoom = 48;
+
+// The list's font never goes below this, as the window's captions.
+constexpr double SmallestListPoints = 6;
 } // namespace
 
 Form6::Form6(QWidget* parent)
-    : QWidget(parent, Qt::Window), Text1(new QLineEdit(this)), Text2(new QPlainTextEdit(this)) {
+    : QWidget(parent, Qt::Window), view_(new QScrollArea(this)),
+      page_(new PrintPageView(drawing_, nullptr)), Text1(new QLineEdit(page_)),
+      Text2(new QPlainTextEdit(page_)) {
     setWindowTitle(QStringLiteral("Korvan Printform"));
-    setAutoFillBackground(false);
-    resize(TwipsToPixelsX(Page.client.width, *this), TwipsToPixelsY(Page.client.height, *this));
-    move(TwipsToPixelsX(165, *this), TwipsToPixelsY(345, *this));
+    page_->setFixedSize(TwipsToPixelsX(Page.client.width, *this),
+                        TwipsToPixelsY(Page.client.height, *this));
+    view_->setFrameStyle(QFrame::NoFrame);
+    view_->setWidget(page_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
     Text1->setGeometry(
         TwipsRect(Page.headerAt.x, Page.headerAt.y, Page.headerWidth, Page.headerHeight, *this));
     Text2->setGeometry(
@@ -30,6 +47,57 @@ Form6::Form6(QWidget* parent)
     Text1->setReadOnly(true);
     Text2->setReadOnly(true);
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The list reads as the printed page's: its font, no room lost to margins
+    // or to a horizontal scroll bar.
+    Text2->setFont(OutputFont());
+    Text2->document()->setDocumentMargin(2);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitToScreen();
+}
+
+QWidget* Form6::page() const {
+    return page_;
+}
+
+// The whole page when the screen has room for it; otherwise as much as fits,
+// with scroll bars to reach the rest.
+void Form6::fitToScreen() {
+    const QSize pageSize = page_->size();
+    QRect room(QPoint(0, 0), pageSize);
+    if (const QScreen* screen = this->screen()) {
+        room = screen->availableGeometry();
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int height = std::min(pageSize.height(), room.height() - FrameRoom);
+    int width = pageSize.width() + (height < pageSize.height() ? bar : 0);
+    width = std::min(width, room.width() - FrameRoom / 4);
+    resize(width, height);
+    move(room.left() + std::min(TwipsToPixelsX(165, *this), std::max(0, room.width() - width)),
+         room.top() + std::min(TwipsToPixelsY(345, *this), std::max(0, room.height() - height)));
+}
+
+// The longest line of the list fits the column: the output font, smaller by
+// half points when needed, never below 6 points.
+void Form6::fitList() {
+    QFont font = OutputFont();
+    const QStringList lines = Text2->toPlainText().split(QLatin1Char('\n'));
+    const int margins =
+        2 * static_cast<int>(Text2->document()->documentMargin()) + 2 * Text2->frameWidth() + 2;
+    auto widest = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        const bool scrolls = lines.size() * metrics.lineSpacing() + margins > Text2->height();
+        const int bar =
+            scrolls ? Text2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Text2) : 0;
+        int longest = 0;
+        for (const QString& line : lines) {
+            longest = std::max(longest, metrics.horizontalAdvance(line));
+        }
+        return longest + margins + bar;
+    };
+    while (widest(font) > Text2->width() && font.pointSizeF() > SmallestListPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    Text2->setFont(font);
 }
 
 void Form6::showPage(const Layout& layout, int sheet, const std::string& dataFilePath) {
@@ -41,15 +109,8 @@ void Form6::showPage(const Layout& layout, int sheet, const std::string& dataFil
     // The list box shows one piece a line.
     Text2->setPlainText(QString::fromStdString(texts_.pieceList)
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    update();
-}
-
-void Form6::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QColor background = palette().color(QPalette::Base);
-    painter.fillRect(rect(), background);
-    PainterSurface surface(painter, palette().color(QPalette::Text), background, OutputFont());
-    drawing_.replay(surface);
+    fitList();
+    page_->update();
 }
 
 } // namespace korvan::ui

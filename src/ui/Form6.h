@@ -8,12 +8,16 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace korvan::ui {
 
+class PrintPageView;
+
 // The print window "Korvan Printform": one print page, white, with the header
 // box Text1 (the layout file's path) and the list box Text2 (the pieces of the
-// master plate shown). It keeps the last page until the next PRINT.
+// master plate shown). It keeps the last page until the next PRINT. The page
+// keeps its printed size; a window that would not fit the screen scrolls it.
 class Form6 : public QWidget {
     Q_OBJECT
 
@@ -27,13 +31,17 @@ public:
     QPlainTextEdit* text2() const { return Text2; }
     const RecordingSurface& drawing() const { return drawing_; }
     const PrintPageTexts& texts() const { return texts_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The page at its printed size, inside the window's scrolling view.
+    QWidget* page() const;
 
 private:
+    void fitToScreen();
+    void fitList();
+
     RecordingSurface drawing_; // the page as drawn, painted again on every repaint
     PrintPageTexts texts_;
+    QScrollArea* view_ = nullptr;    // scrolls the page when the screen is smaller
+    PrintPageView* page_ = nullptr;  // the page itself
     QLineEdit* Text1 = nullptr;      // header box: the layout file's path
     QPlainTextEdit* Text2 = nullptr; // piece list of the master plate shown
 };

@@ -102,8 +102,10 @@ Form7::Form7(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow)
     help->setGeometry(TwipsRect(120, 2280, 6495, 4935, screen));
     OK->setGeometry(TwipsRect(120, 7320, 6495, 435, screen));
     Register->raise();
-    FitCaptions({OK});
     setFixedSize(TwipsToPixelsX(6750, screen), TwipsToPixelsY(7875, screen));
+    // Fitted once the window has its size: before, the button lies outside
+    // the window's default size and no caption would seem to fit.
+    FitCaptions({OK});
     move(TwipsToPixelsX(2955, screen), TwipsToPixelsY(1695, screen));
 
     setTabOrder(OK, help);

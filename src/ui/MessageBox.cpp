@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
@@ -85,6 +86,28 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text,
     return box.exec() == QMessageBox::Ok ? Ok : Cancel;
 }
 
+MessageBox::Answer MessageBox::questionWithAll(QWidget* parent, const QString& text,
+                                               const QString& allCaption,
+                                               const QWidget* keepClear) {
+    const QString& title = DefaultTitle;
+    remember(title, text);
+    if (auto answer = takeHookAnswer()) {
+        return *answer;
+    }
+    BoxBeside box(QMessageBox::Question, title, shown(text),
+                  QMessageBox::Ok | QMessageBox::YesToAll | QMessageBox::Cancel, parent, keepClear);
+    box.button(QMessageBox::YesToAll)->setText(allCaption);
+    box.setDefaultButton(QMessageBox::Ok);
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Ok;
+    case QMessageBox::YesToAll:
+        return All;
+    default:
+        return Cancel;
+    }
+}
+
 // Left of the widget when there is room on its screen, otherwise right of it;
 // as near the middle of the widget's window as that allows. A gap is kept for
 // a window frame that the box learns of only once it is on the screen.
@@ -100,6 +123,9 @@ QPoint PlaceBeside(QSize box, const QWidget& keepClear) {
     if (left < room.left()) {
         left = clear.right() + 1;
     }
+    // A widget as wide as the screen leaves no room on either side: the box
+    // stays on the screen, at its right edge.
+    left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - box.width()));
     const int top = window.top() + (window.height() - box.height()) / 2;
     return {left, std::clamp(top, room.top(), std::max(room.top(), room.bottom() - box.height()))};
 }

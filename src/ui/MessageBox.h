@@ -16,7 +16,7 @@ namespace korvan::ui {
 // by the next box instead of showing it, and what the box said is recorded.
 class MessageBox {
 public:
-    enum Answer { Ok, Cancel };
+    enum Answer { Ok, Cancel, All };
 
     // Stop icon, one OK button. A message from the core carries its own title;
     // the window's own texts go under the title "Korvan". Title and text never
@@ -27,6 +27,11 @@ public:
     // `keepClear` when given, so the box hides none of it.
     static Answer question(QWidget* parent, const QString& text,
                            const QWidget* keepClear = nullptr);
+
+    // The same question with a third button, `allCaption`, between OK and
+    // Cancel: go on without asking again. Its answer is All.
+    static Answer questionWithAll(QWidget* parent, const QString& text, const QString& allCaption,
+                                  const QWidget* keepClear = nullptr);
 
     // Tests: the next box is not shown and gives this answer.
     static void setNextAnswer(Answer answer);

@@ -88,12 +88,20 @@ void PrintCommand::printPages(QPrinter& printer) {
     }
     const Layout& layout = workspace_.layout;
     const QRectF printable = PrintableArea(printer);
+    bool askBeforeEach = true;
     for (int sheet = 1; sheet <= layout.SheetCount; ++sheet) {
         if (sheet > 1) {
-            if (MessageBox::question(Form6_.get(), QString::fromLatin1(ReadyForNext)) !=
-                MessageBox::Ok) {
+            // The question stands beside the page, which shows the master
+            // plate just printed.
+            const MessageBox::Answer answer =
+                askBeforeEach
+                    ? MessageBox::questionWithAll(Form6_.get(), QString::fromLatin1(ReadyForNext),
+                                                  QString::fromLatin1(PrintAllRest), Form6_.get())
+                    : MessageBox::All;
+            if (answer == MessageBox::Cancel) {
                 break;
             }
+            askBeforeEach = answer == MessageBox::Ok;
             printer.newPage();
         }
         Form6_->showPage(layout, sheet, workspace_.settings.DataFilePath);

@@ -16,7 +16,8 @@ class Form6;
 // The PRINT command: each master plate of the last layout is composed on the
 // print window and printed, one page per master plate in row order, as one job
 // on the system's default printer. Before each further page the user is asked
-// "Ready for the next?"; Cancel prints the pages so far and stops. Without a
+// "Ready for the next?"; Cancel prints the pages so far and stops, "Print all
+// the rest" prints every remaining page without asking again. Without a
 // printer the pages can go to a PDF file instead.
 class PrintCommand {
 public:
@@ -32,6 +33,8 @@ public:
     static Hooks SystemHooks();
 
     static constexpr const char* ReadyForNext = "Ready for the next?";
+    // The pause's third button: every remaining page without asking again.
+    static constexpr const char* PrintAllRest = "Print &all the rest";
     static constexpr const char* NoPrinter =
         "There is no printer on this system.\nSave the pages as a PDF file instead?";
     static constexpr const char* PrintServiceNotAnswering =
@@ -47,8 +50,11 @@ public:
     // The print window, once PRINT has shown it.
     Form6* form6() const { return Form6_.get(); }
 
-private:
+    // The default printer, or without one a PDF file if the user wants one;
+    // nothing when the user wants neither. Other printouts use it too.
     std::unique_ptr<QPrinter> choosePrinter();
+
+private:
     void printPages(QPrinter& printer);
 
     Workspace& workspace_;

@@ -2,18 +2,30 @@
 // suite runs at 96 and at 120 dpi), the path label, the question beside the
 // preview, and screenshots of the windows for a person to look at.
 
+#include "ProgramFixture.h"
 #include "WindowFixture.h"
 #include "dialogs/DialogFixture.h"
+#include "ui/CutListWindow.h"
 #include "ui/DialogHost.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
+#include "ui/Form6.h"
 #include "ui/Form7.h"
+#include "ui/KeysWindow.h"
+#include "ui/PrintCommand.h"
+#include "ui/SummaryWindow.h"
+#include "ui/Twips.h"
 
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -21,6 +33,7 @@
 #include <QtTest>
 
 using korvan::ui::MessageBox;
+using korvan::ui::test::ProgramFixture;
 using korvan::ui::test::WindowFixture;
 
 namespace {
@@ -153,6 +166,8 @@ private slots:
         QVERIFY(w.form->helpWindow()->isVisible());
         const QString fault = UnreadableButton(w.form->helpWindow()->OK);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Whole at the size asked for, not shrunk to fit a box it fits anyway.
+        QCOMPARE(w.form->helpWindow()->OK->font().pointSizeF(), 9.75);
     }
 
     // A long path loses its middle: the file name stays, the tooltip holds it all.
@@ -166,6 +181,9 @@ private slots:
         QVERIFY(label->text() != path);
         QVERIFY(label->text().endsWith(QStringLiteral("drawers.kvn")));
         QVERIFY(label->text().startsWith(QStringLiteral("/home")));
+        // The folders are shortened, the file name is kept whole.
+        QVERIFY2(label->text().endsWith(QStringLiteral("/Doors and drawers.kvn")),
+                 qPrintable(label->text()));
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
                 label->contentsRect().width());
         QCOMPARE(label->toolTip(), path);
@@ -205,6 +223,109 @@ private slots:
                                                                   .arg(box.height())));
     }
 
+    // The print window fits the screen and scrolls its page, which keeps its
+    // printed size; the piece list shows every line whole, without a
+    // horizontal scroll bar; the pause before the next page leaves it clear
+    // when the screen has room beside it.
+    void printWindowFitsTheScreen() {
+        QVERIFY(w.start());
+        MessageBox::setAutoAnswer(std::nullopt);
+        // Fourteen pieces on the first master plate, one on the second.
+        korvan::Layout& layout = w.workspace->layout;
+        for (int row = 0; row < 14; ++row) {
+            layout.pieces.set(row, korvan::PieceTable::YPosition,
+                              static_cast<std::int16_t>(60 * row));
+            layout.pieces.set(row, korvan::PieceTable::XSize, static_cast<std::int16_t>(100 + row));
+            layout.pieces.set(row, korvan::PieceTable::YSize, 50);
+        }
+        layout.pieces.set(14, korvan::PieceTable::XSize, 300);
+        layout.pieces.set(14, korvan::PieceTable::YSize, 200);
+        layout.SheetCount = 2;
+        layout.masterHeight = 1500;
+        layout.masterWidth = 1000;
+        const QString pdf = w.startDir().filePath(QStringLiteral("pages.pdf"));
+        korvan::ui::PrintCommand print(*w.workspace, w.form.get(),
+                                       {[] { return QString(); }, [pdf](QWidget*) { return pdf; }});
+        QRect box;
+        QRect page;
+        QTimer answer;
+        answer.callOnTimeout([&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (shown == nullptr) {
+                return;
+            }
+            if (print.form6() != nullptr && print.form6()->isVisible() && !box.isValid()) {
+                box = shown->frameGeometry();
+                page = print.form6()->frameGeometry();
+                SaveScreenshot(print.form6(), QStringLiteral("print-window"));
+                shown->button(QMessageBox::Cancel)->click();
+                return;
+            }
+            shown->button(QMessageBox::Ok)->click();
+        });
+        answer.start(10);
+        print.run();
+        answer.stop();
+
+        korvan::ui::Form6* form6 = print.form6();
+        QVERIFY(form6 != nullptr);
+        const QRect screen = form6->screen()->availableGeometry();
+        const QRect window = form6->geometry();
+        QVERIFY2(screen.contains(window), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                         .arg(window.x())
+                                                         .arg(window.y())
+                                                         .arg(window.width())
+                                                         .arg(window.height())
+                                                         .arg(screen.width())
+                                                         .arg(screen.height())));
+        QCOMPARE(form6->page()->size(), QSize(korvan::ui::TwipsToPixelsX(10950, *form6),
+                                              korvan::ui::TwipsToPixelsY(14955, *form6)));
+
+        QPlainTextEdit* list = form6->text2();
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        const QFontMetrics metrics(list->font());
+        for (const QString& line : list->toPlainText().split(QLatin1Char('\n'))) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= list->viewport()->width(),
+                     qPrintable(line));
+        }
+
+        QVERIFY(box.isValid());
+        QVERIFY(screen.contains(box));
+        const bool room = screen.right() - page.right() >= box.width() ||
+                          page.left() - screen.left() >= box.width();
+        if (room) {
+            QVERIFY(!box.intersects(page));
+        }
+    }
+
+    // Each list of the open and save dialogs shows its whole frame, also at a
+    // fractional scale: the device row of its bottom edge is the frame's.
+    void dialogListsKeepTheirFrames() {
+        korvan::ui::test::MainWindowStandIn main;
+        auto check = [](QDialog& dialog, const QList<QWidget*>& lists) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QImage shot = dialog.grab().toImage();
+            const double ratio = shot.devicePixelRatio();
+            for (int k = 0; k < lists.size(); ++k) {
+                const QRect box = lists[k]->geometry();
+                const QPoint bottom(
+                    static_cast<int>(box.center().x() * ratio),
+                    static_cast<int>(std::lround((box.y() + box.height()) * ratio)) - 1);
+                const QRgb pixel = shot.pixel(bottom);
+                QVERIFY2(pixel != lists[k]->palette().color(QPalette::Base).rgb() &&
+                             pixel != dialog.palette().color(QPalette::Window).rgb(),
+                         qPrintable(dialog.windowTitle() + QStringLiteral(" list %1").arg(k)));
+            }
+            dialog.hide();
+        };
+        korvan::ui::Form2 open(main.host());
+        open.showDialog();
+        check(open, {open.dir2(), open.file2()});
+        korvan::ui::Form3 save(main.host());
+        save.showDialog();
+        check(save, {save.dir3(), save.file3()});
+    }
+
     // Kept under the build folder for a person to look at; nothing is compared.
     void screenshots() {
         QVERIFY(w.start());
@@ -233,6 +354,26 @@ private slots:
 
         w.form->Help1_Click();
         SaveScreenshot(w.form->helpWindow(), QStringLiteral("help-window"));
+    }
+
+    // The program's window with its menus, a menu open, and the keys window.
+    void menuWindowScreenshots() {
+        ProgramFixture program;
+        QVERIFY(program.start());
+        program.setPlates({{2, 800, 500}, {4, 390, 300}});
+        MessageBox::setAutoAnswer(MessageBox::Cancel);
+        ProgramFixture::key(Qt::Key_F4);
+        SaveScreenshot(program.window.get(), QStringLiteral("menu-window"));
+        program.entry("Summary")->trigger();
+        SaveScreenshot(program.window->summaryWindow(), QStringLiteral("summary-window"));
+        program.entry("CutList")->trigger();
+        SaveScreenshot(program.window->cutListWindow(), QStringLiteral("cut-list-window"));
+        program.entry("Keys")->trigger();
+        SaveScreenshot(program.window->keysWindow(), QStringLiteral("keys-window"));
+        const QString fault = UnreadableButton(
+            program.window->keysWindow()->findChild<QPushButton*>(QStringLiteral("OK")));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        program.stop();
     }
 };
 

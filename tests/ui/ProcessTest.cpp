@@ -116,6 +116,51 @@ private slots:
         QCOMPARE(MessageBox::lastShown().count, 0);
     }
 
+    // Filled rows after an empty one are not placed: the user is told which
+    // before anything is placed, and Cancel places nothing.
+    void emptyRowInTheListIsPointedOut_data() {
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<int>("pieces");
+        const Rows gap{{2, 600, 400}, {0, 0, 0}, {1, 300, 200}, {1, 0, 0}};
+        QTest::newRow("OK places the rows above it")
+            << gap << int(MessageBox::Ok) << "Row 2 of the plate list is empty" << 2;
+        QTest::newRow("Cancel places nothing")
+            << gap << int(MessageBox::Cancel) << "Rows 3 and 4 after it will not be placed" << 0;
+        Rows many{{1, 100, 100}, {0, 0, 0}};
+        for (int row = 0; row < 6; ++row) {
+            many.append({1, 100 + row, 100});
+        }
+        QTest::newRow("many rows")
+            << many << int(MessageBox::Cancel) << "Rows 3, 4, 5, 6 and 2 more after it" << 0;
+        QTest::newRow("no gap, no question")
+            << Rows{{2, 600, 400}, {1, 300, 200}} << int(MessageBox::Cancel) << "" << 3;
+        QTest::newRow("row 1 empty: nothing happens, silently")
+            << Rows{{0, 0, 0}, {1, 300, 200}} << int(MessageBox::Ok) << "" << 0;
+    }
+    void emptyRowInTheListIsPointedOut() {
+        QFETCH(Rows, rows);
+        QFETCH(int, answer);
+        QFETCH(QString, says);
+        QFETCH(int, pieces);
+        QVERIFY(startWith(rows));
+        MessageBox::setAutoAnswer(MessageBox::Answer(answer));
+        WindowFixture::key(Qt::Key_F4);
+        if (says.isEmpty()) {
+            QCOMPARE(MessageBox::lastShown().count, 0);
+        } else {
+            QVERIFY2(MessageBox::lastShown().text.contains(says),
+                     qPrintable(MessageBox::lastShown().text));
+            QCOMPARE(MessageBox::lastShown().count, 1);
+        }
+        int placed = 0;
+        while (w.workspace->layout.pieces.at(placed, korvan::PieceTable::XSize) != 0) {
+            ++placed;
+        }
+        QCOMPARE(placed, pieces);
+    }
+
     // Between master plates the program asks; Cancel stays on the one shown.
     void readyForTheNext_data() {
         QTest::addColumn<int>("answer");

@@ -28,6 +28,19 @@ int PlateListEnd(const PlateTable& plates) {
     return row;
 }
 
+std::vector<int> RowsAfterListEnd(const PlateTable& plates) {
+    std::vector<int> rows;
+    for (int row = PlateListEnd(plates) + 1; row < PlateTable::Rows; ++row) {
+        for (int column = 0; column < PlateTable::Columns; ++column) {
+            if (plates.at(row, column) != 0) {
+                rows.push_back(row);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 int PiecesOfQuantity(int quantity) {
     if (quantity == 0)
         return 0;

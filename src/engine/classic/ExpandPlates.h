@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Turning the plate list into pieces: one row of the piece table per plate.
 
@@ -14,6 +15,10 @@ namespace korvan {
 // The row that ends the plate list: the first row whose Y size is 0, or
 // PlateTable::Rows when every row has one (the list then ends after the last row).
 int PlateListEnd(const PlateTable& plates);
+
+// The rows after the end of the plate list that hold any value: rows a user
+// filled that will not be placed, since an empty row ends the list before them.
+std::vector<int> RowsAfterListEnd(const PlateTable& plates);
 
 // How many pieces a plate row with this quantity adds: none for 0, one for a
 // negative quantity.

@@ -32,6 +32,7 @@ private slots:
     void nothingBeforeTheFirstProcess();
     void printsOnePagePerMasterPlate();
     void continuesALongPieceListOnFurtherPages();
+    void printAllTheRestAsksNoMore();
     void cancelPrintsThePagesSoFar_data();
     void cancelPrintsThePagesSoFar();
     void noPrinterAndNoPdfPrintsNothing_data();
@@ -147,6 +148,21 @@ void PrintTest::continuesALongPieceListOnFurtherPages() {
                                        "(\\s|$)");
         QVERIFY2(text.contains(whole), qPrintable(line));
     }
+}
+
+// The pause's third button prints every remaining page without asking again.
+void PrintTest::printAllTheRestAsksNoMore() {
+    Layout& layout = main_->workspace->layout;
+    FillThreeSheets(layout);
+    const QString pdf = folder_.filePath("all.pdf");
+    PrintCommand print(*main_->workspace, &main_->window, pdfHooks(pdf));
+    MessageBox::setAutoAnswer(std::nullopt);
+    BoxClicker clicker({QMessageBox::Ok, QMessageBox::YesToAll});
+    print.run();
+
+    QCOMPARE(clicker.texts(), QStringList({PrintCommand::NoPrinter, PrintCommand::ReadyForNext}));
+    QCOMPARE(PdfPages(pdf), 3);
+    QCOMPARE(print.form6()->text2()->toPlainText(), listOf(layout, 3).replace("\r\n", "\n"));
 }
 
 void PrintTest::cancelPrintsThePagesSoFar_data() {

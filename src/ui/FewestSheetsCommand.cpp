@@ -1,0 +1,120 @@
+#include "FewestSheetsCommand.h"
+
+#include "SharedProgress.h"
+#include "engine/fewest/FewestSheets.h"
+
+#include <QProgressBar>
+#include <QThread>
+
+namespace korvan::ui {
+
+namespace {
+// The bar follows the search at about a screen refresh; the window paints the
+// rest of the time, well within a tenth of a second.
+constexpr int RepaintMs = 30;
+} // namespace
+
+// What the search reads and writes, owned jointly by the thread and the
+// command, so a cancelled search may outlive the command's interest in it.
+struct FewestSheetsCommand::Job {
+    PlateTable plates;
+    Settings settings;
+    bool rotatable = false;
+    SharedProgress progress;
+    Layout classic;
+    Layout fewest;
+    ProcessResult result;
+
+    void run() {
+        const ProcessInput input{plates, settings.MasterHeight, settings.MasterWidth,
+                                 settings.CutThickness, rotatable};
+        // PROCESS's own count, for the status line to compare with.
+        result = Process(input, classic, &progress);
+        if (result.status == ProcessStatus::Complete) {
+            result = ProcessFewestSheets(input, fewest, {}, &progress);
+        }
+    }
+};
+
+FewestSheetsCommand::FewestSheetsCommand(Workspace& workspace, QProgressBar& bar)
+    : workspace_(workspace), bar_(bar) {
+    repaint_.setInterval(RepaintMs);
+    connect(&repaint_, &QTimer::timeout, this, [this] {
+        if (job_) {
+            job_->progress.showOn(bar_);
+        }
+    });
+}
+
+FewestSheetsCommand::~FewestSheetsCommand() {
+    job_.reset();
+    waitForEnd();
+}
+
+bool FewestSheetsCommand::start() {
+    if (job_) {
+        return false;
+    }
+    auto job = std::make_shared<Job>();
+    job->plates = workspace_.plates;
+    job->settings = workspace_.settings;
+    job->rotatable = workspace_.rotatable;
+    job_ = job;
+    thread_ = QThread::create([job] { job->run(); });
+    connect(thread_, &QThread::finished, this, [this, job] { finish(job); });
+    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    connect(thread_, &QObject::destroyed, this, [this, thread = thread_] {
+        if (thread_ == thread) {
+            thread_ = nullptr;
+        }
+    });
+    thread_->start();
+    repaint_.start();
+    emit runningChanged(true);
+    return true;
+}
+
+void FewestSheetsCommand::cancel() {
+    if (!job_) {
+        return;
+    }
+    job_.reset();
+    repaint_.stop();
+    bar_.setValue(0);
+    emit runningChanged(false);
+}
+
+void FewestSheetsCommand::waitForEnd() {
+    if (thread_ != nullptr) {
+        thread_->wait();
+    }
+}
+
+void FewestSheetsCommand::finish(const std::shared_ptr<Job>& job) {
+    if (job != job_) {
+        return; // cancelled: the result is dropped
+    }
+    job_.reset();
+    repaint_.stop();
+    job->progress.showOn(bar_);
+    emit runningChanged(false);
+    switch (job->result.status) {
+    case ProcessStatus::Complete:
+        processSheets_ = job->classic.SheetCount;
+        workspace_.layout = job->fewest;
+        emit layoutReady();
+        break;
+    case ProcessStatus::NothingToDo:
+        bar_.setValue(0);
+        break;
+    case ProcessStatus::TooBig:
+    case ProcessStatus::Refused:
+        bar_.setValue(0);
+        if (job->result.message) {
+            emit refused(*job->result.message);
+        }
+        break;
+    }
+}
+
+} // namespace korvan::ui

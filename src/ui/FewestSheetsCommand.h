@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Workspace.h"
+#include "engine/classic/Process.h"
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class QProgressBar;
+class QThread;
+
+namespace korvan::ui {
+
+class SharedProgress;
+
+// Fewest sheets in the window: the optimiser runs on a thread of its own on a
+// copy of the plate list and settings, so the window stays responsive, while
+// a timer shows its progress in the window's bar. The workspace's layout is
+// replaced only when the search completes and was not cancelled. The engine
+// cannot be stopped halfway: a cancelled search runs to its end unseen and
+// its result is dropped.
+class FewestSheetsCommand : public QObject {
+    Q_OBJECT
+
+public:
+    FewestSheetsCommand(Workspace& workspace, QProgressBar& bar);
+    ~FewestSheetsCommand() override;
+
+    // Starts a search; false when one is already running.
+    bool start();
+    // Drops the running search's result and frees the bar.
+    void cancel();
+    bool running() const { return job_ != nullptr; }
+
+    // How many master plates PROCESS uses for the same list, for comparison.
+    int processSheets() const { return processSheets_; }
+
+    // Tests: waits until the running search, cancelled or not, has ended.
+    void waitForEnd();
+
+signals:
+    void runningChanged(bool running);
+    // The workspace's layout now holds the search's result.
+    void layoutReady();
+    // The list was refused (too big a piece, a limit exceeded): the message.
+    void refused(const UserMessage& message);
+
+private:
+    struct Job;
+    void finish(const std::shared_ptr<Job>& job);
+
+    Workspace& workspace_;
+    QProgressBar& bar_;
+    QTimer repaint_;            // shows the search's progress in the bar
+    std::shared_ptr<Job> job_;  // the search on show; null when none runs
+    QThread* thread_ = nullptr; // the thread of the latest search, until it ends
+    int processSheets_ = 0;
+};
+
+} // namespace korvan::ui

@@ -1,0 +1,475 @@
+#include "MainWindow.h"
+
+#include "CutListWindow.h"
+#include "DialogHost.h"
+#include "FewestSheetsCommand.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "KeysWindow.h"
+#include "MessageBox.h"
+#include "PathJoin.h"
+#include "PreviewBox.h"
+#include "ProgressBarSink.h"
+#include "SummaryWindow.h"
+#include "files/PartsListFile.h"
+#include "output_qt/Export.h"
+#include "report/CutList.h"
+#include "report/LayoutCsv.h"
+#include "report/LayoutJson.h"
+#include "shared/FileAccess.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <variant>
+
+namespace korvan::ui {
+
+namespace {
+
+const char* const PartsListFilter = "Parts lists (*.csv *.tsv *.txt);;All files (*)";
+
+QString MasterPlates(int count) {
+    return count == 1 ? QStringLiteral("1 master plate")
+                      : QStringLiteral("%1 master plates").arg(count);
+}
+
+// An entry that runs `command` when chosen.
+template <typename F>
+QAction* Entry(QMenu* menu, const QString& text, const char* name, F command) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, menu, command);
+    return action;
+}
+
+// An entry with a key of its own, shown beside it.
+template <typename F>
+QAction* Entry(QMenu* menu, const QString& text, const char* name, const QKeySequence& key,
+               F command) {
+    QAction* action = Entry(menu, text, name, command);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Workspace& workspace) : MainWindow(workspace, Hooks{}) {}
+
+MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
+    : workspace_(workspace), hooks_(std::move(hooks)) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // The form stays the window it was, only inside this one.
+    Form1_ = new Form1(workspace, this);
+    // The window stands where the form would have stood on its own.
+    const QPoint place = Form1_->pos();
+    Form1_->setWindowFlags(Qt::Widget);
+    setCentralWidget(Form1_);
+    move(place);
+    setWindowTitle(Form1_->windowTitle());
+    setWindowIcon(Form1_->windowIcon());
+
+    const DialogHost host{workspace, this,
+                          [this] {
+                              fewest_->cancel();
+                              Form1_->showWorkspace();
+                          },
+                          [this](const QString& path) { Form1_->setStatusPath(path); }};
+    Form2_ = std::make_unique<Form2>(host);
+    Form2_->importPartsList = [this](const QString& path) { importPartsList(path); };
+    Form3_ = std::make_unique<Form3>(host);
+    print_ = std::make_unique<PrintCommand>(workspace, this, hooks_.print);
+    Form1_->onOpen = [this] { Form2_->showDialog(); };
+    Form1_->onSave = [this] { Form3_->showDialog(); };
+    Form1_->onPrint = [this] { print_->run(); };
+    Form1_->onProcessed = [this] {
+        fewest_->cancel();
+        processSheets_ = workspace_.layout.SheetCount;
+        statusText_->setText(QStringLiteral("PROCESS: ") + MasterPlates(processSheets_));
+        layoutChanged();
+    };
+
+    fewest_ = new FewestSheetsCommand(workspace, *Form1_->progressBar());
+    fewest_->setParent(this);
+    connect(fewest_, &FewestSheetsCommand::layoutReady, this, &MainWindow::showFewestSheets);
+    connect(fewest_, &FewestSheetsCommand::refused, this,
+            [this](const UserMessage& message) { MessageBox::critical(Form1_, message); });
+
+    statusText_ = new QLabel(this);
+    statusText_->setObjectName(QStringLiteral("statusText"));
+    statusBar()->addWidget(statusText_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    createMenus();
+    connect(fewest_, &FewestSheetsCommand::runningChanged, this, [this](bool running) {
+        fewestAction_->setEnabled(!running);
+        cancelAction_->setEnabled(running);
+    });
+    layoutChanged();
+    fitToForm();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::status() const {
+    return statusText_->text();
+}
+
+void MainWindow::Form_Load(const std::filesystem::path& startDir) {
+    Form1_->Form_Load(startDir);
+    fitToForm();
+}
+
+// The form keeps its size; the window grows by the menu bar and status line.
+void MainWindow::fitToForm() {
+    const QSize form = Form1_->size();
+    setFixedSize(form.width(),
+                 menuBar()->sizeHint().height() + form.height() + statusBar()->sizeHint().height());
+}
+
+void MainWindow::createMenus() {
+    menuBar()->addMenu(createFileMenu());
+    menuBar()->addMenu(createLayoutMenu());
+    menuBar()->addMenu(createHelpMenu());
+}
+
+// The form's own function keys run its commands with any modifier held, so
+// their entries only show them; the new commands have keys of their own.
+QMenu* MainWindow::createFileMenu() {
+    auto* menu = new QMenu(QStringLiteral("&File"), this);
+    menu->setObjectName(QStringLiteral("FileMenu"));
+    Entry(menu, QStringLiteral("&Open...\tF2"), "Open", [this] { Form1_->Open1_Click(); });
+    Entry(menu, QStringLiteral("&Save...\tF3"), "Save", [this] { Form1_->Save1_Click(); });
+    menu->addSeparator();
+    Entry(menu, QStringLiteral("&Import parts list..."), "ImportPartsList", Qt::Key_F9,
+          [this] { importPartsList_Click(); });
+    Entry(menu, QStringLiteral("Save as &parts list..."), "SavePartsList",
+          QKeySequence(Qt::CTRL | Qt::Key_L), [this] { savePartsList_Click(); });
+    menu->addSeparator();
+    needLayout_ << Entry(menu, QStringLiteral("P&rint\tF5"), "Print",
+                         [this] { Form1_->Print1_Click(); });
+    QMenu* exports = menu->addMenu(QStringLiteral("&Export"));
+    exports->setObjectName(QStringLiteral("ExportMenu"));
+    needLayout_ << Entry(exports, QStringLiteral("&PDF..."), "ExportPdf",
+                         QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportPdf_Click(); });
+    needLayout_ << Entry(exports, QStringLiteral("&SVG pictures..."), "ExportSvg",
+                         [this] { exportPictures_Click("svg"); });
+    needLayout_ << Entry(exports, QStringLiteral("P&NG pictures..."), "ExportPng",
+                         [this] { exportPictures_Click("png"); });
+    exports->addSeparator();
+    needLayout_ << Entry(exports, QStringLiteral("&CSV..."), "ExportCsv",
+                         [this] { exportReport_Click("csv"); });
+    needLayout_ << Entry(exports, QStringLiteral("&JSON..."), "ExportJson",
+                         [this] { exportReport_Click("json"); });
+    needLayout_ << Entry(exports, QStringLiteral("Cut &list..."), "ExportCutList",
+                         [this] { exportReport_Click("txt"); });
+    menu->addSeparator();
+    Entry(menu, QStringLiteral("E&xit\tF10"), "Exit", [this] { Form1_->Exit1_Click(); });
+    return menu;
+}
+
+QMenu* MainWindow::createLayoutMenu() {
+    auto* menu = new QMenu(QStringLiteral("&Layout"), this);
+    menu->setObjectName(QStringLiteral("LayoutMenu"));
+    Entry(menu, QStringLiteral("&PROCESS\tF4"), "Process", [this] { Form1_->process1_Click(); });
+    fewestAction_ = Entry(menu, QStringLiteral("&Fewest sheets"), "FewestSheets", Qt::Key_F6,
+                          [this] { fewestSheets_Click(); });
+    cancelAction_ = Entry(menu, QStringLiteral("&Cancel the search"), "CancelSearch",
+                          Qt::Key_Escape, [this] { cancelSearch_Click(); });
+    cancelAction_->setEnabled(false);
+    menu->addSeparator();
+    needLayout_ << Entry(menu, QStringLiteral("&Summary"), "Summary", Qt::Key_F8,
+                         [this] { summary_Click(); });
+    needLayout_ << Entry(menu, QStringLiteral("C&ut list"), "CutList", Qt::Key_F7,
+                         [this] { cutList_Click(); });
+    menu->addSeparator();
+    needLayout_ << Entry(menu, QStringLiteral("F&irst master plate"), "FirstSheet",
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp),
+                         [this] { showSheet(1); });
+    needLayout_ << Entry(menu, QStringLiteral("Pre&vious master plate"), "PreviousSheet",
+                         QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                         [this] { showSheet(Form1_->preview()->shownSheet() - 1); });
+    needLayout_ << Entry(menu, QStringLiteral("&Next master plate"), "NextSheet",
+                         QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                         [this] { showSheet(Form1_->preview()->shownSheet() + 1); });
+    needLayout_ << Entry(menu, QStringLiteral("&Last master plate"), "LastSheet",
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown),
+                         [this] { showSheet(workspace_.layout.SheetCount); });
+    return menu;
+}
+
+QMenu* MainWindow::createHelpMenu() {
+    auto* menu = new QMenu(QStringLiteral("&Help"), this);
+    menu->setObjectName(QStringLiteral("HelpMenu"));
+    Entry(menu, QStringLiteral("&Help\tF1"), "Help", [this] { Form1_->Help1_Click(); });
+    Entry(menu, QStringLiteral("&Keys"), "Keys", QKeySequence(Qt::CTRL | Qt::Key_K),
+          [this] { keys_Click(); });
+    Entry(menu, QStringLiteral("&About Korvan"), "About", [this] { about_Click(); });
+    return menu;
+}
+
+// The entries that need a layout follow it, and so do the report windows
+// that are open.
+void MainWindow::layoutChanged() {
+    const bool shown = workspace_.layout.processed();
+    for (QAction* action : needLayout_) {
+        action->setEnabled(shown);
+    }
+    if (summary_ != nullptr && summary_->isVisible()) {
+        summary_->setLayout(workspace_.layout, kerf());
+    }
+    if (cutList_ != nullptr && cutList_->isVisible()) {
+        cutList_->setLayout(workspace_.layout, kerf());
+    }
+}
+
+// ---- Fewest sheets ---------------------------------------------------------
+
+void MainWindow::fewestSheets_Click() {
+    if (fewest_->running() || !Form1_->confirmListEnd()) {
+        return;
+    }
+    fewest_->start();
+    statusText_->setText(QStringLiteral("Searching for fewer master plates... Esc cancels."));
+}
+
+void MainWindow::cancelSearch_Click() {
+    if (!fewest_->running()) {
+        return;
+    }
+    fewest_->cancel();
+    statusText_->setText(QStringLiteral("Fewest sheets cancelled; the layout shown is unchanged."));
+}
+
+void MainWindow::showFewestSheets() {
+    processSheets_ = fewest_->processSheets();
+    statusText_->setText(QStringLiteral("Fewest sheets: %1; PROCESS: %2")
+                             .arg(MasterPlates(workspace_.layout.SheetCount))
+                             .arg(processSheets_));
+    layoutChanged();
+    ProgressBarSink progress(*Form1_->progressBar());
+    Form1_->showLayout(&progress);
+}
+
+void MainWindow::showSheet(int sheet) {
+    Form1_->preview()->showSheet(std::clamp(sheet, 1, std::max(1, workspace_.layout.SheetCount)));
+}
+
+// ---- Parts lists -------------------------------------------------------------
+
+void MainWindow::importPartsList_Click() {
+    const QString path =
+        hooks_.askPath(this, {PathQuestion::ReadFile, QStringLiteral("Import parts list"),
+                              QDir::currentPath(), QString::fromLatin1(PartsListFilter)});
+    if (!path.isEmpty()) {
+        importPartsList(path);
+    }
+}
+
+// The whole list or nothing: a refused list leaves the grid as it was.
+void MainWindow::importPartsList(const QString& path) {
+    auto read = LoadPartsListFile(ToFilesystemPath(path));
+    if (const auto* refusal = std::get_if<UserMessage>(&read)) {
+        MessageBox::critical(Form1_, *refusal);
+        return;
+    }
+    fewest_->cancel();
+    const PartsList& list = std::get<PartsList>(read);
+    workspace_.plates = list.plates();
+    workspace_.settings.DataFilePath = PathBytes(path);
+    Form1_->setStatusPath(ReadablePath(path));
+    Form1_->showWorkspace();
+    statusBar()->showMessage(QStringLiteral("Parts list read: %1 parts, %2 pieces.")
+                                 .arg(list.parts.size())
+                                 .arg(list.pieces()),
+                             10000);
+}
+
+void MainWindow::savePartsList_Click() {
+    const QString path =
+        hooks_.askPath(this, {PathQuestion::WriteFile, QStringLiteral("Save as parts list"),
+                              suggestedPath("csv"), QStringLiteral("CSV files (*.csv)")});
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const auto failure = SavePartsListFile(ToFilesystemPath(path), workspace_.plates)) {
+        MessageBox::critical(Form1_, *failure);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Parts list saved: %1").arg(ReadablePath(path)), 10000);
+}
+
+// ---- Exports -----------------------------------------------------------------
+
+// Beside the current file, named after it, or in the current folder.
+QString MainWindow::suggestedPath(const char* extension) const {
+    const std::string& dataFile = workspace_.settings.DataFilePath;
+    const QFileInfo file(dataFile.empty() ? QDir::current().filePath(QStringLiteral("Korvan"))
+                                          : ReadablePath(QString::fromStdString(dataFile)));
+    return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') +
+                               QString::fromLatin1(extension));
+}
+
+void MainWindow::exportPdf_Click() {
+    const QString path =
+        hooks_.askPath(this, {PathQuestion::WriteFile, QStringLiteral("Export as PDF"),
+                              suggestedPath("pdf"), QStringLiteral("PDF files (*.pdf)")});
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const auto failure = ExportPdf(workspace_.layout, workspace_.settings.DataFilePath,
+                                       ToFilesystemPath(path))) {
+        MessageBox::critical(Form1_, *failure);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Exported: %1").arg(ReadablePath(path)), 10000);
+}
+
+void MainWindow::exportPictures_Click(const char* extension) {
+    const bool svg = QByteArray(extension) == "svg";
+    const QString folder =
+        hooks_.askPath(this, {PathQuestion::Folder,
+                              svg ? QStringLiteral("Export SVG pictures to")
+                                  : QStringLiteral("Export PNG pictures to"),
+                              QFileInfo(suggestedPath(extension)).path(), QString()});
+    if (folder.isEmpty()) {
+        return;
+    }
+    const auto write = svg ? ExportSvg : ExportPng;
+    if (const auto failure =
+            write(workspace_.layout, workspace_.settings.DataFilePath, ToFilesystemPath(folder))) {
+        MessageBox::critical(Form1_, *failure);
+        return;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Exported %1 to %2")
+            .arg(MasterPlates(workspace_.layout.SheetCount), ReadablePath(folder)),
+        10000);
+}
+
+// ---- Reports -------------------------------------------------------------------
+
+// The cutting thickness the layout shown was placed with.
+double MainWindow::kerf() const {
+    return workspace_.layout.kerf;
+}
+
+void MainWindow::summary_Click() {
+    if (summary_ == nullptr) {
+        summary_ = new SummaryWindow(this);
+    }
+    summary_->showLayout(workspace_.layout, kerf());
+}
+
+void MainWindow::cutList_Click() {
+    if (cutList_ == nullptr) {
+        cutList_ = new CutListWindow(this);
+        cutList_->onSave = [this] { exportReport_Click("txt"); };
+        cutList_->onPrint = [this] { printCutList(); };
+    }
+    cutList_->showLayout(workspace_.layout, kerf());
+}
+
+// On the default printer, or without one in a PDF file, as PRINT does.
+void MainWindow::printCutList() {
+    const std::unique_ptr<QPrinter> printer = print_->choosePrinter();
+    if (!printer) {
+        return;
+    }
+    QTextDocument document;
+    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    document.setPlainText(QString::fromStdString(CutList(workspace_.layout, kerf())));
+    document.print(printer.get());
+    if (printer->printerState() == QPrinter::Error) {
+        const QString where =
+            printer->outputFileName().isEmpty()
+                ? QStringLiteral("The printer %1 cannot be used.").arg(printer->printerName())
+                : QStringLiteral("Error writing file\nFile %1")
+                      .arg(QDir::toNativeSeparators(printer->outputFileName()));
+        MessageBox::critical(Form1_, where);
+    }
+}
+
+void MainWindow::exportReport_Click(const char* kind) {
+    const std::string format = kind;
+    if (format == "csv") {
+        saveText(QStringLiteral("Export as CSV"), "csv", LayoutCsv(workspace_.layout));
+    } else if (format == "json") {
+        // The settings the layout was placed with, whatever the fields say now.
+        const PlacementSettings& settings = workspace_.layout;
+        const JsonProgram program{"Korvan", QCoreApplication::applicationVersion().toStdString()};
+        saveText(QStringLiteral("Export as JSON"), "json",
+                 LayoutJson(workspace_.layout, settings, program));
+    } else {
+        saveText(QStringLiteral("Export the cut list"), "txt", CutList(workspace_.layout, kerf()));
+    }
+}
+
+// A report written whole or not at all; a failure leaves any old file.
+void MainWindow::saveText(const QString& title, const char* extension, const std::string& text) {
+    const QString filter =
+        QStringLiteral("%1 files (*.%2)")
+            .arg(QString::fromLatin1(extension).toUpper(), QString::fromLatin1(extension));
+    const QString path =
+        hooks_.askPath(this, {PathQuestion::WriteFile, title, suggestedPath(extension), filter});
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path file = ToFilesystemPath(path);
+    if (const auto problem = ReplaceFileSafely(file, text)) {
+        MessageBox::critical(Form1_, UserMessage{"Cannot write the file\r\nFile " + PathText(file) +
+                                                     "\r\n" + ReasonLine(*problem) +
+                                                     "\r\nAny file of that name was left as "
+                                                     "it was; choose another place or name.",
+                                                 "Korvan File Saving"});
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Saved: %1").arg(ReadablePath(path)), 10000);
+}
+
+// ---- Help ----------------------------------------------------------------------
+
+void MainWindow::keys_Click() {
+    if (keys_ == nullptr) {
+        keys_ = new KeysWindow(this);
+    }
+    keys_->show();
+    keys_->raise();
+    keys_->activateWindow();
+}
+
+void MainWindow::about_Click() {
+    if (about_ == nullptr) {
+        about_ = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("About Korvan"),
+            QStringLiteral("Korvan %1\n\nPlans how rectangular plates are cut from master "
+                           "plates.\nThe keys are listed under Help, Keys.")
+                .arg(QCoreApplication::applicationVersion()),
+            QMessageBox::Ok, this);
+        about_->setObjectName(QStringLiteral("AboutBox"));
+        about_->setModal(false);
+    }
+    about_->show();
+}
+
+// The close box ends the program, as the form's own close box does.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Form1_->endProgram();
+}
+
+} // namespace korvan::ui

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "PathQuestion.h"
+#include "PrintCommand.h"
+#include "engine/Workspace.h"
+
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMessageBox;
+
+namespace korvan::ui {
+
+class CutListWindow;
+class FewestSheetsCommand;
+class Form1;
+class Form2;
+class Form3;
+class KeysWindow;
+class SummaryWindow;
+
+// The program's window: the main form, unchanged, below a menu bar that
+// reaches what the form's buttons do not (fewest sheets, parts lists,
+// exports, paging through the master plates, the list of keys), with a status
+// line saying which layout is shown. It also owns the open and save dialogs
+// and the print command the form's buttons call.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    struct Hooks {
+        // Asks for a path in the desktop's file dialog.
+        std::function<QString(QWidget* parent, const PathQuestion& question)> askPath = AskPath;
+        PrintCommand::Hooks print = PrintCommand::SystemHooks();
+    };
+
+    // With the desktop's file dialogs and printers.
+    explicit MainWindow(Workspace& workspace);
+    MainWindow(Workspace& workspace, Hooks hooks);
+    ~MainWindow() override;
+
+    Form1& form() const { return *Form1_; }
+    Form2& openDialog() const { return *Form2_; }
+    PrintCommand& printCommand() const { return *print_; }
+    FewestSheetsCommand& fewestSheets() const { return *fewest_; }
+    KeysWindow* keysWindow() const { return keys_; }
+    SummaryWindow* summaryWindow() const { return summary_; }
+    CutListWindow* cutListWindow() const { return cutList_; }
+    QMessageBox* aboutBox() const { return about_; }
+    // The status line's text: which layout is shown.
+    QString status() const;
+
+    // Start-up: the form's own, then the window takes the form's size, title
+    // and place, grown by the menu bar and the status line.
+    void Form_Load(const std::filesystem::path& startDir);
+
+    // The menu commands.
+    void fewestSheets_Click();
+    void cancelSearch_Click();
+    void importPartsList_Click();
+    void importPartsList(const QString& path);
+    void savePartsList_Click();
+    void exportPdf_Click();
+    void exportPictures_Click(const char* extension);
+    void exportReport_Click(const char* kind);
+    void summary_Click();
+    void cutList_Click();
+    void printCutList();
+    void showSheet(int sheet);
+    void keys_Click();
+    void about_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    QMenu* createFileMenu();
+    QMenu* createLayoutMenu();
+    QMenu* createHelpMenu();
+    void fitToForm();
+    void layoutChanged();
+    void showFewestSheets();
+    QString suggestedPath(const char* extension) const;
+    double kerf() const;
+    void saveText(const QString& title, const char* extension, const std::string& text);
+
+    Workspace& workspace_;
+    Hooks hooks_;
+    Form1* Form1_ = nullptr;       // the main form, below the menu bar
+    std::unique_ptr<Form2> Form2_; // open dialog (OPEN, F2)
+    std::unique_ptr<Form3> Form3_; // save dialog (SAVE, F3)
+    std::unique_ptr<PrintCommand> print_;
+    FewestSheetsCommand* fewest_ = nullptr;
+    QLabel* statusText_ = nullptr;     // status line: which layout is shown
+    KeysWindow* keys_ = nullptr;       // list of keys, made when first asked for
+    SummaryWindow* summary_ = nullptr; // summary of the layout shown, made when first asked for
+    CutListWindow* cutList_ = nullptr; // cut list of the layout shown, made when first asked for
+    QMessageBox* about_ = nullptr;     // about box, made when first asked for
+    QList<QAction*> needLayout_;       // entries disabled until there is a layout
+    QAction* fewestAction_ = nullptr;  // Layout > Fewest sheets (F6)
+    QAction* cancelAction_ = nullptr;  // Layout > Cancel the search (Esc)
+    int processSheets_ = 0;            // master plates of the last PROCESS
+};
+
+} // namespace korvan::ui

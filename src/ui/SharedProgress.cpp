@@ -1,0 +1,27 @@
+#include "SharedProgress.h"
+
+#include <QProgressBar>
+#include <cmath>
+
+namespace korvan::ui {
+
+void SharedProgress::setMax(float max) {
+    max_.store(max, std::memory_order_relaxed);
+}
+
+void SharedProgress::setValue(int value) {
+    value_.store(value, std::memory_order_relaxed);
+}
+
+void SharedProgress::showOn(QProgressBar& bar) const {
+    // A maximum of 0 would turn the bar into a busy indicator.
+    const int max =
+        std::max(1, static_cast<int>(std::lround(max_.load(std::memory_order_relaxed))));
+    const int value = std::clamp(value_.load(std::memory_order_relaxed), 0, max);
+    if (bar.maximum() != max || bar.value() != value) {
+        bar.setRange(0, max);
+        bar.setValue(value);
+    }
+}
+
+} // namespace korvan::ui

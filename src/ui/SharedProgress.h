@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ProgressSink.h"
+
+#include <atomic>
+
+class QProgressBar;
+
+namespace korvan::ui {
+
+// Progress of a search on another thread: the engine sets the maximum and
+// value there, the window reads them on its own thread when it repaints the
+// bar. Nothing is handed between the threads but the two numbers.
+class SharedProgress : public ProgressSink {
+public:
+    void setMax(float max) override;
+    void setValue(int value) override;
+
+    // The bar takes the latest maximum and value (a maximum of at least 1).
+    void showOn(QProgressBar& bar) const;
+
+private:
+    std::atomic<float> max_{1};
+    std::atomic<int> value_{0};
+};
+
+} // namespace korvan::ui

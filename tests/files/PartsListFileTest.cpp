@@ -1,0 +1,73 @@
+#include "files/PartsListFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace korvan {
+namespace {
+
+TEST(PartsListFile, IsKnownByItsExtension) {
+    const std::pair<const char*, bool> cases[] = {
+        {"list.csv", true},         {"LIST.TSV", true},     {"/home/a/List.Txt", true},
+        {"Data.kvn", false},        {"csv", false},         {"/home/a.csv/Data", false},
+        {"C:\\a.csv\\Data", false}, {"list.csv.kvn", false}};
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(IsPartsListName(path), expected) << path;
+}
+
+TEST(PartsListFile, IsKnownByItsHeaderLine) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Aantal;Lengte;Breedte;Omschrijving\r\n2;600;400;Deur\r\n", true},
+        {"\xEF\xBB\xBFquantity,length,width\n", true},
+        {"\"Name\"\t\"Width\"\t\"Length\"\n", true},
+        {"Part, Quantity , Note", true},
+        {"Anzahl;L\xC3\xA4nge (cm);Breite (cm)\n", true},
+        {"sep=;\nAantal;Lengte;Breedte\n", true},
+        {"\xFF\xFEQ\0u\0", true},
+        {"\"0\"\r\n\"5\"\r\n\"1500\"\r\n", false}, // a layout file
+        {"Quantity\n2\n", false},                  // one value: nothing separated
+        {"a,b,c\n1,2,3\n", false},                 // no column named
+        {"", false}};
+    for (const auto& [start, expected] : cases)
+        EXPECT_EQ(StartsLikePartsList(start), expected) << start;
+}
+
+// The plate list written as a parts list reads back as the same list.
+TEST(PartsListFile, WrittenListReadsBack) {
+    PlateTable plates;
+    const int rows[][3] = {{2, 600, 400}, {1, 300, 200}, {-1, 32767, 1}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            plates.set(row, column, static_cast<std::int16_t>(rows[row][column]));
+    // After the empty row: not part of the list.
+    plates.set(5, PlateTable::YSize, 100);
+    const std::string csv = PartsListCsv(plates);
+    EXPECT_EQ(csv, "Quantity,Length,Width\r\n2,600,400\r\n1,300,200\r\n1,32767,1\r\n");
+    const auto read = ReadPartsList(csv);
+    ASSERT_TRUE(std::holds_alternative<PartsList>(read));
+    const PlateTable back = std::get<PartsList>(read).plates();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(back.at(row, column), std::max(rows[row][column], 1));
+}
+
+// A row that would not read back is refused by row, and nothing is written.
+TEST(PartsListFile, UnreadableRowIsNotWritten) {
+    PlateTable plates;
+    plates.set(0, PlateTable::Quantity, 1);
+    plates.set(0, PlateTable::YSize, 300);
+    plates.set(0, PlateTable::XSize, 200);
+    plates.set(1, PlateTable::Quantity, 1);
+    plates.set(1, PlateTable::YSize, 300); // X size 0
+    const auto path = std::filesystem::temp_directory_path() / "korvan-unwritten.csv";
+    std::filesystem::remove(path);
+    const auto message = SavePartsListFile(path, plates);
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->text.find("Row 2"), std::string::npos) << message->text;
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
+} // namespace korvan
