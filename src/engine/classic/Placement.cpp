@@ -17,9 +17,9 @@ enum class Step { NewMasterPlate, NewStrip, StripStart, InStrip, TakeNext, Compl
 class Placement {
 public:
     Placement(PlacementStorage& storage, const PlacementSettings& settings, ProgressSink* progress)
-        : pieces_(storage.pieces), parts_(storage.parts), remaining_(storage.remaining), regions_(storage.regions),
-          progress_(progress), MH(settings.masterHeight), MW(settings.masterWidth),
-          kerf(settings.kerf), rotatable_(settings.rotatable) {}
+        : pieces_(storage.pieces), parts_(storage.parts), remaining_(storage.remaining),
+          regions_(storage.regions), progress_(progress), MH(settings.masterHeight),
+          MW(settings.masterWidth), kerf(settings.kerf), rotatable_(settings.rotatable) {}
 
     PlacementResult run() {
         remaining_.fill(pieces_, parts_);

@@ -12,8 +12,8 @@ namespace korvan {
 
 ProcessInput ProcessInputOf(const Workspace& workspace) {
     const Settings& s = workspace.settings;
-    return {workspace.plates,     s.MasterHeight,       s.MasterWidth,
-            s.CutThickness,       workspace.rotatable, &workspace.labels};
+    return {workspace.plates, s.MasterHeight,      s.MasterWidth,
+            s.CutThickness,   workspace.rotatable, &workspace.labels};
 }
 
 const PartLabels& ProcessInput::partLabels() const {

@@ -167,7 +167,8 @@ Fault CheckPieces(const Layout& layout, const std::vector<SheetRows>& sheets,
 Fault CheckParts(const Layout& layout, const std::vector<SheetRows>& sheets,
                  const PlateTable& plates, bool rotatable) {
     if (layout.parts.empty())
-        return layout.labels.hasGrain() ? Fault("the pieces' parts are not recorded") : std::nullopt;
+        return layout.labels.hasGrain() ? Fault("the pieces' parts are not recorded")
+                                        : std::nullopt;
     const int end = PlateListEnd(plates);
     for (const SheetRows& sheet : sheets)
         for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row) {
