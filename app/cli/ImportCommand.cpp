@@ -37,15 +37,27 @@ ExitCode WriteLayoutFile(const ImportOptions& options, const std::string& bytes,
     return Success;
 }
 
+// Said once, whatever else goes wrong later: the layout file has no place for
+// names and grain.
+void NoteLabelsNotKept(const std::string& input, std::ostream& err) {
+    err << "Note: a layout file keeps quantities and sizes only; the part names and grain of "
+        << input
+        << " are not kept in it.\nTo keep them, process the parts list directly (korvan-cli "
+           "process "
+        << input << ") or keep the parts list with the layout file.\n";
+}
+
 } // namespace
 
 ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream& out,
                    std::ostream& err) {
-    std::optional<LayoutData> data = LoadPartsList(options.input, in, err);
-    if (!data)
+    std::optional<LoadedPartsList> list = LoadPartsList(options.input, in, err);
+    if (!list)
         return PartsListFailure;
-    ApplySettings(options.settings, *data);
-    const LayoutBytes written = WriteLayout(*data);
+    if (!list->labels.empty())
+        NoteLabelsNotKept(options.input, err);
+    ApplySettings(options.settings, list->data);
+    const LayoutBytes written = WriteLayout(list->data);
     if (written.error) {
         Report(err, *written.error);
         return SaveFailure;

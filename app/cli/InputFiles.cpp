@@ -65,8 +65,8 @@ std::optional<LayoutData> LoadLayoutFile(const std::string& input, std::istream&
     return data;
 }
 
-std::optional<LayoutData> LoadPartsList(const std::string& input, std::istream& in,
-                                        std::ostream& err) {
+std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istream& in,
+                                             std::ostream& err) {
     const auto bytes = input == "-" ? ReadStandardInput(in, LargestPartsList)
                                     : ReadWholeFile(input, LargestPartsList);
     if (!bytes) {
@@ -84,7 +84,8 @@ std::optional<LayoutData> LoadPartsList(const std::string& input, std::istream& 
                "written.\n";
         return std::nullopt;
     }
-    return LayoutData{false, "5", "1500", "1000", std::get<PartsList>(read).plates()};
+    const PartsList& list = std::get<PartsList>(read);
+    return LoadedPartsList{LayoutData{false, "5", "1500", "1000", list.plates()}, LabelsOf(list)};
 }
 
 namespace {

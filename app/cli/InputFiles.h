@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "engine/Stock.h"
 #include "files/LayoutFile.h"
+#include "plates/PartLabels.h"
 #include "shared/UserMessage.h"
 
 #include <iosfwd>
@@ -20,11 +21,18 @@ void Report(std::ostream& err, const UserMessage& message);
 std::optional<LayoutData> LoadLayoutFile(const std::string& input, std::istream& in,
                                          std::ostream& err);
 
+// A parts list as a layout, and the names and grain of its plate rows, which
+// the layout has no place for.
+struct LoadedPartsList {
+    LayoutData data;
+    PartLabels labels;
+};
+
 // Reads a parts list into a layout with the settings Korvan starts with
 // (1500 x 1000 mm, cutting thickness 5, no rotation); says on `err` which line
 // is wrong and why when it is refused. "-" reads standard input.
-std::optional<LayoutData> LoadPartsList(const std::string& input, std::istream& in,
-                                        std::ostream& err);
+std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istream& in,
+                                             std::ostream& err);
 
 // Reads the stock lists of --stock into one list; says on `err` which file and
 // line is wrong and why when one is refused, or which name two lists share.

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace korvan::cli {
 
@@ -89,15 +90,19 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
 ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostream& out,
                     std::ostream& err) {
     const bool partsList = IsPartsListName(options.input);
-    std::optional<LayoutData> data =
-        partsList ? LoadPartsList(options.input, in, err) : LoadLayoutFile(options.input, in, err);
-    if (!data)
+    std::optional<LoadedPartsList> list;
+    if (partsList)
+        list = LoadPartsList(options.input, in, err);
+    else if (auto layoutFile = LoadLayoutFile(options.input, in, err))
+        list = LoadedPartsList{std::move(*layoutFile), {}};
+    if (!list)
         return partsList ? PartsListFailure : LoadFailure;
-    ApplySettings(options.settings, *data);
+    ApplySettings(options.settings, list->data);
 
     // The tables are too large for the stack.
     auto workspace = std::make_unique<Workspace>();
-    TakeLayout(*data, *workspace);
+    TakeLayout(list->data, *workspace);
+    workspace->labels = std::move(list->labels);
     ProcessResult result;
     if (!options.stock.empty()) {
         if (auto failure = PlanStock(options, *workspace, err))

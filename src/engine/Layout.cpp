@@ -14,6 +14,23 @@ bool AtOrigin(const PieceTable& pieces, int row) {
 
 } // namespace
 
+namespace {
+
+int PartOf(const Layout& layout, int row) {
+    const auto index = static_cast<std::size_t>(row);
+    return row >= 0 && index < layout.parts.size() ? layout.parts[index] : -1;
+}
+
+} // namespace
+
+const std::string& Layout::pieceName(int row) const {
+    return labels.name(PartOf(*this, row));
+}
+
+bool Layout::pieceMayTurn(int row) const {
+    return labels.mayTurn(PartOf(*this, row));
+}
+
 std::vector<SheetRows> Layout::sheets() const {
     std::vector<SheetRows> list{SheetRows{0, 0}};
     for (int row = 0; row < PieceTable::Rows; ++row) {

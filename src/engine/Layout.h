@@ -3,7 +3,9 @@
 #include "PieceTable.h"
 #include "PlacementSettings.h"
 #include "Rect.h"
+#include "plates/PartLabels.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,18 @@ struct Layout : PlacementSettings {
     // master plate at its own size; empty otherwise, and every master plate is
     // masterWidth x masterHeight.
     std::vector<SheetStock> stock;
+    // Which part each piece is, by piece row: the plate row of its part in
+    // `labels`. Empty when the layout was not placed from a plate list (a
+    // table built by hand); the reports then name no part.
+    std::vector<std::int16_t> parts;
+    PartLabels labels; // the names and grain of the plate list placed
+
+    // The name of the piece in this row, empty when it has none.
+    const std::string& pieceName(int row) const;
+    bool hasNames() const { return labels.hasNames() && !parts.empty(); }
+    bool hasGrain() const { return labels.hasGrain() && !parts.empty(); }
+    // False for a piece of a part with grain.
+    bool pieceMayTurn(int row) const;
 
     // True once a PROCESS has completed (row 0 holds a piece or the empty
     // layout's sheet was counted).

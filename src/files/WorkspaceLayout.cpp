@@ -14,6 +14,7 @@ LayoutData LayoutOf(const Workspace& workspace) {
 
 void TakeLayout(const LayoutData& data, Workspace& workspace) {
     workspace.plates = data.plates;
+    workspace.labels = {}; // a layout file has no names or grain for its rows
     workspace.settings.CutThickness = data.CutThickness;
     workspace.settings.MasterHeight = data.MasterHeight;
     workspace.settings.MasterWidth = data.MasterWidth;

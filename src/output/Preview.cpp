@@ -15,15 +15,19 @@ namespace {
 // caption above the master plate.
 constexpr double Allowance = 300;
 constexpr double CaptionHeight = 200;
+// A layout with part names gives the right of the box to the list of its
+// pieces' names, a line of text each.
+constexpr double NameListWidth = 1800;
+constexpr double LineHeight = 200;
 
 double CutToOneDecimal(double value) {
     return std::floor(value * 10) / 10;
 }
 
 // `sheet` is the master plate's own size: its stock's when it has one.
-SheetPlacement PreviewPlacement(const Rect& sheet, BoxSize box) {
+SheetPlacement PreviewPlacement(const Rect& sheet, BoxSize box, bool nameList) {
     const double height = box.height;
-    const double width = box.width;
+    const double width = box.width - (nameList ? NameListWidth : 0);
     const double byHeight = CutToOneDecimal((height - Allowance) / sheet.ySize);
     const double byWidth = CutToOneDecimal((width - Allowance) / sheet.xSize);
     SheetPlacement at;
@@ -35,6 +39,24 @@ SheetPlacement PreviewPlacement(const Rect& sheet, BoxSize box) {
 
 std::string Caption(int sheet, int sheetCount) {
     return "Plaat " + SignPadded(sheet) + " van " + SignPadded(sheetCount);
+}
+
+// "#12 Side panel" for each piece of the master plate, down the right of the
+// box; when the box is full, the last line says how many more there are.
+void DrawNameList(const Layout& layout, const SheetRows& rows, DrawingSurface& surface,
+                  BoxSize box) {
+    const auto left = static_cast<float>(box.width - NameListWidth);
+    const int room = std::max(1, static_cast<int>((box.height - CaptionHeight) / LineHeight));
+    for (int line = 0; line < rows.pieceCount; ++line) {
+        surface.setPosition({left, static_cast<float>(CaptionHeight + line * LineHeight)});
+        const int leftOver = rows.pieceCount - line;
+        if (line == room - 1 && leftOver > 1) {
+            surface.print("... " + std::to_string(leftOver) + " more");
+            return;
+        }
+        const int row = rows.firstRow + line;
+        surface.print("#" + std::to_string(row) + " " + layout.pieceName(row));
+    }
 }
 
 // Draws master plate `sheet` (counted from 1) with its rows. A master plate
@@ -49,9 +71,11 @@ void DrawSheet(const Layout& layout, int sheet, const SheetRows& rows, DrawingSu
     if (!HasDrawableMasterSize(layout))
         return;
     const Rect own = layout.sheetArea(sheet - 1);
-    const SheetPlacement at = PreviewPlacement(own, box);
+    const SheetPlacement at = PreviewPlacement(own, box, layout.hasNames());
     DrawOutline(surface, at, own.ySize, own.xSize);
-    DrawSheetPieces(surface, layout.pieces, rows, at);
+    DrawSheetPieces(surface, layout.pieces, rows, at, layout.hasNames());
+    if (layout.hasNames())
+        DrawNameList(layout, rows, surface, box);
 }
 
 } // namespace

@@ -20,8 +20,9 @@ inline constexpr BoxSize PreviewBox{5580, 6300};
 // Draws master plate `sheet` (1 ... SheetCount) of the layout into the box:
 // the caption "Plaat k van N", the outline, every piece and the labels of the
 // pieces large enough to hold them. A number outside the master plates of the
-// layout shows the nearest one. Returns the number of the master plate drawn;
-// 0 when nothing has been processed (the box is only cleared). A master plate
+// layout shows the nearest one. With part names, each rectangle shows its
+// piece number and a list at the right of the box names the pieces. Returns the number of the
+// master plate drawn; 0 when nothing has been processed (the box is only cleared). A master plate
 // size of 0 or less leaves the caption alone in the box.
 int DrawPreviewSheet(const Layout& layout, int sheet, DrawingSurface& surface,
                      BoxSize box = PreviewBox);

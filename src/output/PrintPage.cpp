@@ -55,6 +55,16 @@ std::string PieceList(const PieceTable& pieces, const SheetRows& sheet) {
     return list;
 }
 
+std::string PieceList(const Layout& layout, const SheetRows& sheet) {
+    if (!layout.hasNames())
+        return PieceList(layout.pieces, sheet);
+    std::string list;
+    for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row)
+        list += (list.empty() ? "" : "\r\n") + PieceLine(layout.pieces, row) + " " +
+                layout.pieceName(row);
+    return list;
+}
+
 PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::string& dataFilePath,
                                 DrawingSurface& surface, const PrintFrame& frame) {
     surface.clear();
@@ -68,8 +78,8 @@ PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::stri
     const Rect own = layout.sheetArea(sheet - 1);
     const SheetPlacement at = PrintPlacement(own, frame);
     DrawOutline(surface, at, own.ySize, own.xSize);
-    DrawSheetPieces(surface, layout.pieces, rows, at);
-    texts.pieceList = PieceList(layout.pieces, rows);
+    DrawSheetPieces(surface, layout.pieces, rows, at, layout.hasNames());
+    texts.pieceList = PieceList(layout, rows);
     return texts;
 }
 

@@ -42,6 +42,10 @@ std::optional<UserMessage> CheckPrintable(const Layout& layout);
 // the whole layout, CR LF between lines and none after the last.
 std::string PieceList(const PieceTable& pieces, const SheetRows& sheet);
 
+// The same for a layout: with part names, each line ends with its piece's
+// name, so that the numbers drawn in the rectangles say which part is which.
+std::string PieceList(const Layout& layout, const SheetRows& sheet);
+
 // Composes the page of master plate `sheet` (1 ... SheetCount): the outline and
 // the pieces drawn to a whole-number scale; returns the header (the layout
 // file's path) and the piece list. The page starts with clear(). A master plate

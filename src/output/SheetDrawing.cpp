@@ -12,6 +12,7 @@ namespace {
 // Labels need room for their text: drawn sizes strictly above these, in twips.
 constexpr double LabelMinWidth = 799;
 constexpr double LabelMinHeight = 199;
+constexpr double NumberMinWidth = 399;
 
 PointF Point(double x, double y) {
     return {static_cast<float>(x), static_cast<float>(y)};
@@ -36,8 +37,8 @@ void DrawOutline(DrawingSurface& surface, const SheetPlacement& at, double maste
 
 namespace {
 
-void DrawPiece(DrawingSurface& surface, const PieceTable& pieces, int row,
-               const SheetPlacement& at) {
+void DrawPiece(DrawingSurface& surface, const PieceTable& pieces, int row, const SheetPlacement& at,
+               bool numbered) {
     const int xSize = pieces.at(row, PieceTable::XSize);
     const int ySize = pieces.at(row, PieceTable::YSize);
     const double x = at.left + at.scale * pieces.at(row, PieceTable::XPosition);
@@ -52,19 +53,22 @@ void DrawPiece(DrawingSurface& surface, const PieceTable& pieces, int row,
     surface.lineBy(0, hf);
     surface.lineBy(-wf, 0);
     surface.lineBy(0, -hf);
+    const std::string number = numbered ? "#" + std::to_string(row) : "";
     if (w > LabelMinWidth && h > LabelMinHeight)
-        surface.print(SizeLabel(xSize, ySize));
+        surface.print(number + SizeLabel(xSize, ySize));
+    else if (numbered && w > NumberMinWidth && h > LabelMinHeight)
+        surface.print(number);
 }
 
 } // namespace
 
 void DrawSheetPieces(DrawingSurface& surface, const PieceTable& pieces, const SheetRows& sheet,
-                     const SheetPlacement& at) {
+                     const SheetPlacement& at, bool numbered) {
     // The first row is drawn whatever it holds: an empty layout shows a
     // zero-size rectangle at the master plate's corner.
     const int rows = std::max(sheet.pieceCount, 1);
     for (int row = sheet.firstRow; row < sheet.firstRow + rows; ++row)
-        DrawPiece(surface, pieces, row, at);
+        DrawPiece(surface, pieces, row, at, numbered);
 }
 
 std::string SizeLabel(int xSize, int ySize) {

@@ -25,9 +25,11 @@ void DrawOutline(DrawingSurface& surface, const SheetPlacement& at, double maste
                  double masterWidth);
 
 // Draws the pieces of one master plate: each rectangle clockwise from its
-// top-left corner, with its size label when it is large enough.
+// top-left corner, with its size label when it is large enough. Numbered, a
+// rectangle also shows its row number ("#12"), which the piece list beside
+// it names; a rectangle too small for the size shows the number alone.
 void DrawSheetPieces(DrawingSurface& surface, const PieceTable& pieces, const SheetRows& sheet,
-                     const SheetPlacement& at);
+                     const SheetPlacement& at, bool numbered = false);
 
 // " 600 X 400" for a piece 600 along X and 400 along Y.
 std::string SizeLabel(int xSize, int ySize);

@@ -77,7 +77,7 @@ std::string SheetPieceList(const Layout& layout, int sheet) {
     const std::vector<SheetRows> sheets = layout.sheets();
     if (CheckPrintable(layout) || sheet < 1 || sheet > static_cast<int>(sheets.size()))
         return {};
-    return PieceList(layout.pieces, sheets[static_cast<std::size_t>(sheet - 1)]);
+    return PieceList(layout, sheets[static_cast<std::size_t>(sheet - 1)]);
 }
 
 } // namespace

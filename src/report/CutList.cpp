@@ -10,8 +10,11 @@ namespace korvan {
 
 namespace {
 
+// "'Side panel' 720 x 560", or the size alone for a piece without a name.
 std::string PieceSize(const Layout& layout, int row) {
-    return SizeText(layout.pieces.at(row, PieceTable::XSize),
+    const std::string& name = layout.pieceName(row);
+    return (name.empty() ? "" : "'" + name + "' ") +
+           SizeText(layout.pieces.at(row, PieceTable::XSize),
                     layout.pieces.at(row, PieceTable::YSize));
 }
 

@@ -1,29 +1,57 @@
 #include "LayoutCsv.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace korvan {
 
 namespace {
 
-// A name as one CSV value: quoted when it holds a comma, a quote or a line
-// break, its quotes doubled.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + '"';
+// A name as one CSV value: quoted when it holds a separator, a quote, a line
+// break or spaces at its ends, with quotes doubled.
+void AppendName(std::string& csv, std::string_view name) {
+    const bool plain = name.find_first_of(",\"\r\n") == std::string_view::npos &&
+                       (name.empty() || (name.front() != ' ' && name.back() != ' '));
+    if (plain) {
+        csv += name;
+        return;
+    }
+    csv += '"';
+    for (const char c : name)
+        csv += c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1);
+    csv += '"';
+}
+
+// The name, grain and stock columns of a piece, to the end of its line.
+void AppendExtras(std::string& csv, const Layout& layout, int row, int sheet) {
+    bool first = true;
+    const auto next = [&] {
+        csv += first ? "" : ",";
+        first = false;
+    };
+    if (layout.hasNames()) {
+        next();
+        AppendName(csv, layout.pieceName(row));
+    }
+    if (layout.hasGrain()) {
+        next();
+        csv += layout.pieceMayTurn(row) ? "free" : "fixed";
+    }
+    if (!layout.stock.empty()) {
+        next();
+        AppendName(csv, layout.stock[static_cast<std::size_t>(sheet - 1)].name);
+    }
+    csv += '\n';
 }
 
 } // namespace
 
 std::string LayoutCsv(const Layout& layout) {
+    std::string csv = "piece,sheet,x,y,x_size,y_size";
+    csv += layout.hasNames() ? ",name" : "";
+    csv += layout.hasGrain() ? ",grain" : "";
     // Planned on stock, each line also names the stock of its master plate.
-    const bool stock = !layout.stock.empty();
-    std::string csv =
-        stock ? "piece,sheet,x,y,x_size,y_size,stock\n" : "piece,sheet,x,y,x_size,y_size\n";
+    csv += layout.stock.empty() ? "\n" : ",stock\n";
     if (!layout.processed())
         return csv;
     const PieceTable& t = layout.pieces;
@@ -35,6 +63,7 @@ std::string LayoutCsv(const Layout& layout) {
         *end++ = after;
         csv.append(text, end);
     };
+    const bool extras = layout.hasNames() || layout.hasGrain() || !layout.stock.empty();
     int sheet = 0;
     for (const SheetRows& rows : layout.sheets()) {
         ++sheet;
@@ -44,9 +73,9 @@ std::string LayoutCsv(const Layout& layout) {
             append(t.at(row, PieceTable::XPosition), ',');
             append(t.at(row, PieceTable::YPosition), ',');
             append(t.at(row, PieceTable::XSize), ',');
-            append(t.at(row, PieceTable::YSize), stock ? ',' : '\n');
-            if (stock)
-                csv += CsvField(layout.stock[static_cast<std::size_t>(sheet - 1)].name) + '\n';
+            append(t.at(row, PieceTable::YSize), extras ? ',' : '\n');
+            if (extras)
+                AppendExtras(csv, layout, row, sheet);
         }
     }
     return csv;

@@ -60,6 +60,10 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf)
     for (const PlacedArea& piece : PlacedAreas(layout, rows)) {
         const Rect placed = piece.area;
         Json entry = {{"piece", piece.row}};
+        if (layout.hasNames())
+            entry["name"] = layout.pieceName(piece.row);
+        if (layout.hasGrain())
+            entry["grain"] = layout.pieceMayTurn(piece.row) ? "free" : "fixed";
         entry.update(Rectangle(placed));
         pieces.push_back(std::move(entry));
         covered += AreaOf(placed);
@@ -73,6 +77,14 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf)
             {"offcuts", OffcutsOf(cuts)}};
 }
 
+// The pieces per part name, for a list with names.
+Json PartsJson(const std::vector<PartPieces>& parts) {
+    Json list = Json::array();
+    for (const PartPieces& part : parts)
+        list.push_back({{"name", part.name}, {"pieces", part.pieces}});
+    return list;
+}
+
 Json SummaryJson(const Summary& summary) {
     Json runs = Json::array();
     for (const SheetRun& run : summary.runs)
@@ -81,16 +93,19 @@ Json SummaryJson(const Summary& summary) {
                         {"count", run.count},
                         {"covered_percent", CoveredPercent(run.coveredArea, run.sheetArea)}});
     const auto& offcut = summary.largestOffcut;
-    return {{"sheets", summary.sheets},
-            {"pieces", summary.pieces},
-            {"sheet_area", Number(summary.totalArea())},
-            {"covered_area", Number(summary.coveredArea)},
-            {"waste_area", Number(summary.wasteArea())},
-            {"covered_percent", summary.coveredPercent()},
-            {"largest_offcut",
-             offcut ? Json{{"x_size", Number(offcut->xSize)}, {"y_size", Number(offcut->ySize)}}
-                    : Json(nullptr)},
-            {"runs", std::move(runs)}};
+    Json json = {{"sheets", summary.sheets},
+                 {"pieces", summary.pieces},
+                 {"sheet_area", Number(summary.totalArea())},
+                 {"covered_area", Number(summary.coveredArea)},
+                 {"waste_area", Number(summary.wasteArea())},
+                 {"covered_percent", summary.coveredPercent()},
+                 {"largest_offcut", offcut ? Json{{"x_size", Number(offcut->xSize)},
+                                                  {"y_size", Number(offcut->ySize)}}
+                                           : Json(nullptr)},
+                 {"runs", std::move(runs)}};
+    if (!summary.partPieces.empty())
+        json["parts"] = PartsJson(summary.partPieces);
+    return json;
 }
 
 // A layout planned on stock names each master plate's stock, and the summary

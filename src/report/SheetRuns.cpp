@@ -25,6 +25,20 @@ std::vector<GridRect> SortedPieces(const Layout& layout, const SheetRows& rows) 
     return pieces;
 }
 
+// The names of a master plate's pieces by place, for layouts with names: two
+// master plates alike in sizes but not in names are not one run.
+std::vector<std::tuple<int, int, std::string>> SortedNames(const Layout& layout,
+                                                           const SheetRows& rows) {
+    std::vector<std::tuple<int, int, std::string>> names;
+    if (!layout.hasNames())
+        return names;
+    for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row)
+        names.emplace_back(layout.pieces.at(row, PieceTable::XPosition),
+                           layout.pieces.at(row, PieceTable::YPosition), layout.pieceName(row));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 double CoveredArea(const std::vector<GridRect>& pieces) {
     double area = 0;
     for (const GridRect& piece : pieces)
@@ -39,6 +53,7 @@ std::vector<SheetRun> SheetRuns(const Layout& layout) {
     if (!layout.processed())
         return runs;
     std::vector<GridRect> previous;
+    std::vector<std::tuple<int, int, std::string>> previousNames;
     int sheet = 0;
     for (const SheetRows& rows : layout.sheets()) {
         ++sheet;
@@ -48,12 +63,14 @@ std::vector<SheetRun> SheetRuns(const Layout& layout) {
             const auto index = static_cast<std::size_t>(sheet - 1);
             return layout.stock.empty() || layout.stock[index] == layout.stock[index - 1];
         };
-        if (!runs.empty() && pieces == previous && sameStock()) {
+        auto names = SortedNames(layout, rows);
+        if (!runs.empty() && pieces == previous && names == previousNames && sameStock()) {
             ++runs.back().count;
             continue;
         }
         runs.push_back({sheet, 1, rows, CoveredArea(pieces), AreaOf(layout.sheetArea(sheet - 1))});
         previous = std::move(pieces);
+        previousNames = std::move(names);
     }
     return runs;
 }

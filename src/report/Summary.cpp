@@ -49,8 +49,45 @@ Summary SummaryOf(const Layout& layout, double kerf) {
         for (const StockUse& use : summary.stockUsed)
             summary.cost += use.cost;
     }
+    summary.partPieces = PiecesPerPart(layout);
     return summary;
 }
+
+std::vector<PartPieces> PiecesPerPart(const Layout& layout) {
+    std::vector<PartPieces> parts;
+    if (!layout.processed() || !layout.hasNames())
+        return parts;
+    std::vector<int> perRow(layout.labels.names.size());
+    for (const SheetRows& rows : layout.sheets())
+        for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row) {
+            const auto part = static_cast<std::size_t>(layout.parts[static_cast<std::size_t>(row)]);
+            if (part < perRow.size())
+                ++perRow[part];
+        }
+    // Each name once, in the order of the plate rows.
+    for (std::size_t row = 0; row < perRow.size(); ++row) {
+        const std::string& name = layout.labels.names[row];
+        auto same = std::find_if(parts.begin(), parts.end(),
+                                 [&](const PartPieces& part) { return part.name == name; });
+        if (same == parts.end())
+            same = parts.insert(parts.end(), {name, 0});
+        same->pieces += perRow[row];
+    }
+    std::erase_if(parts, [](const PartPieces& part) { return part.pieces == 0; });
+    return parts;
+}
+
+namespace {
+
+std::string PartTotalsText(const std::vector<PartPieces>& parts) {
+    std::string text;
+    for (const PartPieces& part : parts)
+        text += "  " + (part.name.empty() ? std::string("(no name)") : "'" + part.name + "'") +
+                ": " + std::to_string(part.pieces) + '\n';
+    return text;
+}
+
+} // namespace
 
 std::optional<Rect> LargestOffcut(const Layout& layout, double kerf) {
     if (!layout.processed())
@@ -71,6 +108,7 @@ std::string SummaryText(const Summary& summary) {
     if (!summary.stockUsed.empty())
         text += "Total cost: " + CostText(summary.cost) + '\n';
     text += "Pieces: " + std::to_string(summary.pieces) + '\n';
+    text += PartTotalsText(summary.partPieces);
     text += "Covered area: " + SquareMetres(summary.coveredArea) + " (" +
             PercentText(summary.coveredPercent()) + ")\n";
     text += "Waste area: " + SquareMetres(summary.wasteArea()) + " (" + PercentText(wastePercent) +

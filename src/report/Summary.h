@@ -17,6 +17,16 @@ struct StockUse {
     double cost = 0;
 };
 
+// How many pieces of one part name a layout holds.
+struct PartPieces {
+    std::string name;
+    int pieces = 0;
+};
+
+// The pieces per part name, names in the order the list first gives them;
+// none for a layout without names.
+std::vector<PartPieces> PiecesPerPart(const Layout& layout);
+
 // The figures of a processed layout that a person checks before cutting: the
 // runs of identical master plates and the totals. Every report takes its
 // totals from here.
@@ -25,10 +35,11 @@ struct Summary {
     double sheetArea = 0; // mm², of one master plate (on stock: of all, divided by their number)
     int sheets = 0;       // master plates used
     int pieces = 0;
-    double coveredArea = 0;            // mm², of all master plates together
-    std::optional<Rect> largestOffcut; // of the last master plate, by area
-    std::vector<StockUse> stockUsed;   // on stock only: per kind, in order of first use
-    double cost = 0;                   // on stock only: of all master plates
+    double coveredArea = 0;             // mm², of all master plates together
+    std::optional<Rect> largestOffcut;  // of the last master plate, by area
+    std::vector<StockUse> stockUsed;    // on stock only: per kind, in order of first use
+    double cost = 0;                    // on stock only: of all master plates
+    std::vector<PartPieces> partPieces; // by part name, when the list had names
 
     double totalArea() const { return sheetArea * sheets; }
     double wasteArea() const { return totalArea() - coveredArea; }
@@ -43,8 +54,9 @@ Summary SummaryOf(const Layout& layout, double kerf);
 std::optional<Rect> LargestOffcut(const Layout& layout, double kerf);
 
 // For people: the runs with the share of their area the pieces cover, then
-// the totals: master plates, pieces, covered and waste area, and the largest
-// offcut of the last master plate.
+// the totals: master plates, pieces (and per part name, when the list had
+// names), covered and waste area, and the largest offcut of the last master
+// plate.
 std::string SummaryText(const Summary& summary);
 
 // SummaryText(SummaryOf(layout, kerf)).

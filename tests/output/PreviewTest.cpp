@@ -233,3 +233,33 @@ TEST(Preview, TableWithoutEndingRowStopsAtTheLastRow) {
 
 } // namespace
 } // namespace korvan
+
+namespace korvan {
+namespace {
+
+using namespace test;
+
+// Part names take a column at the right of the box: the master plate is drawn
+// in the rest, and a full column ends with how many pieces it leaves out.
+TEST(Preview, NamedPartsGetAListBesideTheMasterPlate) {
+    auto layout = MakeLayout(1500, 1000, {{0, 0, 600, 400}, {605, 0, 300, 40}}, 1);
+    layout->parts = {0, 1};
+    layout->labels.names = {"Door", "Shelf"};
+    RecordingSurface surface;
+    DrawPreviewSheet(*layout, 1, surface);
+    EXPECT_EQ(PrintedTexts(surface),
+              (std::vector<std::string>{"Plaat  1 van  1", "#0 600 X 400", "#0 Door", "#1 Shelf"}));
+
+    RecordingSurface small;
+    DrawPreviewSheet(*layout, 1, small, {5580, 600}); // room for two lines
+    EXPECT_EQ(PrintedTexts(small).back(), "#1 Shelf");
+    layout = MakeLayout(1500, 1000, {{0, 0, 10, 10}, {15, 0, 10, 10}, {30, 0, 10, 10}}, 1);
+    layout->parts = {0, 0, 0};
+    layout->labels.names = {"Peg"};
+    RecordingSurface full;
+    DrawPreviewSheet(*layout, 1, full, {5580, 600});
+    EXPECT_EQ(PrintedTexts(full).back(), "... 2 more");
+}
+
+} // namespace
+} // namespace korvan

@@ -113,3 +113,30 @@ TEST(PrintPage, SheetOutsideTheLayoutLeavesAnEmptyPage) {
 
 } // namespace
 } // namespace korvan
+
+namespace korvan {
+namespace {
+
+using namespace test;
+
+// With part names, each rectangle shows its piece number and the list beside
+// it gives the name; a rectangle too small for the size keeps the number.
+TEST(PrintPage, NamedPartsAreNumberedAndListed) {
+    auto layout = ThreeSheets();
+    layout->parts = {0, 1, 1, 2, 2};
+    layout->labels.names = {"Door", "Shelf", "Back"};
+    RecordingSurface surface;
+    EXPECT_EQ(ComposePrintPage(*layout, 1, "", surface).pieceList,
+              " 0 -  600 400 Door\r\n 1 -  300 200 Shelf");
+    EXPECT_EQ(PrintedTexts(surface), (std::vector<std::string>{"#0 600 X 400", "#1 300 X 200"}));
+
+    auto small = MakeLayout(1500, 1000, {{0, 0, 50, 23}, {55, 0, 40, 23}}, 1);
+    small->parts = {0, 0};
+    small->labels.names = {"Strip"};
+    RecordingSurface smallSurface;
+    ComposePrintPage(*small, 1, "", smallSurface);
+    EXPECT_EQ(PrintedTexts(smallSurface), std::vector<std::string>{"#0"}); // 450, 360 twips wide
+}
+
+} // namespace
+} // namespace korvan

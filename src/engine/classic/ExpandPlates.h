@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/PieceTable.h"
+#include "plates/PartLabels.h"
 #include "plates/PlateTable.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 // Turning the plate list into pieces: one row of the piece table per plate.
@@ -27,5 +30,17 @@ int PiecesOfQuantity(int quantity);
 // cleared. A list of more than PieceTable::Rows - 1 pieces is cut short there,
 // so that an all-zero row always ends the table. Returns n.
 int ExpandPlates(const PlateTable& plates, PieceTable& pieces);
+
+// Which part each piece of ExpandPlates is. Pieces of equal size and label
+// cannot be told apart, so they share one part: the first plate row with
+// that size and label. Without names and grain that merges exactly the rows
+// the placement always merged.
+struct PieceParts {
+    std::array<std::int16_t, PieceTable::Rows> part{}; // by piece row: its part's plate row
+    std::array<bool, PlateTable::Rows> fixed{};        // by plate row: the part never turns
+};
+
+// Fills `parts` for the pieces ExpandPlates gives from the same plate list.
+void ExpandParts(const PlateTable& plates, const PartLabels& labels, PieceParts& parts);
 
 } // namespace korvan

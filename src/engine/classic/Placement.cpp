@@ -17,12 +17,12 @@ enum class Step { NewMasterPlate, NewStrip, StripStart, InStrip, TakeNext, Compl
 class Placement {
 public:
     Placement(PlacementStorage& storage, const PlacementSettings& settings, ProgressSink* progress)
-        : pieces_(storage.pieces), remaining_(storage.remaining), regions_(storage.regions),
-          progress_(progress), MH(settings.masterHeight), MW(settings.masterWidth),
-          kerf(settings.kerf), rotatable_(settings.rotatable) {}
+        : pieces_(storage.pieces), parts_(storage.parts), remaining_(storage.remaining),
+          regions_(storage.regions), progress_(progress), MH(settings.masterHeight),
+          MW(settings.masterWidth), kerf(settings.kerf), rotatable_(settings.rotatable) {}
 
     PlacementResult run() {
-        remaining_.fill(pieces_);
+        remaining_.fill(pieces_, parts_);
         setMax(static_cast<float>(remaining_.pieces()));
         Step step = Step::NewMasterPlate;
         while (step != Step::Complete && step != Step::TooBig)
@@ -146,6 +146,7 @@ private:
         pieces_.set(i, PieceTable::YPosition, StoredValue(Y));
         pieces_.set(i, PieceTable::XSize, static_cast<std::int16_t>(w));
         pieces_.set(i, PieceTable::YSize, static_cast<std::int16_t>(h));
+        parts_.part[static_cast<std::size_t>(i)] = remaining_.part(selected_);
         remaining_.take(selected_);
         ++i;
     }
@@ -180,6 +181,7 @@ private:
     }
 
     PieceTable& pieces_;
+    PieceParts& parts_;
     RemainingPieces& remaining_;
     RegionStack& regions_;
     ProgressSink* progress_;

@@ -17,7 +17,8 @@
 // cutting thickness is left to the right of and below every piece, never
 // along the master plate's edges.
 //
-// When nothing fits and plates may turn, all remaining pieces are turned and
+// When nothing fits and plates may turn, all remaining pieces (but those of
+// parts with grain) are turned and
 // tried again; they stay turned until nothing fits once more, then turn back
 // without a new try. A rectangle that nothing fits is given up for the next
 // one on the stack; when nothing fits at the start of a strip, the next master
@@ -41,13 +42,16 @@ struct PlacementResult {
 // allocates nothing while it places.
 struct PlacementStorage {
     PieceTable pieces;
+    PieceParts parts; // by piece row: its part, as ExpandParts leaves it and as placed
     RemainingPieces remaining;
     RegionStack regions;
 };
 
 // Places the pieces that storage.pieces holds from row 0 to the end of the list
-// (as ExpandPlates leaves them) on master plates, filling each from the top in
-// strips, and writes each piece's position and size as placed into its row.
+// (as ExpandPlates leaves them, of the parts ExpandParts gives them; all of
+// part 0 when left alone) on master plates, filling each from the top in
+// strips, and writes each piece's position, size and part as placed into its
+// row.
 // Progress starts with Max = the number of pieces. The settings must be
 // numbers, and stored values must fit 16 bits: master plate sizes with the kerf
 // added at most 32767, kerf not negative; piece sizes at least 1 (Process

@@ -12,7 +12,13 @@ namespace korvan {
 
 ProcessInput ProcessInputOf(const Workspace& workspace) {
     const Settings& s = workspace.settings;
-    return {workspace.plates, s.MasterHeight, s.MasterWidth, s.CutThickness, workspace.rotatable};
+    return {workspace.plates, s.MasterHeight,      s.MasterWidth,
+            s.CutThickness,   workspace.rotatable, &workspace.labels};
+}
+
+const PartLabels& ProcessInput::partLabels() const {
+    static const PartLabels none;
+    return labels ? *labels : none;
 }
 
 PlacementSettings ReadPlacementSettings(const ProcessInput& input) {
@@ -37,12 +43,19 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
     // The new layout is built apart and taken over only when complete, so a
     // stopped run leaves the last layout as it was.
     auto work = std::make_unique<PlacementStorage>();
-    ExpandPlates(input.plates, work->pieces);
+    const int n = ExpandPlates(input.plates, work->pieces);
+    ExpandParts(input.plates, input.partLabels(), work->parts);
     const PlacementResult result = PlacePieces(*work, settings, progress);
     if (result.end == PlacementEnd::TooBig)
         return {ProcessStatus::TooBig, UserMessage{TooBigMessage}, {}};
 
     layout.pieces = work->pieces;
+    // A plate list without names or grain leaves the layout as it always was.
+    layout.labels = input.partLabels();
+    if (layout.labels.empty())
+        layout.parts.clear();
+    else
+        layout.parts.assign(work->parts.part.begin(), work->parts.part.begin() + n);
     layout.SheetCount = result.SheetCount;
     static_cast<PlacementSettings&>(layout) = settings;
     return {ProcessStatus::Complete, std::nullopt, {}};

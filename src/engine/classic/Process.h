@@ -13,14 +13,17 @@
 namespace korvan {
 
 // What PROCESS starts from: the plate list, the settings texts as typed
-// (Process reads the numbers at their start, and the layout records them) and
-// the rotation switch.
+// (Process reads the numbers at their start, and the layout records them),
+// the rotation switch and the names and grain of the plate rows, if any.
 struct ProcessInput {
     const PlateTable& plates;
     std::string MasterHeight;
     std::string MasterWidth;
     std::string CutThickness;
     bool rotatable = false;
+    const PartLabels* labels = nullptr; // none: no names, every part may turn
+
+    const PartLabels& partLabels() const;
 };
 
 enum class ProcessStatus {

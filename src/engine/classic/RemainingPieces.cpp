@@ -27,30 +27,38 @@ std::uint32_t TallestFirstKey(std::int16_t xSize, std::int16_t ySize) {
 
 } // namespace
 
-int RemainingPieces::fill(const PieceTable& pieces) {
+int RemainingPieces::fill(const PieceTable& pieces, const PieceParts& parts) {
     sizes_ = 0;
     pieces_ = 0;
     int last = None;
     for (int row = 0; row < PieceTable::Rows && pieces.at(row, PieceTable::XSize) != 0; ++row) {
         const std::int16_t xSize = pieces.at(row, PieceTable::XSize);
         const std::int16_t ySize = pieces.at(row, PieceTable::YSize);
+        const std::int16_t part = parts.part[static_cast<std::size_t>(row)];
         // The pieces of one plate type stand together: look further only
-        // when the size changes.
-        if (last == None || xSize_[last] != xSize || ySize_[last] != ySize)
-            last = add(xSize, ySize);
+        // when the size or part changes.
+        if (last == None || xSize_[last] != xSize || ySize_[last] != ySize || part_[last] != part)
+            last = add(xSize, ySize, part, parts.fixed[static_cast<std::size_t>(part)]);
         ++count_[last];
         ++pieces_;
     }
     return pieces_;
 }
 
-int RemainingPieces::add(std::int16_t xSize, std::int16_t ySize) {
+int RemainingPieces::fill(const PieceTable& pieces) {
+    static const PieceParts onePart;
+    return fill(pieces, onePart);
+}
+
+int RemainingPieces::add(std::int16_t xSize, std::int16_t ySize, std::int16_t part, bool fixed) {
     for (int size = 0; size < sizes_; ++size)
-        if (xSize_[size] == xSize && ySize_[size] == ySize)
+        if (xSize_[size] == xSize && ySize_[size] == ySize && part_[size] == part)
             return size;
     xSize_[sizes_] = xSize;
     ySize_[sizes_] = ySize;
     count_[sizes_] = 0;
+    part_[sizes_] = part;
+    fixed_[sizes_] = fixed;
     return sizes_++;
 }
 
@@ -73,7 +81,8 @@ int RemainingPieces::select(double freeWidth, double freeHeight) const {
 
 void RemainingPieces::turn() {
     for (int size = 0; size < sizes_; ++size)
-        std::swap(xSize_[size], ySize_[size]);
+        if (!fixed_[size])
+            std::swap(xSize_[size], ySize_[size]);
 }
 
 void RemainingPieces::take(int size) {
@@ -85,6 +94,8 @@ void RemainingPieces::take(int size) {
     xSize_[size] = xSize_[sizes_];
     ySize_[size] = ySize_[sizes_];
     count_[size] = count_[sizes_];
+    part_[size] = part_[sizes_];
+    fixed_[size] = fixed_[sizes_];
 }
 
 } // namespace korvan

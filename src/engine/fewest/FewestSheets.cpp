@@ -48,6 +48,7 @@ std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetPro
         return nullptr;
     TightenLastSheet(problem, sheets, settings);
     std::unique_ptr<Layout> found = ToLayout(problem, sheets, settings);
+    found->labels = input.partLabels();
     if (const auto fault = Check(*found, input, settings)) {
         assert(!"the fewest-sheets search returned a layout that fails its check");
         result.notices.push_back("The fewest-sheets search made a layout that fails the check (" +
@@ -70,7 +71,7 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
     const PlacementSettings settings = *classic;
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
-                         settings.rotatable);
+                         settings.rotatable, input.partLabels());
     // PROCESS places with the settings rounded its own way; with fractions its
     // layout may not hold under the real values.
     const std::optional<std::string> classicFault = Check(*classic, input, settings);

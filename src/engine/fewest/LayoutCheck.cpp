@@ -172,6 +172,37 @@ Fault CheckPieces(const Layout& layout, const std::vector<SheetRows>& sheets,
     return std::nullopt;
 }
 
+// Every piece of a layout that records its parts is its part's size, and
+// turned only when rotation is allowed and the part has no grain.
+Fault CheckParts(const Layout& layout, const std::vector<SheetRows>& sheets,
+                 const PlateTable& plates, bool rotatable) {
+    if (layout.parts.empty())
+        return layout.labels.hasGrain() ? Fault("the pieces' parts are not recorded")
+                                        : std::nullopt;
+    const int end = PlateListEnd(plates);
+    for (const SheetRows& sheet : sheets)
+        for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row) {
+            const auto index = static_cast<std::size_t>(row);
+            const int part = index < layout.parts.size() ? layout.parts[index] : -1;
+            if (part < 0 || part >= end)
+                return RowName(row) + ": no part of the plate list";
+            const int w = layout.pieces.at(row, PieceTable::XSize);
+            const int h = layout.pieces.at(row, PieceTable::YSize);
+            const int partW = plates.at(part, PlateTable::XSize);
+            const int partH = plates.at(part, PlateTable::YSize);
+            if (w == partW && h == partH)
+                continue;
+            if (w != partH || h != partW)
+                return RowName(row) + ": a piece " + Mm(w) + " x " + Mm(h) + " of a part " +
+                       Mm(partW) + " x " + Mm(partH);
+            if (!layout.labels.mayTurn(part))
+                return RowName(row) + ": a part with grain is turned";
+            if (!rotatable)
+                return RowName(row) + ": a piece is turned, rotation is off";
+        }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& plates, double kerf,
@@ -189,7 +220,9 @@ std::optional<std::string> CheckLayout(const Layout& layout, const PlateTable& p
         if (fault)
             return "master plate " + std::to_string(s + 1) + ": " + *fault;
     }
-    return CheckPieces(layout, sheets, plates, rotatable);
+    if (auto fault = CheckPieces(layout, sheets, plates, rotatable))
+        return fault;
+    return CheckParts(layout, sheets, plates, rotatable);
 }
 
 } // namespace korvan

@@ -21,7 +21,10 @@ namespace korvan {
 //   only goes where a gap at least the cutting thickness wide runs across the
 //   whole part (strips of waste at a part's edge may be thinner);
 // - the pieces are exactly the plate list's pieces, each once, turned only
-//   when rotation is allowed.
+//   when rotation is allowed;
+// - when the layout records the part of each piece (a plate list with names
+//   or grain), every piece has its part's size and no part with grain (in
+//   the layout's labels) is turned.
 // Returns the first fault found, in words, or nothing for a valid layout.
 // Memory linear in the pieces; time O(n log n) per cut level for n pieces of a
 // master plate. Independent of the cut finder, which is tested against it.

@@ -42,13 +42,14 @@ struct Orientation {
 };
 
 // The better orientation of a piece type in free rectangle `r` by `rule`:
-// upright unless turned scores strictly better (a square is never turned).
+// upright unless turned scores strictly better (a square is never turned, nor
+// a part with grain).
 Orientation BestOrientation(const GridRect& r, const PieceType& type, bool rotatable,
                             RectChoice rule) {
     Orientation best;
     if (Fits(r, type.width, type.height))
         best = {false, FitScore(r, type.width, type.height, rule)};
-    if (rotatable && type.width != type.height && Fits(r, type.height, type.width)) {
+    if (rotatable && !type.fixed && type.width != type.height && Fits(r, type.height, type.width)) {
         const Score s = FitScore(r, type.height, type.width, rule);
         if (s < best.score)
             best = {true, s};

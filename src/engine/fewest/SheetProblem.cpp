@@ -21,12 +21,13 @@ std::int64_t SheetProblem::pieceArea() const {
 }
 
 SheetProblem MakeSheetProblem(const PlateTable& plates, double masterHeight, double masterWidth,
-                              double kerf, bool rotatable) {
+                              double kerf, bool rotatable, const PartLabels& labels) {
     SheetProblem problem;
     problem.kerf = static_cast<int>(std::ceil(kerf));
     problem.sheetWidth = static_cast<int>(std::floor(masterWidth)) + problem.kerf;
     problem.sheetHeight = static_cast<int>(std::floor(masterHeight)) + problem.kerf;
     problem.rotatable = rotatable;
+    problem.labelled = !labels.empty();
     const int end = PlateListEnd(plates);
     for (int row = 0; row < end; ++row) {
         const int count = PiecesOfQuantity(plates.at(row, PlateTable::Quantity));
@@ -36,12 +37,12 @@ SheetProblem MakeSheetProblem(const PlateTable& plates, double masterHeight, dou
         const int h = plates.at(row, PlateTable::YSize) + problem.kerf;
         bool merged = false;
         for (PieceType& t : problem.types)
-            if (t.width == w && t.height == h) {
+            if (t.width == w && t.height == h && labels.sameLabel(t.part, row)) {
                 t.count += count;
                 merged = true;
             }
         if (!merged)
-            problem.types.push_back({w, h, count});
+            problem.types.push_back({w, h, count, row, !labels.mayTurn(row)});
     }
     return problem;
 }
@@ -61,6 +62,8 @@ std::unique_ptr<Layout> ToLayout(const SheetProblem& problem,
             table.set(row, PieceTable::YPosition, static_cast<std::int16_t>(p.y));
             table.set(row, PieceTable::XSize, static_cast<std::int16_t>(p.turned ? h : w));
             table.set(row, PieceTable::YSize, static_cast<std::int16_t>(p.turned ? w : h));
+            if (problem.labelled)
+                layout->parts.push_back(static_cast<std::int16_t>(t.part));
             ++row;
         }
     layout->SheetCount = static_cast<int>(sheets.size());

@@ -4,6 +4,7 @@
 #include "engine/Layout.h"
 #include "engine/PlacementSettings.h"
 #include "engine/Rect.h"
+#include "plates/PartLabels.h"
 #include "plates/PlateTable.h"
 
 #include <cstdint>
@@ -19,11 +20,14 @@ namespace korvan {
 // between neighbours add up to at most W, which is the same as the grown
 // widths adding up to at most W + kerf. The search then packs grown pieces
 // edge to edge on the grown master plate, and the positions it finds are the
-// real positions. Pieces of equal size are one type with a count.
+// real positions. Pieces of equal size and part label are one type with a
+// count.
 struct PieceType {
     int width = 0;  // grown X size, as in the plate list
     int height = 0; // grown Y size, as in the plate list
     int count = 0;
+    int part = 0;       // the plate row of the first piece of the type
+    bool fixed = false; // a part with grain: never turned
 };
 
 struct SheetProblem {
@@ -31,6 +35,7 @@ struct SheetProblem {
     int sheetHeight = 0; // grown master plate height (Y)
     int kerf = 0;        // what every size was grown by
     bool rotatable = false;
+    bool labelled = false; // the plate list has names or grain: layouts record parts
     std::vector<PieceType> types;
 
     int pieceCount() const;
@@ -40,10 +45,10 @@ struct SheetProblem {
 
 // The plate list's pieces, equal sizes merged, grown by the cutting thickness
 // rounded up to whole millimetres, on the master plate with its sizes rounded
-// down to whole millimetres (and grown too). The plate list must have passed
-// the limits of PROCESS.
+// down to whole millimetres (and grown too). Rows of different names or grain
+// stay apart. The plate list must have passed the limits of PROCESS.
 SheetProblem MakeSheetProblem(const PlateTable& plates, double masterHeight, double masterWidth,
-                              double kerf, bool rotatable);
+                              double kerf, bool rotatable, const PartLabels& labels = {});
 
 // A piece as placed on one sheet: its type, its top-left corner and whether it
 // stands turned against the plate list.
@@ -68,8 +73,8 @@ struct SheetContent {
 using PieceCounts = std::vector<int>;
 
 // The sheets as a layout: pieces in sheet order, each at its real size
-// (turned where it was turned), recorded with the settings as read, fractions
-// and all (those the problem was made from).
+// (turned where it was turned) and part, recorded with the settings as read,
+// fractions and all (those the problem was made from).
 std::unique_ptr<Layout> ToLayout(const SheetProblem& problem,
                                  const std::vector<SheetContent>& sheets,
                                  const PlacementSettings& settings);

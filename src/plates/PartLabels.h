@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Parts.h"
+
+#include <string>
+#include <vector>
+
+namespace korvan {
+
+// What a parts list says about the rows of the plate list beyond quantities
+// and sizes: each row's part name and grain. The plate list has no place for
+// them, so they stand beside it, row by row; a list without a name or grain
+// column leaves that vector empty, and every row is then unnamed and free to
+// turn.
+struct PartLabels {
+    std::vector<std::string> names; // by plate row; empty when the list names no part
+    std::vector<Grain> grain;       // by plate row; empty when the list has no grain column
+
+    bool hasNames() const { return !names.empty(); }
+    bool hasGrain() const { return !grain.empty(); }
+    bool empty() const { return !hasNames() && !hasGrain(); }
+
+    // Empty for a row the list did not name.
+    const std::string& name(int row) const;
+    bool mayTurn(int row) const;
+    // Whether two rows are the same part as far as names and grain go: pieces
+    // of equal size are then the same and may be merged.
+    bool sameLabel(int row, int other) const;
+
+    bool operator==(const PartLabels&) const = default;
+};
+
+// The names and grain of a parts list, by the rows that PartsList::plates()
+// gives.
+PartLabels LabelsOf(const PartsList& list);
+
+} // namespace korvan
