@@ -328,7 +328,7 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
         return {StockStatus::Refused, std::move(refusal)};
 
     const SheetProblem pieces =
-        MakeSheetProblem(input.plates, 0, 0, settings.kerf, settings.rotatable);
+        MakeSheetProblem(input.plates, 0, 0, settings.kerf, settings.rotatable, input.partLabels());
     if (pieces.pieceCount() == 0) { // the empty layout of PROCESS, without stock
         Process(input, layout);
         return {StockStatus::Complete, std::nullopt};
@@ -357,6 +357,7 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
             best = &plan;
     }
     std::unique_ptr<Layout> planned = LayoutOf(kinds, *best, settings);
+    planned->labels = input.partLabels(); // names and grain, checked below
     if (auto fault = CheckLayout(*planned, input.plates, settings.kerf, settings.rotatable))
         return {StockStatus::Refused,
                 UserMessage{"The plan on the stock failed its own check (" + *fault +
