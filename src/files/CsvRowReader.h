@@ -26,6 +26,16 @@ struct CsvRow {
     std::optional<CsvValue> beyond; // the first such value past the kept columns
 
     bool blank() const { return values.empty() && !beyond; }
+    // The kept value in `column`; none when the row leaves it empty or no
+    // column is given.
+    const CsvValue* valueAt(std::optional<std::size_t> column) const {
+        if (!column)
+            return nullptr;
+        for (const CsvValue& value : values)
+            if (value.column == *column)
+                return &value;
+        return nullptr;
+    }
 };
 
 // Splits text into rows with libcsv, one row at a time, so that memory follows

@@ -25,15 +25,6 @@ bool IsHeader(const CsvRow& row) {
                         [](const CsvValue& v) { return LooksLikeNumber(v.text); });
 }
 
-const CsvValue* ValueAt(const CsvRow& row, std::optional<std::size_t> column) {
-    if (!column)
-        return nullptr;
-    for (const CsvValue& value : row.values)
-        if (value.column == *column)
-            return &value;
-    return nullptr;
-}
-
 // A name written over several lines of a cell is one line in every output.
 std::string OneLine(std::string text) {
     std::size_t kept = 0;
@@ -107,7 +98,7 @@ std::variant<Part, Problem> PartsListBuilder::readPart(const CsvRow& row) const 
     Part part;
     int* const targets[] = {&part.quantity, &part.length, &part.width};
     for (std::size_t k = 0; k < 3; ++k) {
-        const CsvValue* value = ValueAt(row, columns_.at[k]);
+        const CsvValue* value = row.valueAt(columns_.at[k]);
         const char* what = ColumnWords()[k].what;
         if (value == nullptr)
             return Problem{row.line, std::string("the ") + what + " is missing."};
@@ -117,9 +108,9 @@ std::variant<Part, Problem> PartsListBuilder::readPart(const CsvRow& row) const 
             return Problem{value->line, *reason};
         *targets[k] = std::get<int>(read);
     }
-    if (const CsvValue* name = ValueAt(row, columns_.of(PartsColumn::Name)))
+    if (const CsvValue* name = row.valueAt(columns_.of(PartsColumn::Name)))
         part.name = OneLine(name->text);
-    if (const CsvValue* grain = ValueAt(row, columns_.of(PartsColumn::Grain))) {
+    if (const CsvValue* grain = row.valueAt(columns_.of(PartsColumn::Grain))) {
         auto read = PartsListValues::grain(grain->text);
         if (auto* reason = std::get_if<std::string>(&read))
             return Problem{grain->line, *reason};

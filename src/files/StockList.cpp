@@ -26,15 +26,6 @@ bool IsCostWord(std::string_view value) {
     return false;
 }
 
-const CsvValue* ValueAt(const CsvRow& row, std::optional<std::size_t> column) {
-    if (!column)
-        return nullptr;
-    for (const CsvValue& value : row.values)
-        if (value.column == *column)
-            return &value;
-    return nullptr;
-}
-
 // Turns the rows of a stock list into its kinds of stock, one row at a time.
 class StockListBuilder {
 public:
@@ -94,7 +85,7 @@ std::optional<Problem> StockListBuilder::takeHeader(const CsvRow& row) {
 std::variant<int, std::string> StockListBuilder::size(const CsvRow& row, PartsColumn column) const {
     const auto k = static_cast<std::size_t>(column);
     const char* what = ColumnWords()[k].what;
-    const CsvValue* value = ValueAt(row, columns_.at[k]);
+    const CsvValue* value = row.valueAt(columns_.at[k]);
     if (value == nullptr)
         return std::string("the ") + what + " is missing.";
     return values_.size(value->text, what, columns_.sizeShift[k - 1]);
@@ -102,7 +93,7 @@ std::variant<int, std::string> StockListBuilder::size(const CsvRow& row, PartsCo
 
 std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
     StockSheet stock;
-    const CsvValue* name = ValueAt(row, columns_.of(PartsColumn::Name));
+    const CsvValue* name = row.valueAt(columns_.of(PartsColumn::Name));
     if (name == nullptr)
         return Problem{row.line, "the name is missing; every kind of stock needs one."};
     stock.name = name->text;
@@ -111,7 +102,7 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
         return Problem{row.line, "the name \"" + stock.name +
                                      "\" stands on an earlier row too; every kind of stock "
                                      "needs its own name."};
-    if (const CsvValue* quantity = ValueAt(row, columns_.of(PartsColumn::Quantity))) {
+    if (const CsvValue* quantity = row.valueAt(columns_.of(PartsColumn::Quantity))) {
         auto read = values_.quantity(quantity->text);
         if (auto* reason = std::get_if<std::string>(&read))
             return Problem{quantity->line, *reason};
@@ -126,7 +117,7 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
         *sizes[k] = std::get<int>(read);
     }
     stock.cost = double(stock.length) * stock.width / 1e6;
-    if (const CsvValue* cost = ValueAt(row, cost_)) {
+    if (const CsvValue* cost = row.valueAt(cost_)) {
         auto read = values_.amount(cost->text, "cost");
         if (auto* reason = std::get_if<std::string>(&read))
             return Problem{cost->line, *reason};
