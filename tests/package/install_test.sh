@@ -83,16 +83,17 @@ data="$root/tests/cli/data"
 cmp -s "$work/layout.csv" "$data/example1.csv" || fail "korvan-cli process gave another layout"
 
 echo "-- korvan on the offscreen platform"
-# The widget painting log names the main window once it is drawn as a window.
+# The widget painting log names the program's window (the main form below
+# its menu bar) once it is drawn as a window.
 (cd "$work" && exec env QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.widgets.painting=true" \
     /usr/bin/korvan >korvan.log 2>&1) &
 korvan_pid=$!
 for ((tries = 0; tries < 300; ++tries)); do
-    grep -q 'Drawing .*name="Form1".*DrawAsRoot' "$work/korvan.log" && break
+    grep -q 'Drawing .*name="MainWindow".*DrawAsRoot' "$work/korvan.log" && break
     kill -0 "$korvan_pid" 2>/dev/null || { tail -20 "$work/korvan.log" >&2; fail "korvan ended before its window was drawn"; }
     sleep 0.1
 done
-grep -q 'Drawing .*name="Form1".*DrawAsRoot' "$work/korvan.log" ||
+grep -q 'Drawing .*name="MainWindow".*DrawAsRoot' "$work/korvan.log" ||
     { tail -20 "$work/korvan.log" >&2; fail "korvan drew no window within 30 seconds"; }
 kill "$korvan_pid"
 wait "$korvan_pid" 2>/dev/null || true
