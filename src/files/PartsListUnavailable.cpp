@@ -1,15 +1,30 @@
 #include "PartsList.h"
-#include "PartsListColumns.h"
+#include "StockList.h"
+
+#include <string_view>
 
 namespace korvan {
 
+namespace {
+
+constexpr const char* NoLibcsv = "this build of Korvan cannot read parts lists (it was made "
+                                 "without libcsv); type the plates into the window instead";
+
+} // namespace
+
 // Builds without libcsv (the Windows cross build) cannot split parts lists.
 std::variant<PartsList, PartsListProblem> ReadPartsList(std::string_view) {
-    return PartsListProblem{0, "this build of Korvan cannot read parts lists (it was made "
-                               "without libcsv); type the plates into the window instead"};
+    return PartsListProblem{0, NoLibcsv};
+}
+
+// Nor stock lists, which are read the same way.
+std::variant<StockList, PartsListProblem> ReadStockList(std::string_view) {
+    return PartsListProblem{0, "this build of Korvan cannot read stock lists (it was made "
+                               "without libcsv)"};
 }
 
 // Nor can they tell a header row: no first line makes a file a parts list.
+// (Declared where the header words are, which needs libcsv's header.)
 bool IsHeaderWord(std::string_view) {
     return false;
 }

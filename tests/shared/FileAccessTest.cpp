@@ -93,7 +93,7 @@ TEST(ReplaceFileSafely, MakesTheFileADanglingLinkNames) {
     EXPECT_EQ(ReadFile(dir / "real.kvn"), "new");
     std::filesystem::create_symlink("loop.kvn", dir / "loop.kvn");
     EXPECT_EQ(ReplaceFileSafely(dir / "loop.kvn", "x"),
-              "the link " + (dir / "loop.kvn").native() + " cannot be followed");
+              "the link " + PathText(dir / "loop.kvn") + " cannot be followed");
 }
 
 // Several files are one save: when one cannot be written, none is replaced
