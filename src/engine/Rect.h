@@ -12,8 +12,7 @@ namespace korvan {
 // where the work is on the whole-mm grid (the fewest-sheets search, the classic
 // placement) and a double where fractional settings reach the positions (the
 // cut finder, the layout check, the reports). "Area" is only ever a number.
-template <typename Number>
-struct RectOf {
+template <typename Number> struct RectOf {
     Number x = 0;
     Number y = 0;
     Number xSize = 0;
@@ -28,7 +27,11 @@ using Rect = RectOf<double>;  // in mm, fractions allowed
 using GridRect = RectOf<int>; // in whole mm
 
 // The area of a rectangle in mm², without overflow for any master plate.
-inline double AreaOf(const Rect& r) { return r.xSize * r.ySize; }
-inline std::int64_t AreaOf(const GridRect& r) { return std::int64_t{r.xSize} * r.ySize; }
+inline double AreaOf(const Rect& r) {
+    return r.xSize * r.ySize;
+}
+inline std::int64_t AreaOf(const GridRect& r) {
+    return std::int64_t{r.xSize} * r.ySize;
+}
 
 } // namespace korvan
