@@ -47,4 +47,15 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              const FewestSheetsOptions& settings,
                                              ProgressSink* progress = nullptr);
 
+// The piece orders of the construction, orders that come out alike once.
+std::vector<std::vector<int>> DistinctOrders(const SheetProblem& problem);
+
+// The construction's fill of one sheet: of every pairing of order and recipe,
+// the fill that covers most (the earliest on a tie); `counts` loses what it
+// places. O(orders * recipes * p f) for p pieces on a sheet and f free
+// rectangles.
+SheetContent BestSheetFill(const SheetProblem& problem, PieceCounts& counts,
+                           const std::vector<std::vector<int>>& orders,
+                           const std::vector<FillRecipe>& recipes);
+
 } // namespace korvan

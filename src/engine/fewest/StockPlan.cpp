@@ -70,26 +70,7 @@ PlacementSettings SettingsOf(PlacementSettings settings, const Kind& kind) {
 // fewest-sheets construction fills; `counts` loses what it places.
 SheetContent BestFill(const SheetProblem& problem, PieceCounts& counts) {
     static const std::vector<FillRecipe> recipes = SearchRecipes();
-    SheetContent best;
-    PieceCounts bestLeft = counts;
-    bool firstOrder = true;
-    for (const OrderKey key : OrderKeys(problem.rotatable)) {
-        const std::vector<int> order = OrderTypes(problem, key);
-        for (const FillRecipe& recipe : recipes) {
-            // A best fit looks at the order only on ties: one order does.
-            if (recipe.method == FillMethod::RectangleBestFit && !firstOrder)
-                continue;
-            PieceCounts left = counts;
-            SheetContent sheet = FillSheet(problem, left, order, recipe);
-            if (sheet.coveredArea > best.coveredArea) {
-                best = std::move(sheet);
-                bestLeft = std::move(left);
-            }
-        }
-        firstOrder = false;
-    }
-    counts = std::move(bestLeft);
-    return best;
+    return BestSheetFill(problem, counts, DistinctOrders(problem), recipes);
 }
 
 double CostOf(const std::vector<Kind>& kinds, const Plan& plan) {
