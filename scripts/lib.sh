@@ -6,7 +6,7 @@ KORVAN_JOBS="${KORVAN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # Packages needed to build and start Korvan.
 KORVAN_RUN_PACKAGES=(
-    cmake ninja-build g++ pkg-config libcups2-dev libcsv-dev nlohmann-json3-dev
+    cmake ninja-build g++ pkg-config libcups2-dev libcsv-dev nlohmann-json3-dev libglpk-dev
     qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2

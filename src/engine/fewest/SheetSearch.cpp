@@ -1,11 +1,14 @@
 #include "SheetSearch.h"
 
+#include "PatternCover.h"
+#include "PatternPool.h"
 #include "PieceOrders.h"
 #include "SearchRandom.h"
 #include "SheetBounds.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <thread>
 
 namespace korvan {
@@ -28,6 +31,12 @@ constexpr int LateAcceptance = 50;
 constexpr double Noise[] = {0.0, 0.05, 0.2, 0.5};
 // 2 chains: one a core on a two-core machine, and still the same result on one.
 constexpr int Chains = 2;
+// 10000 fills a chain: enough for the cover to combine, few enough to solve quickly.
+constexpr std::size_t PoolPerChain = 10000;
+// The cover on layouts of up to 100 sheets: there one sheet is worth an integer
+// programme; on more, its relaxation and pricing grow with the job (a
+// 10000-piece job on 885 sheets took 15 s, without a sheet saved).
+constexpr int CoverMostSheets = 100;
 // "Korvan" in ASCII: any fixed seed keeps runs repeatable; chain c starts from Seed + c.
 constexpr std::uint64_t Seed = 0x4B6F7276616E00ULL;
 
@@ -42,6 +51,13 @@ std::int64_t Work(int effort, int pieces) {
     constexpr std::int64_t Most = 75000;
     const std::int64_t unit = std::clamp(PerPiece * pieces, Least, Most);
     return unit * effort * (effort + 1) / 2;
+}
+
+// What a sheet must cover at least to be one of a layout with fewer than
+// `sheets` sheets: on s - 1 sheets the waste adds up to (s - 1) A - pieces'
+// area at most, so no sheet covers less than the pieces' area - (s - 2) A.
+std::int64_t LeastCoveredForFewer(const SheetProblem& problem, int sheets) {
+    return problem.pieceArea() - std::int64_t{sheets - 2} * problem.sheetArea();
 }
 
 void AddPieces(const SheetContent& sheet, PieceCounts& counts) {
@@ -101,7 +117,10 @@ public:
     Chain(const SheetProblem& problem, const std::vector<FillRecipe>& recipes, std::uint64_t seed,
           std::int64_t work, int lowerBound)
         : problem_(problem), recipes_(recipes), random_(seed), budget_(work),
-          lowerBound_(lowerBound) {}
+          lowerBound_(lowerBound), fills_(PoolPerChain) {}
+
+    // Every fill the chain made, for the cover.
+    const PatternPool& fills() const { return fills_; }
 
     // Cancelled through `watch`, it returns the best layout found so far.
     std::vector<SheetContent> run(std::vector<SheetContent> start, ProgressSink* progress,
@@ -189,6 +208,8 @@ private:
                 work_ += c;
             PieceCounts tryLeft = left;
             SheetContent sheet = FillSheet(problem_, tryLeft, randomOrder(left), randomRecipe());
+            if (static_cast<int>(best_.size()) <= CoverMostSheets)
+                fills_.add(sheet, LeastCoveredForFewer(problem_, static_cast<int>(best_.size())));
             if (t == 0 || sheet.coveredArea > best.coveredArea) {
                 best = std::move(sheet);
                 bestLeft = std::move(tryLeft);
@@ -243,6 +264,7 @@ private:
     int lowerBound_;
     std::vector<SheetContent> sheets_;
     std::vector<SheetContent> best_;
+    PatternPool fills_;
     PieceCounts pool_;
     std::int64_t cost_ = 0;
     std::array<std::int64_t, LateAcceptance> history_{};
@@ -265,9 +287,13 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     const std::int64_t work = Work(std::clamp(settings.effort, 1, MaxEffort), problem.pieceCount());
 
     std::array<std::vector<SheetContent>, Chains> results;
+    PatternPool fills(PoolPerChain * (Chains + 1));
+    std::array<std::unique_ptr<Chain>, Chains> chains;
     auto runChain = [&](int c, ProgressSink* sink) {
-        Chain chain(problem, recipes, Seed + static_cast<std::uint64_t>(c), work, lowerBound);
-        results[static_cast<std::size_t>(c)] = chain.run(start, sink, progress);
+        const auto k = static_cast<std::size_t>(c);
+        chains[k] = std::make_unique<Chain>(problem, recipes, Seed + static_cast<std::uint64_t>(c),
+                                            work, lowerBound);
+        results[k] = chains[k]->run(start, sink, progress);
     };
     if (settings.threads && std::thread::hardware_concurrency() >= 2) {
         std::thread second(runChain, 1, nullptr);
@@ -281,6 +307,18 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     for (const auto& result : results)
         if (result.size() < best.size())
             best = result;
+    // The chains' fills combined may hold every piece on fewer sheets.
+    if (static_cast<int>(best.size()) > lowerBound &&
+        static_cast<int>(best.size()) <= CoverMostSheets && !Cancelled(progress)) {
+        const std::int64_t least = LeastCoveredForFewer(problem, static_cast<int>(best.size()));
+        for (const SheetContent& sheet : start)
+            fills.add(sheet, least);
+        for (const auto& chain : chains)
+            fills.merge(chain->fills(), least);
+        if (auto cover = CoverWithPatterns(problem, std::move(fills), static_cast<int>(best.size()),
+                                           lowerBound))
+            best = std::move(*cover);
+    }
     FullestFirst(best);
     return best;
 }

@@ -1,0 +1,15 @@
+// A build without the GLPK solver: the search goes without the cover.
+#include "PatternCover.h"
+
+namespace korvan {
+
+bool CanCoverWithPatterns() {
+    return false;
+}
+
+std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem&, PatternPool, int,
+                                                           int) {
+    return std::nullopt;
+}
+
+} // namespace korvan

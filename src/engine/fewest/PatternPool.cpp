@@ -1,0 +1,41 @@
+#include "PatternPool.h"
+
+#include <algorithm>
+
+namespace korvan {
+
+PatternPool::Pattern PatternOf(const SheetContent& sheet) {
+    std::vector<int> types;
+    types.reserve(sheet.pieces.size());
+    for (const PlacedPiece& p : sheet.pieces)
+        types.push_back(p.type);
+    std::sort(types.begin(), types.end());
+    PatternPool::Pattern pattern;
+    for (const int t : types) {
+        if (pattern.empty() || pattern.back().first != t)
+            pattern.emplace_back(t, 0);
+        ++pattern.back().second;
+    }
+    return pattern;
+}
+
+void PatternPool::add(const SheetContent& sheet, std::int64_t leastCovered) {
+    if (fills_.size() >= capacity_ || sheet.pieces.empty() || sheet.coveredArea < leastCovered)
+        return;
+    Pattern pattern = PatternOf(sheet);
+    if (!known_.insert(pattern).second)
+        return;
+    SheetContent kept;
+    kept.pieces = sheet.pieces;
+    kept.coveredArea = sheet.coveredArea;
+    kept.firstCut = sheet.firstCut;
+    fills_.push_back(std::move(kept));
+    patterns_.push_back(std::move(pattern));
+}
+
+void PatternPool::merge(const PatternPool& other, std::int64_t leastCovered) {
+    for (const SheetContent& fill : other.fills_)
+        add(fill, leastCovered);
+}
+
+} // namespace korvan

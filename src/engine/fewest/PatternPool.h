@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Internal.h"
+#include "SheetProblem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace korvan {
+
+// The distinct sheet fills a search came across, kept as candidates for a
+// cover of the whole piece list by whole fills (CoverWithPatterns). Two fills
+// with the same pieces are one pattern, wherever the pieces lie; the first
+// fill seen stands for it.
+class PatternPool {
+public:
+    // A type and how many of its pieces a pattern holds.
+    using Entry = std::pair<int, int>;
+    using Pattern = std::vector<Entry>; // by type, ascending
+
+    // Keeps at most `capacity` patterns: later new ones are passed over.
+    explicit PatternPool(std::size_t capacity) : capacity_(capacity) {}
+
+    // Adds the sheet's fill unless it covers less than `leastCovered`, its
+    // pattern is known or the pool is full. O(p log p + log n) for p pieces
+    // on the sheet and n patterns.
+    void add(const SheetContent& sheet, std::int64_t leastCovered = 0);
+
+    // Adds every fill of `other` that covers at least `leastCovered`, in its order.
+    void merge(const PatternPool& other, std::int64_t leastCovered = 0);
+
+    std::size_t size() const { return fills_.size(); }
+    const SheetContent& fill(std::size_t k) const { return fills_[k]; }
+    const Pattern& pattern(std::size_t k) const { return patterns_[k]; }
+
+private:
+    std::size_t capacity_;
+    std::vector<SheetContent> fills_;
+    std::vector<Pattern> patterns_;
+    std::set<Pattern> known_;
+};
+
+// The pattern of one sheet: its pieces counted by type.
+PatternPool::Pattern PatternOf(const SheetContent& sheet);
+
+} // namespace korvan

@@ -1,0 +1,190 @@
+#include "engine/fewest/PatternCover.h"
+
+#include "EngineTestSupport.h"
+#include "engine/fewest/LayoutCheck.h"
+#include "engine/fewest/SearchRandom.h"
+#include "engine/fewest/StripFill.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace korvan {
+namespace {
+
+using namespace test;
+
+// The type of the pieces of x by y (as in the plate list).
+int TypeOf(const SheetProblem& problem, int x, int y) {
+    for (std::size_t t = 0; t < problem.types.size(); ++t)
+        if (problem.types[t].width == x && problem.types[t].height == y)
+            return static_cast<int>(t);
+    ADD_FAILURE() << "no type " << x << " x " << y;
+    return 0;
+}
+
+// A fill of pieces (type, x, y), upright.
+SheetContent Fill(const SheetProblem& problem, std::initializer_list<std::array<int, 3>> pieces) {
+    SheetContent sheet;
+    for (const auto& [type, x, y] : pieces) {
+        sheet.pieces.push_back({type, x, y, false});
+        const PieceType& t = problem.types[static_cast<std::size_t>(type)];
+        sheet.coveredArea += std::int64_t{t.width} * t.height;
+    }
+    return sheet;
+}
+
+// Pieces per sheet, by size "x x y".
+std::vector<std::map<std::pair<int, int>, int>> Contents(const SheetProblem& problem,
+                                                         const std::vector<SheetContent>& sheets) {
+    std::vector<std::map<std::pair<int, int>, int>> contents;
+    for (const SheetContent& s : sheets) {
+        auto& c = contents.emplace_back();
+        for (const PlacedPiece& p : s.pieces) {
+            const PieceType& t = problem.types[static_cast<std::size_t>(p.type)];
+            ++c[{t.width, t.height}];
+        }
+    }
+    return contents;
+}
+
+// What CheckLayout says of the sheets as a layout of `plates`.
+std::optional<std::string> Fault(const SheetProblem& problem, const PlateTable& plates,
+                                 const std::vector<SheetContent>& sheets,
+                                 const CutStyle& style = {}) {
+    PlacementSettings settings;
+    settings.masterHeight = problem.sheetHeight;
+    settings.masterWidth = problem.sheetWidth;
+    settings.rotatable = problem.rotatable;
+    const std::unique_ptr<Layout> layout = ToLayout(problem, sheets, settings);
+    return CheckLayout(*layout, plates, 0, problem.rotatable, style);
+}
+
+// Two 6 x 10 and two 4 x 10 on 10 x 10: the search's three sheets ({6},
+// {6}, {4, 4}) and one fill it saw elsewhere ({6, 4}) make two sheets.
+TEST(PatternCover, CombinesFillsTheSearchSawApart) {
+    if (!CanCoverWithPatterns())
+        GTEST_SKIP() << "built without the GLPK solver";
+    const PlateTable plates = Plates({{2, 10, 6}, {2, 10, 4}});
+    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+    const int six = TypeOf(problem, 6, 10), four = TypeOf(problem, 4, 10);
+    PatternPool pool(10);
+    pool.add(Fill(problem, {{six, 0, 0}}));
+    pool.add(Fill(problem, {{four, 0, 0}, {four, 4, 0}}));
+    pool.add(Fill(problem, {{six, 0, 0}, {four, 6, 0}}));
+
+    const auto cover = CoverWithPatterns(problem, pool, 3, 2);
+    ASSERT_TRUE(cover);
+    using Sheet = std::map<std::pair<int, int>, int>;
+    const Sheet both{{{6, 10}, 1}, {{4, 10}, 1}};
+    EXPECT_EQ(Contents(problem, *cover), (std::vector<Sheet>{both, both}));
+    EXPECT_EQ(Fault(problem, plates, *cover), std::nullopt);
+}
+
+// A cover holds a piece more than the list when the only fill that pays
+// holds it: the piece goes, and a sheet that loses its first piece (at 0, 0,
+// where the layout sees a new sheet begin) is filled anew.
+TEST(PatternCover, SurplusPieceThatStartsASheet) {
+    if (!CanCoverWithPatterns())
+        GTEST_SKIP() << "built without the GLPK solver";
+    const PlateTable plates = Plates({{2, 10, 6}, {1, 10, 4}});
+    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+    const int six = TypeOf(problem, 6, 10), four = TypeOf(problem, 4, 10);
+    PatternPool pool(10);
+    pool.add(Fill(problem, {{four, 0, 0}, {six, 4, 0}}));
+
+    const auto cover = CoverWithPatterns(problem, pool, 3, 2);
+    ASSERT_TRUE(cover);
+    ASSERT_EQ(cover->size(), 2u);
+    for (const SheetContent& sheet : *cover) {
+        EXPECT_EQ(sheet.pieces.front().x, 0);
+        EXPECT_EQ(sheet.pieces.front().y, 0);
+    }
+    EXPECT_EQ(Fault(problem, plates, *cover), std::nullopt);
+}
+
+// No cover is claimed where none has fewer sheets, nor where the sheets
+// already meet the lower bound.
+TEST(PatternCover, NothingWhenNoFewerSheets) {
+    if (!CanCoverWithPatterns())
+        GTEST_SKIP() << "built without the GLPK solver";
+    const PlateTable plates = Plates({{3, 10, 6}});
+    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+    PatternPool pool(10);
+    pool.add(Fill(problem, {{0, 0, 0}}));
+    EXPECT_FALSE(CoverWithPatterns(problem, pool, 3, 2));
+    EXPECT_FALSE(CoverWithPatterns(problem, pool, 3, 3));
+}
+
+double ValueOf(const SheetContent& sheet, const std::vector<double>& values) {
+    double v = 0;
+    for (const PlacedPiece& p : sheet.pieces)
+        v += values[static_cast<std::size_t>(p.type)];
+    return v;
+}
+
+// Two strips of 10 x 4 (worth 3 each) beat a strip of two 5 x 5 (1 each)
+// and one of 10 x 4, whichever way the strips run.
+TEST(StripFill, TakesTheMostValuableStrips) {
+    const PlateTable plates = Plates({{3, 5, 5}, {2, 4, 10}});
+    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+    std::vector<double> values(problem.types.size());
+    values[static_cast<std::size_t>(TypeOf(problem, 5, 5))] = 1;
+    values[static_cast<std::size_t>(TypeOf(problem, 10, 4))] = 3;
+    const PieceCounts counts{problem.types[0].count, problem.types[1].count};
+    for (const FirstCut direction : {FirstCut::AlongWidth, FirstCut::AlongHeight}) {
+        const SheetContent sheet = BestStripFill(problem, counts, values, direction);
+        EXPECT_DOUBLE_EQ(ValueOf(sheet, values), 6.0);
+        PlateTable used = Plates({{2, 4, 10}});
+        EXPECT_EQ(Fault(problem, used, {sheet}, {2, direction, 0}), std::nullopt);
+    }
+}
+
+// On random lists, turned or not, each strip fill keeps to the counts and is
+// cut in two stages in its direction, as the layout check counts them.
+TEST(StripFill, TwoStagesInItsDirection) {
+    SearchRandom random(41);
+    for (int run = 0; run < 40; ++run) {
+        PlateTable plates;
+        const int rows = 1 + random.below(8);
+        for (int row = 0; row < rows; ++row) {
+            plates.set(row, PlateTable::Quantity, static_cast<std::int16_t>(1 + random.below(4)));
+            plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(5 + random.below(60)));
+            plates.set(row, PlateTable::XSize, static_cast<std::int16_t>(5 + random.below(60)));
+        }
+        const SheetProblem problem = MakeSheetProblem(plates, 100, 120, 0, random.below(2) == 0);
+        PieceCounts counts;
+        std::vector<double> values;
+        for (const PieceType& t : problem.types) {
+            counts.push_back(t.count);
+            values.push_back(random.unit());
+        }
+        for (const FirstCut direction : {FirstCut::AlongWidth, FirstCut::AlongHeight}) {
+            const SheetContent sheet = BestStripFill(problem, counts, values, direction);
+            ASSERT_FALSE(sheet.pieces.empty());
+            // The pieces placed, as a plate list of their own.
+            const auto placed = Contents(problem, {sheet})[0];
+            PlateTable used;
+            int row = 0;
+            for (const auto& [size, n] : placed) {
+                used.set(row, PlateTable::Quantity, static_cast<std::int16_t>(n));
+                used.set(row, PlateTable::YSize, static_cast<std::int16_t>(size.second));
+                used.set(row, PlateTable::XSize, static_cast<std::int16_t>(size.first));
+                ++row;
+            }
+            for (const auto& [size, n] : placed)
+                EXPECT_LE(
+                    n,
+                    problem
+                        .types[static_cast<std::size_t>(TypeOf(problem, size.first, size.second))]
+                        .count);
+            EXPECT_EQ(Fault(problem, used, {sheet}, {2, direction, 0}), std::nullopt)
+                << "run " << run;
+        }
+    }
+}
+
+} // namespace
+} // namespace korvan
