@@ -28,7 +28,11 @@ namespace korvan {
 //    pool pieces as fit go into the free rectangles the other sheets' fills
 //    left. An empty pool is a layout with one sheet fewer, and the search goes
 //    on towards one fewer again.
-// 3. It stops when the sheets reach the lower bound (SheetBounds) or the work
+// 3. Where the chains end above the lower bound on up to 100 sheets, the
+//    fills they made that could be part of a layout with fewer sheets go to
+//    CoverWithPatterns, which may combine them (and fills it prices itself)
+//    into one.
+// 4. It stops when the sheets reach the lower bound (SheetBounds) or the work
 //    set by the effort is done, or early when `progress` says the user
 //    cancelled (checked between sheets of the construction and between steps;
 //    a construction cut short places not every piece). The work is a count of pieces offered to
