@@ -19,6 +19,10 @@ namespace {
 // each node re-solves the relaxation, so a hopeless programme stops within
 // about a second.
 constexpr int NodeLimit = 200;
+// Up to 3000 fills, branching looks at the simplex tableau (see solveInteger);
+// on the generated instance sets that found two covers more and lost one
+// with over 8000 fills.
+constexpr std::size_t TableauBranchingMost = 3000;
 // Up to 30 rounds of pricing: the relaxation seldom gains after that.
 constexpr int PricingRounds = 30;
 // The noise on the price orders of each round (see ShakenOrder).
@@ -120,10 +124,11 @@ public:
         options.msg_lev = GLP_MSG_OFF;
         options.cb_func = OnNode;
         options.cb_info = &lowerBound;
-        // The default branching looks at the simplex tableau for every
-        // fractional fill, which costs more than the node with thousands of
-        // fills; the most fractional one is cheap to find.
-        options.br_tech = GLP_BR_MFV;
+        // The default branching (Driebeck and Tomlin's) looks at the simplex
+        // tableau for each fractional fill: it finds more covers, yet past a
+        // few thousand fills a node costs seconds; the most fractional fill
+        // is cheap to find.
+        options.br_tech = fills_.size() <= TableauBranchingMost ? GLP_BR_DTH : GLP_BR_MFV;
         glp_intopt(lp_.get(), &options);
         const int status = glp_mip_status(lp_.get());
         return status == GLP_OPT || status == GLP_FEAS;
