@@ -118,12 +118,13 @@ public:
 
     // Branch and bound from the solved relaxation, for at most NodeLimit
     // nodes or until a cover meets `lowerBound`. True when it found a cover.
-    bool solveInteger(int lowerBound) {
+    bool solveInteger(int lowerBound, const ProgressSink* watch) {
+        Stop stop{lowerBound, watch};
         glp_iocp options;
         glp_init_iocp(&options);
         options.msg_lev = GLP_MSG_OFF;
         options.cb_func = OnNode;
-        options.cb_info = &lowerBound;
+        options.cb_info = &stop;
         // The default branching (Driebeck and Tomlin's) looks at the simplex
         // tableau for each fractional fill: it finds more covers, yet past a
         // few thousand fills a node costs seconds; the most fractional fill
@@ -147,11 +148,18 @@ public:
     std::size_t size() const { return fills_.size(); }
 
 private:
+    // When branch and bound stops early.
+    struct Stop {
+        int lowerBound = 0;
+        const ProgressSink* watch = nullptr;
+    };
+
     static void OnNode(glp_tree* tree, void* info) {
-        const int lowerBound = *static_cast<const int*>(info);
+        const Stop& stop = *static_cast<const Stop*>(info);
+        const int lowerBound = stop.lowerBound;
         int active = 0, nodes = 0, total = 0;
         glp_ios_tree_size(tree, &active, &nodes, &total);
-        if (total > NodeLimit)
+        if (total > NodeLimit || Cancelled(stop.watch))
             glp_ios_terminate(tree);
         else if (glp_ios_reason(tree) == GLP_IBINGO &&
                  glp_mip_obj_val(glp_ios_get_prob(tree)) <= lowerBound + 0.5)
@@ -221,10 +229,10 @@ int PriceFills(const SheetProblem& problem, const PieceCounts& all,
 // when the relaxation has no solution.
 bool Price(const SheetProblem& problem, const PieceCounts& demand,
            const std::vector<FillRecipe>& recipes, SearchRandom& random, PatternPool& pool,
-           Programme& relaxation, int rounds) {
+           Programme& relaxation, int rounds, const ProgressSink* watch) {
     std::int64_t stripCells = 0;
     for (int r = 0; r < rounds; ++r) {
-        if (!relaxation.relax())
+        if (!relaxation.relax() || Cancelled(watch))
             return false;
         if (PriceFills(problem, demand, recipes, random, pool, relaxation, stripCells) == 0)
             break;
@@ -310,8 +318,10 @@ bool CanCoverWithPatterns() {
     return true;
 }
 
-std::optional<std::vector<SheetContent>>
-CoverWithPatterns(const SheetProblem& problem, PatternPool pool, int sheets, int lowerBound) {
+std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& problem,
+                                                           PatternPool pool, int sheets,
+                                                           int lowerBound,
+                                                           const ProgressSink* watch) {
     if (sheets <= lowerBound)
         return std::nullopt;
     glp_term_out(GLP_OFF);
@@ -324,13 +334,13 @@ CoverWithPatterns(const SheetProblem& problem, PatternPool pool, int sheets, int
     for (const PieceType& t : problem.types)
         demand.push_back(t.count);
     // Most problems stop here: no fewer sheets even with fractions of fills.
-    if (!Price(problem, demand, recipes, random, pool, relaxation, PricingRounds) ||
+    if (!Price(problem, demand, recipes, random, pool, relaxation, PricingRounds, watch) ||
         std::ceil(relaxation.bound() - Tolerance) >= sheets)
         return std::nullopt;
     Programme programme(problem, sheets);
     for (const std::size_t k : relaxation.candidates(sheets))
         programme.add(pool, k);
-    if (!programme.relax() || !programme.solveInteger(lowerBound))
+    if (!programme.relax() || !programme.solveInteger(lowerBound, watch))
         return std::nullopt;
     std::optional<std::vector<SheetContent>> cover =
         CoverOf(problem, pool, programme.used(), recipes);

@@ -3,6 +3,7 @@
 #include "Internal.h"
 #include "PatternPool.h"
 #include "SheetProblem.h"
+#include "engine/ProgressSink.h"
 
 #include <optional>
 #include <vector>
@@ -30,8 +31,11 @@ bool CanCoverWithPatterns();
 // that reaches `lowerBound`. Nothing when no cover with fewer sheets is
 // found. Time: the relaxation grows with the pool (n fills of the search)
 // and the rounds' O(r * p f) fills; each node of the branch and bound solves
-// a relaxation again.
-std::optional<std::vector<SheetContent>>
-CoverWithPatterns(const SheetProblem& problem, PatternPool pool, int sheets, int lowerBound);
+// a relaxation again. Cancelled through `watch`, it stops between rounds and
+// nodes with the best cover found by then, if any.
+std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& problem,
+                                                           PatternPool pool, int sheets,
+                                                           int lowerBound,
+                                                           const ProgressSink* watch = nullptr);
 
 } // namespace korvan

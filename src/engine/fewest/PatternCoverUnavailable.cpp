@@ -8,7 +8,7 @@ bool CanCoverWithPatterns() {
 }
 
 std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem&, PatternPool, int,
-                                                           int) {
+                                                           int, const ProgressSink*) {
     return std::nullopt;
 }
 

@@ -316,7 +316,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
         for (const auto& chain : chains)
             fills.merge(chain->fills(), least);
         if (auto cover = CoverWithPatterns(problem, std::move(fills), static_cast<int>(best.size()),
-                                           lowerBound))
+                                           lowerBound, progress))
             best = std::move(*cover);
     }
     FullestFirst(best);

@@ -83,6 +83,25 @@ TEST(PatternCover, CombinesFillsTheSearchSawApart) {
     EXPECT_EQ(Fault(problem, plates, *cover), std::nullopt);
 }
 
+// Cancelled, the cover stops before it prices or branches: the search then
+// keeps the layout it has.
+TEST(PatternCover, StopsOnceCancelled) {
+    if (!CanCoverWithPatterns())
+        GTEST_SKIP() << "built without the GLPK solver";
+    struct Cancelled : ProgressSink {
+        void setMax(float) override {}
+        void setValue(int) override {}
+        bool cancelled() const override { return true; }
+    } cancelled;
+    const PlateTable plates = Plates({{2, 10, 6}, {2, 10, 4}});
+    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+    const int six = TypeOf(problem, 6, 10), four = TypeOf(problem, 4, 10);
+    PatternPool pool(10);
+    pool.add(Fill(problem, {{six, 0, 0}, {four, 6, 0}}));
+    EXPECT_TRUE(CoverWithPatterns(problem, pool, 3, 2));
+    EXPECT_FALSE(CoverWithPatterns(problem, pool, 3, 2, &cancelled));
+}
+
 // A cover holds a piece more than the list when the only fill that pays
 // holds it: the piece goes, and a sheet that loses its first piece (at 0, 0,
 // where the layout sees a new sheet begin) is filled anew.
