@@ -20,7 +20,7 @@ PatternPool::Pattern PatternOf(const SheetContent& sheet) {
 }
 
 void PatternPool::add(const SheetContent& sheet, std::int64_t leastCovered) {
-    if (fills_.size() >= capacity_ || sheet.pieces.empty() || sheet.coveredArea < leastCovered)
+    if (capacity_ == 0 || sheet.pieces.empty() || sheet.coveredArea < leastCovered)
         return;
     Pattern pattern = PatternOf(sheet);
     if (!known_.insert(pattern).second)
@@ -29,8 +29,17 @@ void PatternPool::add(const SheetContent& sheet, std::int64_t leastCovered) {
     kept.pieces = sheet.pieces;
     kept.coveredArea = sheet.coveredArea;
     kept.firstCut = sheet.firstCut;
-    fills_.push_back(std::move(kept));
-    patterns_.push_back(std::move(pattern));
+    if (fills_.size() < capacity_) {
+        fills_.push_back(std::move(kept));
+        patterns_.push_back(std::move(pattern));
+        return;
+    }
+    // Full: the new fill takes the place of the oldest.
+    const std::size_t k = oldest_;
+    oldest_ = (oldest_ + 1) % capacity_;
+    known_.erase(patterns_[k]);
+    fills_[k] = std::move(kept);
+    patterns_[k] = std::move(pattern);
 }
 
 void PatternPool::merge(const PatternPool& other, std::int64_t leastCovered) {

@@ -21,12 +21,13 @@ public:
     using Entry = std::pair<int, int>;
     using Pattern = std::vector<Entry>; // by type, ascending
 
-    // Keeps at most `capacity` patterns: later new ones are passed over.
+    // Keeps at most `capacity` patterns: a new one then replaces the oldest,
+    // since a search's later fills come from layouts nearer its best.
     explicit PatternPool(std::size_t capacity) : capacity_(capacity) {}
 
-    // Adds the sheet's fill unless it covers less than `leastCovered`, its
-    // pattern is known or the pool is full. O(p log p + log n) for p pieces
-    // on the sheet and n patterns.
+    // Adds the sheet's fill unless it covers less than `leastCovered` or its
+    // pattern is known. O(p log p + log n) for p pieces on the sheet and n
+    // patterns.
     void add(const SheetContent& sheet, std::int64_t leastCovered = 0);
 
     // Adds every fill of `other` that covers at least `leastCovered`, in its order.
@@ -38,6 +39,7 @@ public:
 
 private:
     std::size_t capacity_;
+    std::size_t oldest_ = 0; // the next fill to replace once full
     std::vector<SheetContent> fills_;
     std::vector<Pattern> patterns_;
     std::set<Pattern> known_;

@@ -62,6 +62,28 @@ std::optional<std::string> Fault(const SheetProblem& problem, const PlateTable& 
     return CheckLayout(*layout, plates, 0, problem.rotatable, style);
 }
 
+// The pool keeps one fill per pattern wherever its pieces lie, passes over
+// fills that cover too little, and once full replaces its oldest fill.
+TEST(PatternPool, OneFillPerPatternNewestKept) {
+    const PlateTable plates = Plates({{4, 10, 6}, {4, 10, 4}});
+    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+    const int six = TypeOf(problem, 6, 10), four = TypeOf(problem, 4, 10);
+    PatternPool pool(2);
+    pool.add(Fill(problem, {{six, 0, 0}, {four, 6, 0}}));
+    pool.add(Fill(problem, {{four, 0, 0}, {six, 4, 0}})); // the same pieces
+    pool.add(Fill(problem, {{four, 0, 0}}), 41);          // covers 40 only
+    ASSERT_EQ(pool.size(), 1u);
+    pool.add(Fill(problem, {{six, 0, 0}}));
+    pool.add(Fill(problem, {{four, 0, 0}, {four, 4, 0}}));
+    ASSERT_EQ(pool.size(), 2u);
+    using Pattern = PatternPool::Pattern;
+    EXPECT_EQ(pool.pattern(0), (Pattern{{four, 2}}));
+    EXPECT_EQ(pool.pattern(1), (Pattern{{six, 1}}));
+    // The replaced pattern may come back.
+    pool.add(Fill(problem, {{four, 0, 0}, {six, 4, 0}}));
+    EXPECT_EQ(pool.pattern(1), (Pattern{{std::min(six, four), 1}, {std::max(six, four), 1}}));
+}
+
 // Two 6 x 10 and two 4 x 10 on 10 x 10: the search's three sheets ({6},
 // {6}, {4, 4}) and one fill it saw elsewhere ({6, 4}) make two sheets.
 TEST(PatternCover, CombinesFillsTheSearchSawApart) {
