@@ -36,6 +36,16 @@ constexpr std::uint64_t PricingSeed = 0x636F766572ULL;
 // Below this a reduced cost counts as none, above it as one.
 constexpr double Tolerance = 1e-6;
 
+// GLPK keeps its state per thread until it is freed: a session silences its
+// terminal output and frees that state at the end, so that a thread that
+// searched (the window's, for one) leaves nothing behind.
+struct SolverSession {
+    SolverSession() { glp_term_out(GLP_OFF); }
+    ~SolverSession() { glp_free_env(); }
+    SolverSession(const SolverSession&) = delete;
+    SolverSession& operator=(const SolverSession&) = delete;
+};
+
 struct ProblemDeleter {
     void operator()(glp_prob* p) const { glp_delete_prob(p); }
 };
@@ -324,7 +334,7 @@ std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& p
                                                            const ProgressSink* watch) {
     if (sheets <= lowerBound)
         return std::nullopt;
-    glp_term_out(GLP_OFF);
+    const SolverSession session; // outlives the programmes below
     Programme relaxation(problem, std::nullopt);
     for (std::size_t k = 0; k < pool.size(); ++k)
         relaxation.add(pool, k);
