@@ -154,6 +154,7 @@ void FewestSheetsCommand::finish(const std::shared_ptr<Job>& job) {
         break;
     case ProcessStatus::NothingToDo:
         bar_.setValue(0);
+        emit nothingToPlace();
         break;
     case ProcessStatus::TooBig:
     case ProcessStatus::Refused:

@@ -66,6 +66,8 @@ signals:
     // The list was refused (too big a piece, a limit exceeded, not enough
     // stock): the message.
     void refused(const UserMessage& message);
+    // The list has no plates to place: nothing was changed.
+    void nothingToPlace();
 
 private:
     struct Job;

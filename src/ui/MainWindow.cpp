@@ -147,6 +147,10 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
         setStatus(QStringLiteral("Fewest sheets placed nothing; the layout shown is unchanged."));
         MessageBox::critical(Form1_, message);
     });
+    // Without this the status line would go on saying the search runs.
+    connect(fewest_, &FewestSheetsCommand::nothingToPlace, this, [this] {
+        setStatus(QStringLiteral("Fewest sheets: the plate list has no plates to place."));
+    });
     stock_ = new StockWindow(this);
     stock_->askPath = hooks_.askPath;
     stock_->onFewestSheets = [this] { fewestSheets_Click(); };

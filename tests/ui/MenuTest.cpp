@@ -170,6 +170,17 @@ private slots:
         QCOMPARE(p.window->form().progressBar()->value(), 0);
     }
 
+    // An empty list: the search ends at once and the status line says so,
+    // rather than go on saying that it searches.
+    void fewestSheetsOnAnEmptyList() {
+        QVERIFY(p.start());
+        ProgramFixture::key(Qt::Key_F6);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.window->fewestSheets().running(), SearchTimeoutMs);
+        QCOMPARE(p.window->status(),
+                 QStringLiteral("Fewest sheets: the plate list has no plates to place."));
+        QVERIFY(!p.workspace->layout.processed());
+    }
+
     // What PROCESS refuses, fewest sheets refuses with the same message.
     void fewestSheetsRefusesWhatProcessRefuses() {
         QVERIFY(p.start());
