@@ -23,16 +23,10 @@ std::optional<SheetContent> PackInto(SheetProblem problem, const PieceCounts& pi
     if (problem.style.staged())
         problem.style.firstCut = alongY ? FirstCut::AlongWidth : FirstCut::AlongHeight;
     static const std::vector<FillRecipe> recipes = TighteningRecipes();
-    for (const OrderKey key : OrderKeys(problem.rotatable)) {
-        const std::vector<int> order = OrderTypes(problem, key);
-        for (const FillRecipe& recipe : recipes) {
-            PieceCounts left = pieces;
-            SheetContent sheet = FillSheet(problem, left, order, recipe);
-            if (std::all_of(left.begin(), left.end(), [](int c) { return c == 0; }))
-                return sheet;
-        }
-    }
-    return std::nullopt;
+    std::vector<std::vector<int>> orders;
+    for (const OrderKey key : OrderKeys(problem.rotatable))
+        orders.push_back(OrderTypes(problem, key));
+    return FillWithAll(problem, pieces, orders, recipes);
 }
 
 // The smallest extent (along Y when `alongY`) into which the pieces pack,

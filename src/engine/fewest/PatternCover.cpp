@@ -278,14 +278,7 @@ std::optional<SheetContent> Refill(const SheetProblem& problem, const SheetConte
     PieceCounts pieces(problem.types.size(), 0);
     for (const PlacedPiece& p : sheet.pieces)
         ++pieces[static_cast<std::size_t>(p.type)];
-    for (const std::vector<int>& order : DistinctOrders(problem))
-        for (const FillRecipe& recipe : recipes) {
-            PieceCounts left = pieces;
-            SheetContent filled = FillSheet(problem, left, order, recipe);
-            if (std::all_of(left.begin(), left.end(), [](int c) { return c == 0; }))
-                return filled;
-        }
-    return std::nullopt;
+    return FillWithAll(problem, pieces, DistinctOrders(problem), recipes);
 }
 
 // The chosen fills, then pieces held twice taken off the emptiest of them.

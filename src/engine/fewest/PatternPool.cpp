@@ -20,10 +20,18 @@ PatternPool::Pattern PatternOf(const SheetContent& sheet) {
 }
 
 void PatternPool::add(const SheetContent& sheet, std::int64_t leastCovered) {
-    if (capacity_ == 0 || sheet.pieces.empty() || sheet.coveredArea < leastCovered)
-        return;
-    Pattern pattern = PatternOf(sheet);
-    if (!known_.insert(pattern).second)
+    if (sheet.coveredArea >= leastCovered)
+        keep(sheet, PatternOf(sheet));
+}
+
+void PatternPool::merge(const PatternPool& other, std::int64_t leastCovered) {
+    for (std::size_t k = 0; k < other.fills_.size(); ++k)
+        if (other.fills_[k].coveredArea >= leastCovered)
+            keep(other.fills_[k], other.patterns_[k]);
+}
+
+void PatternPool::keep(const SheetContent& sheet, Pattern pattern) {
+    if (capacity_ == 0 || sheet.pieces.empty() || !known_.insert(pattern).second)
         return;
     SheetContent kept;
     kept.pieces = sheet.pieces;
@@ -40,11 +48,6 @@ void PatternPool::add(const SheetContent& sheet, std::int64_t leastCovered) {
     known_.erase(patterns_[k]);
     fills_[k] = std::move(kept);
     patterns_[k] = std::move(pattern);
-}
-
-void PatternPool::merge(const PatternPool& other, std::int64_t leastCovered) {
-    for (const SheetContent& fill : other.fills_)
-        add(fill, leastCovered);
 }
 
 } // namespace korvan

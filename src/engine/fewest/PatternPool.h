@@ -38,6 +38,9 @@ public:
     const Pattern& pattern(std::size_t k) const { return patterns_[k]; }
 
 private:
+    // Keeps the fill of `pattern` unless the pattern is known.
+    void keep(const SheetContent& sheet, Pattern pattern);
+
     std::size_t capacity_;
     std::size_t oldest_ = 0; // the next fill to replace once full
     std::vector<SheetContent> fills_;

@@ -263,6 +263,19 @@ bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, Spli
     return c.way.score != Worst;
 }
 
+std::optional<SheetContent> FillWithAll(const SheetProblem& problem, const PieceCounts& pieces,
+                                        const std::vector<std::vector<int>>& orders,
+                                        const std::vector<FillRecipe>& recipes) {
+    for (const std::vector<int>& order : orders)
+        for (const FillRecipe& recipe : recipes) {
+            PieceCounts left = pieces;
+            SheetContent sheet = FillSheet(problem, left, order, recipe);
+            if (std::all_of(left.begin(), left.end(), [](int c) { return c == 0; }))
+                return sheet;
+        }
+    return std::nullopt;
+}
+
 SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
                        const std::vector<int>& order, const FillRecipe& recipe) {
     if (recipe.method == FillMethod::PieceFirst)

@@ -4,6 +4,7 @@
 #include "Internal.h"
 #include "SheetProblem.h"
 
+#include <optional>
 #include <vector>
 
 namespace korvan {
@@ -58,6 +59,13 @@ std::vector<FillRecipe> TighteningRecipes();
 // O((p + g) * (f + t)) for g free rectangles given up.
 SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
                        const std::vector<int>& order, const FillRecipe& recipe);
+
+// One empty sheet filled with every piece of `pieces`, by the first pairing
+// of order and recipe (orders outermost) that places them all; nothing when
+// none does.
+std::optional<SheetContent> FillWithAll(const SheetProblem& problem, const PieceCounts& pieces,
+                                        const std::vector<std::vector<int>>& orders,
+                                        const std::vector<FillRecipe>& recipes);
 
 // Puts one piece of `type` into the free rectangle of a filled sheet where it
 // leaves the least area, if it fits one. O(f) for f free rectangles.

@@ -25,6 +25,19 @@ int TypeOf(const SheetProblem& problem, int x, int y) {
     return 0;
 }
 
+// Pieces of 6 x 10 and of 4 x 10 on a 10 x 10 sheet, no cutting thickness,
+// no turning.
+struct SixAndFour {
+    SixAndFour(int sixes, int fours)
+        : plates(Plates({{sixes, 10, 6}, {fours, 10, 4}})),
+          problem(MakeSheetProblem(plates, 10, 10, 0, false)), six(TypeOf(problem, 6, 10)),
+          four(TypeOf(problem, 4, 10)) {}
+
+    PlateTable plates;
+    SheetProblem problem;
+    int six, four;
+};
+
 // A fill of pieces (type, x, y), upright.
 SheetContent Fill(const SheetProblem& problem, std::initializer_list<std::array<int, 3>> pieces) {
     SheetContent sheet;
@@ -65,9 +78,7 @@ std::optional<std::string> Fault(const SheetProblem& problem, const PlateTable& 
 // The pool keeps one fill per pattern wherever its pieces lie, passes over
 // fills that cover too little, and once full replaces its oldest fill.
 TEST(PatternPool, OneFillPerPatternNewestKept) {
-    const PlateTable plates = Plates({{4, 10, 6}, {4, 10, 4}});
-    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
-    const int six = TypeOf(problem, 6, 10), four = TypeOf(problem, 4, 10);
+    const auto [plates, problem, six, four] = SixAndFour(4, 4);
     PatternPool pool(2);
     pool.add(Fill(problem, {{six, 0, 0}, {four, 6, 0}}));
     pool.add(Fill(problem, {{four, 0, 0}, {six, 4, 0}})); // the same pieces
@@ -89,9 +100,7 @@ TEST(PatternPool, OneFillPerPatternNewestKept) {
 TEST(PatternCover, CombinesFillsTheSearchSawApart) {
     if (!CanCoverWithPatterns())
         GTEST_SKIP() << "built without the GLPK solver";
-    const PlateTable plates = Plates({{2, 10, 6}, {2, 10, 4}});
-    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
-    const int six = TypeOf(problem, 6, 10), four = TypeOf(problem, 4, 10);
+    const auto [plates, problem, six, four] = SixAndFour(2, 2);
     PatternPool pool(10);
     pool.add(Fill(problem, {{six, 0, 0}}));
     pool.add(Fill(problem, {{four, 0, 0}, {four, 4, 0}}));
@@ -115,9 +124,7 @@ TEST(PatternCover, StopsOnceCancelled) {
         void setValue(int) override {}
         bool cancelled() const override { return true; }
     } cancelled;
-    const PlateTable plates = Plates({{2, 10, 6}, {2, 10, 4}});
-    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
-    const int six = TypeOf(problem, 6, 10), four = TypeOf(problem, 4, 10);
+    const auto [plates, problem, six, four] = SixAndFour(2, 2);
     PatternPool pool(10);
     pool.add(Fill(problem, {{six, 0, 0}, {four, 6, 0}}));
     EXPECT_TRUE(CoverWithPatterns(problem, pool, 3, 2));
@@ -130,9 +137,7 @@ TEST(PatternCover, StopsOnceCancelled) {
 TEST(PatternCover, SurplusPieceThatStartsASheet) {
     if (!CanCoverWithPatterns())
         GTEST_SKIP() << "built without the GLPK solver";
-    const PlateTable plates = Plates({{2, 10, 6}, {1, 10, 4}});
-    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
-    const int six = TypeOf(problem, 6, 10), four = TypeOf(problem, 4, 10);
+    const auto [plates, problem, six, four] = SixAndFour(2, 1);
     PatternPool pool(10);
     pool.add(Fill(problem, {{four, 0, 0}, {six, 4, 0}}));
 
