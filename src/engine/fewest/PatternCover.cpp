@@ -128,8 +128,8 @@ public:
 
     // Branch and bound from the solved relaxation, for at most NodeLimit
     // nodes or until a cover meets `lowerBound`. True when it found a cover.
-    bool solveInteger(int lowerBound, const ProgressSink* watch) {
-        Stop stop{lowerBound, watch};
+    bool solveInteger(int lowerBound, ProgressSink* progress) {
+        Stop stop{lowerBound, progress};
         glp_iocp options;
         glp_init_iocp(&options);
         options.msg_lev = GLP_MSG_OFF;
@@ -161,7 +161,7 @@ private:
     // When branch and bound stops early.
     struct Stop {
         int lowerBound = 0;
-        const ProgressSink* watch = nullptr;
+        ProgressSink* progress = nullptr;
     };
 
     static void OnNode(glp_tree* tree, void* info) {
@@ -169,7 +169,9 @@ private:
         const int lowerBound = stop.lowerBound;
         int active = 0, nodes = 0, total = 0;
         glp_ios_tree_size(tree, &active, &nodes, &total);
-        if (total > NodeLimit || Cancelled(stop.watch))
+        if (stop.progress)
+            stop.progress->setValue(PricingRounds + std::min(total, NodeLimit));
+        if (total > NodeLimit || Cancelled(stop.progress))
             glp_ios_terminate(tree);
         else if (glp_ios_reason(tree) == GLP_IBINGO &&
                  glp_mip_obj_val(glp_ios_get_prob(tree)) <= lowerBound + 0.5)
@@ -239,10 +241,12 @@ int PriceFills(const SheetProblem& problem, const PieceCounts& all,
 // when the relaxation has no solution.
 bool Price(const SheetProblem& problem, const PieceCounts& demand,
            const std::vector<FillRecipe>& recipes, SearchRandom& random, PatternPool& pool,
-           Programme& relaxation, int rounds, const ProgressSink* watch) {
+           Programme& relaxation, int rounds, ProgressSink* progress) {
     std::int64_t stripCells = 0;
     for (int r = 0; r < rounds; ++r) {
-        if (!relaxation.relax() || Cancelled(watch))
+        if (progress)
+            progress->setValue(r);
+        if (!relaxation.relax() || Cancelled(progress))
             return false;
         if (PriceFills(problem, demand, recipes, random, pool, relaxation, stripCells) == 0)
             break;
@@ -323,10 +327,12 @@ bool CanCoverWithPatterns() {
 
 std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& problem,
                                                            PatternPool pool, int sheets,
-                                                           int lowerBound,
-                                                           const ProgressSink* watch) {
+                                                           int lowerBound, ProgressSink* progress) {
     if (sheets <= lowerBound)
         return std::nullopt;
+    // The bar runs once more: through the pricing rounds, then the nodes.
+    if (progress)
+        progress->setMax(static_cast<float>(PricingRounds + NodeLimit));
     const SolverSession session; // outlives the programmes below
     Programme relaxation(problem, std::nullopt);
     for (std::size_t k = 0; k < pool.size(); ++k)
@@ -337,13 +343,13 @@ std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& p
     for (const PieceType& t : problem.types)
         demand.push_back(t.count);
     // Most problems stop here: no fewer sheets even with fractions of fills.
-    if (!Price(problem, demand, recipes, random, pool, relaxation, PricingRounds, watch) ||
+    if (!Price(problem, demand, recipes, random, pool, relaxation, PricingRounds, progress) ||
         std::ceil(relaxation.bound() - Tolerance) >= sheets)
         return std::nullopt;
     Programme programme(problem, sheets);
     for (const std::size_t k : relaxation.candidates(sheets))
         programme.add(pool, k);
-    if (!programme.relax() || !programme.solveInteger(lowerBound, watch))
+    if (!programme.relax() || !programme.solveInteger(lowerBound, progress))
         return std::nullopt;
     std::optional<std::vector<SheetContent>> cover =
         CoverOf(problem, pool, programme.used(), recipes);

@@ -8,7 +8,7 @@ bool CanCoverWithPatterns() {
 }
 
 std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem&, PatternPool, int,
-                                                           int, const ProgressSink*) {
+                                                           int, ProgressSink*) {
     return std::nullopt;
 }
 

@@ -131,6 +131,30 @@ TEST(PatternCover, StopsOnceCancelled) {
     EXPECT_FALSE(CoverWithPatterns(problem, pool, 3, 2, &cancelled));
 }
 
+// The bar runs once more for the cover, and stays on its scale: the
+// pricing rounds and then the branch and bound's nodes.
+TEST(PatternCover, ProgressStaysOnItsScale) {
+    if (!CanCoverWithPatterns())
+        GTEST_SKIP() << "built without the GLPK solver";
+    struct Recorder : ProgressSink {
+        void setMax(float m) override { max = m; }
+        void setValue(int v) override { values.push_back(v); }
+        float max = 0;
+        std::vector<int> values;
+    } bar;
+    const auto [plates, problem, six, four] = SixAndFour(2, 2);
+    PatternPool pool(10);
+    pool.add(Fill(problem, {{six, 0, 0}}));
+    pool.add(Fill(problem, {{four, 0, 0}, {four, 4, 0}}));
+    pool.add(Fill(problem, {{six, 0, 0}, {four, 6, 0}}));
+
+    EXPECT_TRUE(CoverWithPatterns(problem, pool, 3, 2, &bar));
+    ASSERT_FALSE(bar.values.empty());
+    EXPECT_TRUE(std::is_sorted(bar.values.begin(), bar.values.end()));
+    EXPECT_GE(bar.values.front(), 0);
+    EXPECT_LE(bar.values.back(), bar.max);
+}
+
 // A cover holds a piece more than the list when the only fill that pays
 // holds it: the piece goes, and a sheet that loses its first piece (at 0, 0,
 // where the layout sees a new sheet begin) is filled anew.
