@@ -313,8 +313,12 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
         const std::int64_t least = LeastCoveredForFewer(problem, static_cast<int>(best.size()));
         for (const SheetContent& sheet : start)
             fills.add(sheet, least);
-        for (const auto& chain : chains)
+        // Each chain's fills go as soon as they are merged: the cover then
+        // holds one copy of them, not two.
+        for (auto& chain : chains) {
             fills.merge(chain->fills(), least);
+            chain.reset();
+        }
         if (auto cover = CoverWithPatterns(problem, std::move(fills), static_cast<int>(best.size()),
                                            lowerBound, progress))
             best = std::move(*cover);
