@@ -6,10 +6,12 @@
 // empty one, nor a piece before an equal piece's master plate. The verdict:
 //   impossible  no layout has fewer master plates: the search's is the fewest
 //   possible    one has: the search missed it
-//   undecided   the node limit was reached, or some master plate would hold
-//               more pieces than the exact fit looks at
+//   undecided   the search ran out of nodes (N, a million by default) or of
+//               exact fits (F, 60000: each takes up to a millisecond or so
+//               with 10 pieces), or some master plate would hold more pieces
+//               than the exact fit looks at (P, 10)
 //
-//   korvan_proof_report DIR [--nodes N] [--most-pieces P] [--every N]
+//   korvan_proof_report DIR [--nodes N] [--fits F] [--most-pieces P] [--every N]
 #include "GuillotineFit.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/SheetBounds.h"
@@ -32,8 +34,9 @@ enum class Verdict { Impossible, Possible, Undecided };
 // Whether every piece of `problem` goes onto `sheets` master plates.
 class Assignment {
 public:
-    Assignment(const SheetProblem& problem, int sheets, long nodes, int mostPieces)
-        : problem_(problem), sheets_(sheets), limit_(nodes), mostPieces_(mostPieces),
+    Assignment(const SheetProblem& problem, int sheets, long nodes, long fits, int mostPieces)
+        : problem_(problem), sheets_(sheets), limit_(nodes), fitsLimit_(fits),
+          mostPieces_(mostPieces),
           contents_(static_cast<std::size_t>(sheets), PieceCounts(problem.types.size(), 0)),
           room_(static_cast<std::size_t>(sheets), problem.sheetArea()) {
         for (std::size_t t = 0; t < problem.types.size(); ++t)
@@ -58,6 +61,7 @@ public:
         return placed == 0 && !capped_ ? Verdict::Impossible : Verdict::Undecided;
     }
     long nodes() const { return nodes_; }
+    long fitsTried() const { return fitsTried_; }
 
 private:
     std::int64_t areaOf(int t) const {
@@ -69,6 +73,12 @@ private:
         const auto known = fits_.find(content);
         if (known != fits_.end())
             return known->second;
+        if (fitsTried_ == fitsLimit_) {
+            nodes_ = limit_; // out of fits: undecided
+            capped_ = true;
+            return false;
+        }
+        ++fitsTried_;
         const std::optional<bool> fit = bench::FitsOneSheet(problem_, content, mostPieces_);
         capped_ = capped_ || !fit;
         return fits_[content] = fit.value_or(false);
@@ -109,8 +119,10 @@ private:
     const SheetProblem& problem_;
     int sheets_;
     long limit_;
+    long fitsLimit_;
     int mostPieces_;
     long nodes_ = 0;
+    long fitsTried_ = 0;
     bool capped_ = false;
     std::vector<int> pieces_; // types, largest first
     std::vector<int> sheetOf_;
@@ -136,16 +148,20 @@ const char* NameOf(Verdict v) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "Usage: korvan_proof_report DIR [--nodes N] [--most-pieces P] [--every N]\n");
+                     "Usage: korvan_proof_report DIR [--nodes N] [--fits F] [--most-pieces P] "
+                     "[--every N]\n");
         return 2;
     }
     long nodes = 1'000'000;
+    long fits = 60'000;
     int mostPieces = 10;
     std::size_t every = 1;
     for (int k = 2; k + 1 < argc; k += 2) {
         const std::string arg = argv[k];
         if (arg == "--nodes")
             nodes = std::stol(argv[k + 1]);
+        else if (arg == "--fits")
+            fits = std::stol(argv[k + 1]);
         else if (arg == "--most-pieces")
             mostPieces = std::clamp(std::stoi(argv[k + 1]), 1, 16);
         else if (arg == "--every")
@@ -156,7 +172,8 @@ int main(int argc, char** argv) {
         if (entry.is_regular_file())
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    std::printf("%-28s %7s %7s %-11s %9s\n", "file", "fewest", "lower", "one fewer", "nodes");
+    std::printf("%-28s %7s %7s %-11s %9s %7s\n", "file", "fewest", "lower", "one fewer", "nodes",
+                "fits");
     std::map<Verdict, int> totals;
     for (std::size_t f = 0; f < files.size(); f += every) {
         LayoutData data;
@@ -177,11 +194,11 @@ int main(int argc, char** argv) {
         const int lower = LowerBound(problem);
         if (layout->SheetCount <= lower)
             continue;
-        Assignment fewer(problem, layout->SheetCount - 1, nodes, mostPieces);
+        Assignment fewer(problem, layout->SheetCount - 1, nodes, fits, mostPieces);
         const Verdict verdict = fewer.run();
         ++totals[verdict];
-        std::printf("%-28s %7d %7d %-11s %9ld\n", files[f].filename().c_str(), layout->SheetCount,
-                    lower, NameOf(verdict), fewer.nodes());
+        std::printf("%-28s %7d %7d %-11s %9ld %7ld\n", files[f].filename().c_str(),
+                    layout->SheetCount, lower, NameOf(verdict), fewer.nodes(), fewer.fitsTried());
         std::fflush(stdout);
     }
     std::printf("above the lower bound: %d impossible with one master plate fewer, %d possible, "
