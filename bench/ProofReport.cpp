@@ -13,6 +13,7 @@
 //
 //   korvan_proof_report DIR [--nodes N] [--fits F] [--most-pieces P] [--every N]
 #include "GuillotineFit.h"
+#include "LayoutFiles.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/SheetBounds.h"
 #include "files/LayoutFile.h"
@@ -167,11 +168,7 @@ int main(int argc, char** argv) {
         else if (arg == "--every")
             every = std::max(1, std::stoi(argv[k + 1]));
     }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(argv[1]))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = bench::LayoutFiles(argv[1]);
     std::printf("%-28s %7s %7s %-11s %9s %7s\n", "file", "fewest", "lower", "one fewer", "nodes",
                 "fits");
     std::map<Verdict, int> totals;

@@ -5,6 +5,7 @@
 // cut), checked for that too; --every N takes every N-th file only.
 //
 //   korvan_sheets_report DIR [--effort N] [--one-thread] [--stages K] [--every N]
+#include "LayoutFiles.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/SheetBounds.h"
@@ -51,15 +52,6 @@ StagedRun RunStaged(const ProcessInput& input, const LayoutData& data, FewestShe
     run.sheets = layout->SheetCount;
     run.fault = CheckLayout(*layout, data.plates, layout->kerf, layout->rotatable, options.style);
     return run;
-}
-
-std::vector<std::filesystem::path> LayoutFiles(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 void Report(const std::filesystem::path& file, const FewestSheetsOptions& options, int stages,
@@ -141,7 +133,7 @@ int main(int argc, char** argv) {
         std::printf(" %7s", stagedName.c_str());
     std::printf(" %7s %7s %8s%s\n", "area", "lower", "seconds", stages > 0 ? "  staged s" : "");
     Totals t;
-    const std::vector<std::filesystem::path> files = LayoutFiles(argv[1]);
+    const std::vector<std::filesystem::path> files = bench::LayoutFiles(argv[1]);
     for (std::size_t k = 0; k < files.size(); k += every)
         Report(files[k], options, stages, t);
     std::printf("%-28s %7ld %7ld", "total", t.classic, t.fewest);
