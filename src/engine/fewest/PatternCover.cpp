@@ -19,6 +19,11 @@ namespace {
 // each node re-solves the relaxation, so a hopeless programme stops within
 // about a second.
 constexpr int NodeLimit = 200;
+// At most 150 million simplex iterations times fills in branch and bound
+// (about five seconds here): the node limit alone let one 80-piece job take
+// 45 s on 15000 fills; the covers found on the generated instance sets took
+// under 100 million.
+constexpr std::int64_t SimplexWork = 150'000'000;
 // Up to 3000 fills, branching looks at the simplex tableau (see solveInteger);
 // on the generated instance sets that found two covers more and lost one
 // with over 8000 fills.
@@ -127,9 +132,9 @@ public:
     }
 
     // Branch and bound from the solved relaxation, for at most NodeLimit
-    // nodes or until a cover meets `lowerBound`. True when it found a cover.
+    // nodes and SimplexWork, or until a cover meets `lowerBound`. True when it found a cover.
     bool solveInteger(int lowerBound, ProgressSink* progress) {
-        Stop stop{lowerBound, progress};
+        Stop stop{lowerBound, static_cast<std::int64_t>(fills_.size()), progress};
         glp_iocp options;
         glp_init_iocp(&options);
         options.msg_lev = GLP_MSG_OFF;
@@ -161,6 +166,7 @@ private:
     // When branch and bound stops early.
     struct Stop {
         int lowerBound = 0;
+        std::int64_t fills = 0;
         ProgressSink* progress = nullptr;
     };
 
@@ -171,7 +177,8 @@ private:
         glp_ios_tree_size(tree, &active, &nodes, &total);
         if (stop.progress)
             stop.progress->setValue(PricingRounds + std::min(total, NodeLimit));
-        if (total > NodeLimit || Cancelled(stop.progress))
+        const std::int64_t work = glp_get_it_cnt(glp_ios_get_prob(tree)) * stop.fills;
+        if (total > NodeLimit || work > SimplexWork || Cancelled(stop.progress))
             glp_ios_terminate(tree);
         else if (glp_ios_reason(tree) == GLP_IBINGO &&
                  glp_mip_obj_val(glp_ios_get_prob(tree)) <= lowerBound + 0.5)
