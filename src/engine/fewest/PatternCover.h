@@ -27,7 +27,8 @@ bool CanCoverWithPatterns();
 // sheet, up to a fixed number of rounds. Most problems stop there: not even
 // fractions of fills make fewer sheets. Otherwise branch and bound runs on
 // the fills whose reduced cost leaves room, for at most a fixed number of
-// nodes, so the result is the same on every run; it stops at the first cover
+// nodes and a fixed amount of simplex work, so the result is the same on
+// every run; it stops at the first cover
 // that reaches `lowerBound`. Nothing when no cover with fewer sheets is
 // found. Time: the relaxation grows with the pool (n fills of the search)
 // and the rounds' O(r * p f) fills; each node of the branch and bound solves
