@@ -132,7 +132,8 @@ public:
     }
 
     // Branch and bound from the solved relaxation, for at most NodeLimit
-    // nodes and SimplexWork, or until a cover meets `lowerBound`. True when it found a cover.
+    // nodes and SimplexWork, or until a cover meets `lowerBound`. True when
+    // it found a cover.
     bool solveInteger(int lowerBound, ProgressSink* progress) {
         Stop stop{lowerBound, static_cast<std::int64_t>(fills_.size()), progress};
         glp_iocp options;

@@ -28,9 +28,8 @@ bool CanCoverWithPatterns();
 // fractions of fills make fewer sheets. Otherwise branch and bound runs on
 // the fills whose reduced cost leaves room, for at most a fixed number of
 // nodes and a fixed amount of simplex work, so the result is the same on
-// every run; it stops at the first cover
-// that reaches `lowerBound`. Nothing when no cover with fewer sheets is
-// found. Time: the relaxation grows with the pool (n fills of the search)
+// every run; it stops at the first cover that reaches `lowerBound`. Nothing
+// when no cover with fewer sheets is found. Time: the relaxation grows with the pool (n fills of the search)
 // and the rounds' O(r * p f) fills; each node of the branch and bound solves
 // a relaxation again. `progress` follows the rounds and then the nodes on a
 // scale of its own; cancelled through it, the cover stops between rounds and
