@@ -29,11 +29,12 @@ bool CanCoverWithPatterns();
 // the fills whose reduced cost leaves room, for at most a fixed number of
 // nodes and a fixed amount of simplex work, so the result is the same on
 // every run; it stops at the first cover that reaches `lowerBound`. Nothing
-// when no cover with fewer sheets is found. Time: the relaxation grows with the pool (n fills of the search)
-// and the rounds' O(r * p f) fills; each node of the branch and bound solves
-// a relaxation again. `progress` follows the rounds and then the nodes on a
-// scale of its own; cancelled through it, the cover stops between rounds and
-// nodes with the best cover found by then, if any.
+// when no cover with fewer sheets is found. Time: the relaxation grows with
+// the pool (n fills of the search) and the rounds' O(r * p f) fills; each
+// node of the branch and bound solves a relaxation again. `progress` follows
+// the rounds and then the nodes on a scale of its own; cancelled through it,
+// the cover stops between rounds and nodes with the best cover found by
+// then, if any.
 std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& problem,
                                                            PatternPool pool, int sheets,
                                                            int lowerBound,
