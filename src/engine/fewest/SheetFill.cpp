@@ -250,6 +250,14 @@ std::vector<FillRecipe> TighteningRecipes() {
     return recipes;
 }
 
+std::optional<PieceFit> FitInRect(const GridRect& r, const PieceType& type, bool rotatable,
+                                  RectChoice rule) {
+    const Orientation o = BestOrientation(r, type, rotatable, rule);
+    if (o.score == Worst)
+        return std::nullopt;
+    return PieceFit{o.turned, o.score};
+}
+
 bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, SplitRule split) {
     GuillotineSheet rest(std::move(sheet.free), std::move(sheet.freeStages), sheet.firstCut,
                          problem.style);

@@ -4,7 +4,9 @@
 #include "Internal.h"
 #include "SheetProblem.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvan {
@@ -66,6 +68,16 @@ SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
 std::optional<SheetContent> FillWithAll(const SheetProblem& problem, const PieceCounts& pieces,
                                         const std::vector<std::vector<int>>& orders,
                                         const std::vector<FillRecipe>& recipes);
+
+// How a piece of `type` goes into free rectangle `r` by `rule`: upright
+// unless turned scores strictly better, and its score (smaller is better);
+// nothing when it fits neither way. Constant time.
+struct PieceFit {
+    bool turned = false;
+    std::pair<std::int64_t, std::int64_t> score;
+};
+std::optional<PieceFit> FitInRect(const GridRect& r, const PieceType& type, bool rotatable,
+                                  RectChoice rule);
 
 // Puts one piece of `type` into the free rectangle of a filled sheet where it
 // leaves the least area, if it fits one. O(f) for f free rectangles.

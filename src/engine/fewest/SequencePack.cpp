@@ -1,0 +1,246 @@
+#include "SequencePack.h"
+
+#include "GuillotineSheet.h"
+#include "SearchRandom.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <limits>
+#include <numeric>
+#include <thread>
+
+namespace korvan {
+
+namespace {
+
+// The tuned values of the sequence search, judged by the totals of
+// korvan_sheets_report on the generated instance sets and the published ones.
+
+// 200 steps of history: a worse sequence may cross a plateau of equal leftover.
+constexpr int LateAcceptance = 200;
+// 12 pieces a sheet: below that the sheet-by-sheet search found every sheet
+// this search did on the instance sets.
+constexpr int LeastPiecesPerSheet = 12;
+// 400 pieces: one sequence then costs about a millisecond.
+constexpr int MostPieces = 400;
+// The recipes in the order they are tried: best short side fit packs densest,
+// the others reach layouts it misses.
+constexpr SequenceRecipe Recipes[] = {
+    {RectChoice::BestShortSideFit, SplitRule::ShorterLeftoverAxis},
+    {RectChoice::BestAreaFit, SplitRule::MinimiseArea},
+    {RectChoice::BestLongSideFit, SplitRule::ShorterLeftoverAxis},
+    {RectChoice::BestShortSideFit, SplitRule::MinimiseArea},
+};
+// "sequence" in ASCII; recipe r starts from Seed + r.
+constexpr std::uint64_t Seed = 0x73657175656E6365ULL;
+
+std::int64_t AreaOfType(const PieceType& t) {
+    return std::int64_t{t.width} * t.height;
+}
+
+// Places a piece sequence onto a fixed number of open sheets.
+class SequencePlacer {
+public:
+    SequencePlacer(const SheetProblem& problem, int sheets, SequenceRecipe recipe)
+        : problem_(problem), recipe_(recipe), empty_(EmptySheet(problem)),
+          sheets_(static_cast<std::size_t>(sheets), empty_) {}
+
+    // The area of the pieces of `order` (type per piece) that fit nowhere;
+    // with `contents`, the sheets as filled. Stops once that area passes
+    // `limit`, returning what it is by then.
+    std::int64_t place(const std::vector<int>& order, std::vector<SheetContent>* contents,
+                       std::int64_t limit = std::numeric_limits<std::int64_t>::max()) {
+        std::fill(sheets_.begin(), sheets_.end(), empty_);
+        if (contents)
+            contents->assign(sheets_.size(), SheetContent{});
+        std::int64_t left = 0;
+        for (const int t : order) {
+            const PieceType& type = problem_.types[static_cast<std::size_t>(t)];
+            const Spot spot = bestSpot(type);
+            if (spot.sheet < 0) {
+                left += AreaOfType(type);
+                if (left > limit)
+                    return left;
+                continue;
+            }
+            GuillotineSheet& sheet = sheets_[static_cast<std::size_t>(spot.sheet)];
+            if (contents) {
+                const GridRect& r = sheet.freeRects()[spot.rect];
+                SheetContent& c = (*contents)[static_cast<std::size_t>(spot.sheet)];
+                c.pieces.push_back({t, r.x, r.y, spot.turned});
+                c.coveredArea += AreaOfType(type);
+            }
+            sheet.place(spot.rect, spot.turned ? type.height : type.width,
+                        spot.turned ? type.width : type.height, recipe_.split);
+        }
+        if (contents)
+            keepFree(*contents);
+        return left;
+    }
+
+private:
+    struct Spot {
+        int sheet = -1;
+        std::size_t rect = 0;
+        bool turned = false;
+    };
+
+    // A sheet whose free rectangles go once smaller than every piece.
+    static GuillotineSheet EmptySheet(const SheetProblem& problem) {
+        int least = problem.sheetWidth + problem.sheetHeight;
+        int leastWidth = least, leastHeight = least;
+        for (const PieceType& t : problem.types) {
+            least = std::min({least, t.width, t.height});
+            leastWidth = std::min(leastWidth, t.width);
+            leastHeight = std::min(leastHeight, t.height);
+        }
+        const bool turns = problem.rotatable;
+        return GuillotineSheet(problem.sheetWidth, problem.sheetHeight, turns ? least : leastWidth,
+                               turns ? least : leastHeight, problem.style);
+    }
+
+    // The free rectangle of all sheets where `type` fits best; ties go to the
+    // earlier sheet and rectangle.
+    Spot bestSpot(const PieceType& type) const {
+        Spot best;
+        std::pair<std::int64_t, std::int64_t> bestScore{};
+        for (std::size_t s = 0; s < sheets_.size(); ++s) {
+            const std::vector<GridRect>& rects = sheets_[s].freeRects();
+            for (std::size_t k = 0; k < rects.size(); ++k) {
+                const auto fit = FitInRect(rects[k], type, problem_.rotatable, recipe_.fit);
+                if (fit && (best.sheet < 0 || fit->score < bestScore)) {
+                    best = {static_cast<int>(s), k, fit->turned};
+                    bestScore = fit->score;
+                }
+            }
+        }
+        return best;
+    }
+
+    // What is left free on each sheet, so that pieces may still be added.
+    void keepFree(std::vector<SheetContent>& contents) {
+        for (std::size_t s = 0; s < sheets_.size(); ++s) {
+            contents[s].firstCut = sheets_[s].firstCut();
+            contents[s].free = sheets_[s].takeFreeRects();
+            contents[s].freeStages = sheets_[s].takeStages();
+        }
+    }
+
+    const SheetProblem& problem_;
+    SequenceRecipe recipe_;
+    GuillotineSheet empty_;
+    std::vector<GuillotineSheet> sheets_;
+};
+
+// Every piece, one entry per piece, the largest area first.
+std::vector<int> LargestFirst(const SheetProblem& problem) {
+    std::vector<int> order;
+    for (std::size_t t = 0; t < problem.types.size(); ++t)
+        order.insert(order.end(), static_cast<std::size_t>(problem.types[t].count),
+                     static_cast<int>(t));
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return AreaOfType(problem.types[static_cast<std::size_t>(a)]) >
+               AreaOfType(problem.types[static_cast<std::size_t>(b)]);
+    });
+    return order;
+}
+
+// A neighbour of `order`: two pieces swapped, one moved, or a stretch reversed.
+void Move(std::vector<int>& order, SearchRandom& random) {
+    const int n = static_cast<int>(order.size());
+    auto a = static_cast<std::size_t>(random.below(n));
+    auto b = static_cast<std::size_t>(random.below(n));
+    switch (random.below(3)) {
+    case 0:
+        std::swap(order[a], order[b]);
+        break;
+    case 1: {
+        const int piece = order[a];
+        order.erase(order.begin() + static_cast<std::ptrdiff_t>(a));
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(b), piece);
+        break;
+    }
+    default:
+        if (a > b)
+            std::swap(a, b);
+        std::reverse(order.begin() + static_cast<std::ptrdiff_t>(a),
+                     order.begin() + static_cast<std::ptrdiff_t>(b) + 1);
+    }
+}
+
+// One recipe's late-acceptance search; the sequence that places every piece,
+// if it finds one. Gives up early once `giveUp` says so or the user cancels.
+template <typename GiveUp>
+std::optional<std::vector<int>> SearchSequence(const SheetProblem& problem, int sheets,
+                                               std::size_t r, std::int64_t steps, GiveUp giveUp,
+                                               const ProgressSink* progress) {
+    SequencePlacer placer(problem, sheets, Recipes[r]);
+    SearchRandom random(Seed + r);
+    std::vector<int> order = LargestFirst(problem);
+    std::int64_t cost = placer.place(order, nullptr);
+    std::array<std::int64_t, LateAcceptance> history;
+    history.fill(cost);
+    std::vector<int> next;
+    for (std::int64_t step = 0; cost > 0 && step < steps; ++step) {
+        if (step % 256 == 0 && (giveUp() || Cancelled(progress)))
+            return std::nullopt;
+        next = order;
+        Move(next, random);
+        std::int64_t& late = history[static_cast<std::size_t>(step % LateAcceptance)];
+        const std::int64_t c = placer.place(next, nullptr, std::max(cost, late));
+        if (c <= cost || c <= late) {
+            std::swap(order, next);
+            cost = c;
+        }
+        late = std::min(late, cost);
+    }
+    if (cost > 0)
+        return std::nullopt;
+    return order;
+}
+
+} // namespace
+
+bool SuitsSequencePack(const SheetProblem& problem, int sheets) {
+    const int pieces = problem.pieceCount();
+    return sheets >= 1 && pieces <= MostPieces && pieces >= LeastPiecesPerSheet * sheets;
+}
+
+std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
+                                                      std::int64_t steps, bool threads,
+                                                      const ProgressSink* progress) {
+    if (sheets < 1 || problem.pieceCount() == 0)
+        return std::nullopt;
+    constexpr std::size_t Count = std::size(Recipes);
+    std::array<std::optional<std::vector<int>>, Count> found;
+    // The first recipe of the list that found its sequence so far: a later
+    // one gives up, since that one is taken whatever it finds.
+    std::atomic<std::size_t> first{Count};
+    std::atomic<std::size_t> nextRecipe{0};
+    auto work = [&] {
+        for (std::size_t r; (r = nextRecipe++) < Count;) {
+            auto giveUp = [&first, r] { return first.load() < r; };
+            found[r] = SearchSequence(problem, sheets, r, steps, giveUp, progress);
+            if (found[r])
+                for (std::size_t f = first.load(); r < f && !first.compare_exchange_weak(f, r);) {
+                }
+        }
+    };
+    const std::size_t cores = threads ? std::thread::hardware_concurrency() : 1;
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < std::min(cores, Count); ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    if (first.load() == Count)
+        return std::nullopt;
+    SequencePlacer placer(problem, sheets, Recipes[first.load()]);
+    std::vector<SheetContent> contents;
+    placer.place(*found[first.load()], &contents);
+    std::erase_if(contents, [](const SheetContent& s) { return s.pieces.empty(); });
+    return contents;
+}
+
+} // namespace korvan

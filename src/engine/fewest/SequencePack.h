@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Internal.h"
+#include "SheetFill.h"
+#include "SheetProblem.h"
+#include "engine/ProgressSink.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace korvan {
+
+// One way of packing a piece sequence onto sheets: where each piece goes
+// (the free rectangle of any sheet where it fits best by `fit`) and how the
+// rectangle is cut after it (`split`).
+struct SequenceRecipe {
+    RectChoice fit = RectChoice::BestShortSideFit;
+    SplitRule split = SplitRule::ShorterLeftoverAxis;
+};
+
+// The sequence search: every piece of `problem` on `sheets` sheets at once.
+//
+// The sheet-by-sheet search fills one sheet after another, so the last
+// pieces of a fill only get the space its first pieces left on that sheet.
+// Where many small pieces share each sheet and the pieces cover nearly all of
+// the sheets, what decides is how densely all sheets fill together. Here all
+// `sheets` sheets are open at once and the pieces are placed one at a time in
+// a sequence, each into the free rectangle of any sheet where it fits best by
+// the recipe; what fits nowhere is left over. A late-acceptance search over
+// the sequence (swapping two pieces, moving one, reversing a stretch) makes
+// the leftover area smaller until none is left or `steps` sequences were
+// tried, for each recipe of a fixed list (each from its own seed). The first
+// recipe of the list that places every piece is taken, so the result is the
+// same on every run; with `threads` the recipes run at once on as many cores
+// as there are, and a recipe gives up once one before it has succeeded.
+//
+// The layout with every piece placed, each sheet's pieces in placing order,
+// the first at (0, 0); nothing when no sequence placed every piece, or when
+// `progress` says the user cancelled (checked every 256 steps). Time O(r *
+// steps * n * f) for r recipes, n pieces and f free rectangles on all
+// sheets together.
+std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
+                                                      std::int64_t steps, bool threads,
+                                                      const ProgressSink* progress = nullptr);
+
+// Whether the sequence search suits a layout on `sheets` sheets: at least 12
+// pieces a sheet on average (with fewer, the sheet-by-sheet search does as
+// well) and at most 400 pieces (one sequence costs the square of the pieces).
+bool SuitsSequencePack(const SheetProblem& problem, int sheets);
+
+} // namespace korvan
