@@ -1,0 +1,170 @@
+#include "engine/fewest/SequencePack.h"
+
+#include "EngineTestSupport.h"
+#include "engine/fewest/FewestSheets.h"
+#include "engine/fewest/LayoutCheck.h"
+#include "engine/fewest/SheetSearch.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvan {
+namespace {
+
+using namespace test;
+
+// A 60 x 60 master plate cut into 17 pieces by guillotine cuts (rows are
+// quantity, Y size, X size). No pairing of the sheet-by-sheet search's piece
+// orders and fill recipes puts them back onto one master plate.
+PlateTable CutSheet() {
+    return Plates({{1, 19, 7},
+                   {1, 19, 8},
+                   {1, 12, 9},
+                   {1, 13, 9},
+                   {1, 19, 9},
+                   {1, 16, 12},
+                   {1, 18, 12},
+                   {1, 19, 12},
+                   {1, 14, 13},
+                   {1, 18, 13},
+                   {2, 14, 14},
+                   {1, 19, 14},
+                   {1, 16, 15},
+                   {1, 19, 15},
+                   {1, 19, 17},
+                   {1, 19, 19}});
+}
+
+PieceCounts AllPieces(const SheetProblem& problem) {
+    PieceCounts counts;
+    for (const PieceType& t : problem.types)
+        counts.push_back(t.count);
+    return counts;
+}
+
+// What CheckLayout says of the sheets as a layout of `plates`.
+std::optional<std::string> Fault(const SheetProblem& problem, const PlateTable& plates,
+                                 const std::vector<SheetContent>& sheets,
+                                 const CutStyle& style = {}) {
+    PlacementSettings settings;
+    settings.masterHeight = problem.sheetHeight;
+    settings.masterWidth = problem.sheetWidth;
+    settings.rotatable = problem.rotatable;
+    const std::unique_ptr<Layout> layout = ToLayout(problem, sheets, settings);
+    return CheckLayout(*layout, plates, 0, problem.rotatable, style);
+}
+
+int Placed(const std::vector<SheetContent>& sheets) {
+    int n = 0;
+    for (const SheetContent& s : sheets)
+        n += static_cast<int>(s.pieces.size());
+    return n;
+}
+
+class CancelledSink : public ProgressSink {
+public:
+    void setMax(float) override {}
+    void setValue(int) override {}
+    bool cancelled() const override { return true; }
+};
+
+// The sequence search finds the one-sheet layout that every sheet fill
+// misses, and that layout is a valid guillotine layout of all 17 pieces.
+TEST(SequencePack, PutsACutSheetBackTogether) {
+    const PlateTable plates = CutSheet();
+    const SheetProblem problem = MakeSheetProblem(plates, 60, 60, 0, true);
+    ASSERT_FALSE(FillWithAll(problem, AllPieces(problem), DistinctOrders(problem), SearchRecipes()))
+        << "the fixture no longer shows what the sequence search adds";
+
+    const auto packed = PackInSheets(problem, 1, 5000, false);
+    ASSERT_TRUE(packed);
+    ASSERT_EQ(packed->size(), 1u);
+    EXPECT_EQ(Placed(*packed), 17);
+    EXPECT_EQ(packed->front().coveredArea, 60 * 60);
+    const auto fault = Fault(problem, plates, *packed);
+    EXPECT_FALSE(fault) << *fault;
+}
+
+// Each recipe searches from its own seed and the first of the list that
+// succeeds is taken: threads change nothing.
+TEST(SequencePack, SameLayoutWithAndWithoutThreads) {
+    const SheetProblem problem = MakeSheetProblem(CutSheet(), 60, 60, 0, true);
+    const auto alone = PackInSheets(problem, 1, 5000, false);
+    const auto threaded = PackInSheets(problem, 1, 5000, true);
+    ASSERT_TRUE(alone);
+    ASSERT_TRUE(threaded);
+    ASSERT_EQ(alone->size(), threaded->size());
+    for (std::size_t s = 0; s < alone->size(); ++s) {
+        const auto& a = (*alone)[s].pieces;
+        const auto& b = (*threaded)[s].pieces;
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            EXPECT_EQ(a[k].type, b[k].type);
+            EXPECT_EQ(a[k].x, b[k].x);
+            EXPECT_EQ(a[k].y, b[k].y);
+            EXPECT_EQ(a[k].turned, b[k].turned);
+        }
+    }
+}
+
+// Nothing is claimed where the pieces cannot fit, or once the user cancelled.
+TEST(SequencePack, NothingWhenItCannotOrMayNotFinish) {
+    // 13 pieces of 20 x 15 on 60 x 60: one more than a sheet holds.
+    const SheetProblem crowded = MakeSheetProblem(Plates({{13, 15, 20}}), 60, 60, 0, true);
+    EXPECT_FALSE(PackInSheets(crowded, 1, 2000, true));
+    EXPECT_TRUE(PackInSheets(crowded, 2, 2000, true));
+
+    const SheetProblem problem = MakeSheetProblem(CutSheet(), 60, 60, 0, true);
+    const CancelledSink cancelled;
+    EXPECT_FALSE(PackInSheets(problem, 1, 5000, true, &cancelled));
+}
+
+// With a stage limit every sheet it returns keeps it.
+TEST(SequencePack, KeepsTheCuttingStyle) {
+    const PlateTable plates = Plates({{12, 15, 20}, {6, 10, 10}});
+    for (const int stages : {2, 3}) {
+        CutStyle style;
+        style.stages = stages;
+        const SheetProblem problem = MakeSheetProblem(plates, 60, 60, 0, true, {}, style);
+        const auto packed = PackInSheets(problem, 2, 5000, true);
+        ASSERT_TRUE(packed) << stages << " stages";
+        EXPECT_EQ(Placed(*packed), 18);
+        const auto fault = Fault(problem, plates, *packed, style);
+        EXPECT_FALSE(fault) << stages << " stages: " << *fault;
+    }
+}
+
+TEST(SequencePack, SuitsManySmallPiecesOnly) {
+    struct Case {
+        int pieces, sheets;
+        bool suits;
+    };
+    const Case cases[] = {
+        {12, 1, true},  {11, 1, false},  {24, 2, true},  {23, 2, false},
+        {400, 3, true}, {401, 3, false}, {40, 0, false},
+    };
+    for (const Case& c : cases) {
+        const SheetProblem problem =
+            MakeSheetProblem(Plates({{c.pieces, 1, 1}}), 100, 100, 0, true);
+        EXPECT_EQ(SuitsSequencePack(problem, c.sheets), c.suits)
+            << c.pieces << " pieces on " << c.sheets << " sheets";
+    }
+}
+
+// Through the engine: the cut sheet comes back as one master plate, where
+// the sheet-by-sheet search alone needed two.
+TEST(SequencePack, FewestSheetsPutsTheCutSheetOnOneMasterPlate) {
+    const ProcessInput input{CutSheet(), "60", "60", "0", true};
+    auto layout = std::make_unique<Layout>();
+    const ProcessResult result = ProcessFewestSheets(input, *layout);
+    ASSERT_EQ(result.status, ProcessStatus::Complete);
+    EXPECT_EQ(layout->SheetCount, 1);
+    const auto fault = CheckLayout(*layout, input.plates, 0, true);
+    EXPECT_FALSE(fault) << *fault;
+}
+
+} // namespace
+} // namespace korvan
