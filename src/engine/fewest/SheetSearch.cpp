@@ -54,9 +54,10 @@ std::int64_t Work(int effort, int pieces) {
     return unit * effort * (effort + 1) / 2;
 }
 
-// The sequences each recipe of the sequence search tries: 25000 per effort
-// level (150000 at the default), where the layouts it found on the instance
-// sets took from 30000 to 250000.
+// The sequences each recipe of the sequence search tries: 50000 per effort
+// level (300000 at the default), where the layouts it found on the instance
+// sets took from 30000 to 250000 (150000 found three of the five on the
+// published instances, 300000 all five).
 std::int64_t SequenceSteps(int effort) {
     return std::int64_t{50000} * effort;
 }
