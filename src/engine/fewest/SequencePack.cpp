@@ -24,16 +24,30 @@ constexpr int LateAcceptance = 200;
 constexpr int LeastPiecesPerSheet = 12;
 // 400 pieces: one sequence then costs about a millisecond.
 constexpr int MostPieces = 400;
-// The recipes in the order they are tried: best short side fit packs densest,
-// the others reach layouts it misses.
-constexpr SequenceRecipe Recipes[] = {
+// The recipes in the order they are tried. Without stages: best short side
+// fit packs densest, the others reach layouts it misses.
+constexpr SequenceRecipe PlainRecipes[] = {
     {RectChoice::BestShortSideFit, SplitRule::ShorterLeftoverAxis},
     {RectChoice::BestAreaFit, SplitRule::MinimiseArea},
     {RectChoice::BestLongSideFit, SplitRule::ShorterLeftoverAxis},
     {RectChoice::BestShortSideFit, SplitRule::MinimiseArea},
 };
+// With stages, cuts that keep the larger remainder whole pay: of all 24
+// pairings of fit and split, these placed the published instances' densest
+// lists on the fewest sheets in at most three stages, where the plain
+// recipes found none.
+constexpr SequenceRecipe StagedRecipes[] = {
+    {RectChoice::BestAreaFit, SplitRule::MaximiseArea},
+    {RectChoice::BestShortSideFit, SplitRule::LongerAxis},
+    {RectChoice::BestShortSideFit, SplitRule::LongerLeftoverAxis},
+    {RectChoice::BestShortSideFit, SplitRule::MaximiseArea},
+};
 // "sequence" in ASCII; recipe r starts from Seed + r.
 constexpr std::uint64_t Seed = 0x73657175656E6365ULL;
+
+const SequenceRecipe* RecipesFor(const SheetProblem& problem) {
+    return problem.style.staged() ? StagedRecipes : PlainRecipes;
+}
 
 std::int64_t AreaOfType(const PieceType& t) {
     return std::int64_t{t.width} * t.height;
@@ -175,7 +189,7 @@ template <typename GiveUp>
 std::optional<std::vector<int>> SearchSequence(const SheetProblem& problem, int sheets,
                                                std::size_t r, std::int64_t steps, GiveUp giveUp,
                                                const ProgressSink* progress) {
-    SequencePlacer placer(problem, sheets, Recipes[r]);
+    SequencePlacer placer(problem, sheets, RecipesFor(problem)[r]);
     SearchRandom random(Seed + r);
     std::vector<int> order = LargestFirst(problem);
     std::int64_t cost = placer.place(order, nullptr);
@@ -212,7 +226,8 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
                                                       const ProgressSink* progress) {
     if (sheets < 1 || problem.pieceCount() == 0)
         return std::nullopt;
-    constexpr std::size_t Count = std::size(Recipes);
+    constexpr std::size_t Count = std::size(PlainRecipes);
+    static_assert(std::size(StagedRecipes) == Count);
     std::array<std::optional<std::vector<int>>, Count> found;
     // The first recipe of the list that found its sequence so far: a later
     // one gives up, since that one is taken whatever it finds.
@@ -236,7 +251,7 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
         t.join();
     if (first.load() == Count)
         return std::nullopt;
-    SequencePlacer placer(problem, sheets, Recipes[first.load()]);
+    SequencePlacer placer(problem, sheets, RecipesFor(problem)[first.load()]);
     std::vector<SheetContent> contents;
     placer.place(*found[first.load()], &contents);
     std::erase_if(contents, [](const SheetContent& s) { return s.pieces.empty(); });

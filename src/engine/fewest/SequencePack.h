@@ -30,7 +30,8 @@ struct SequenceRecipe {
 // the recipe; what fits nowhere is left over. A late-acceptance search over
 // the sequence (swapping two pieces, moving one, reversing a stretch) makes
 // the leftover area smaller until none is left or `steps` sequences were
-// tried, for each recipe of a fixed list (each from its own seed). The first
+// tried, for each recipe of a fixed list (each from its own seed; with a
+// stage limit or a first cut, a list of its own). The first
 // recipe of the list that places every piece is taken, so the result is the
 // same on every run; with `threads` the recipes run at once on as many cores
 // as there are, and a recipe gives up once one before it has succeeded.
