@@ -117,15 +117,65 @@ private:
     // The free rectangle of all sheets where `type` fits best; ties go to the
     // earlier sheet and rectangle.
     Spot bestSpot(const PieceType& type) const {
+        switch (recipe_.fit) {
+        case RectChoice::BestShortSideFit:
+            return bestSpotBy<RectChoice::BestShortSideFit>(type);
+        case RectChoice::BestAreaFit:
+            return bestSpotBy<RectChoice::BestAreaFit>(type);
+        case RectChoice::BestLongSideFit:
+            return bestSpotBy<RectChoice::BestLongSideFit>(type);
+        case RectChoice::TopLeft:
+            break;
+        }
+        return bestSpotBy<RectChoice::TopLeft>(type);
+    }
+
+    // A piece of w x h in free rectangle r by rule C, as FitInRect scores it
+    // (smaller is better), written out here since this loop is where the
+    // search spends its time.
+    template <RectChoice C>
+    static std::pair<std::int64_t, std::int64_t> Score(const GridRect& r, int w, int h) {
+        const std::int64_t leftW = r.xSize - w;
+        const std::int64_t leftH = r.ySize - h;
+        if constexpr (C == RectChoice::BestShortSideFit)
+            return {std::min(leftW, leftH), std::max(leftW, leftH)};
+        else if constexpr (C == RectChoice::BestAreaFit)
+            return {AreaOf(r) - std::int64_t{w} * h, std::min(leftW, leftH)};
+        else if constexpr (C == RectChoice::BestLongSideFit)
+            return {std::max(leftW, leftH), std::min(leftW, leftH)};
+        else
+            return {r.y, r.x};
+    }
+
+    // The free rectangle of all sheets where `type` fits best by rule C, in
+    // its better way (upright unless turned scores strictly better); ties go
+    // to the earlier sheet and rectangle.
+    template <RectChoice C> Spot bestSpotBy(const PieceType& type) const {
+        const int w = type.width;
+        const int h = type.height;
+        const bool turns = problem_.rotatable && !type.fixed && w != h;
         Spot best;
         std::pair<std::int64_t, std::int64_t> bestScore{};
         for (std::size_t s = 0; s < sheets_.size(); ++s) {
             const std::vector<GridRect>& rects = sheets_[s].freeRects();
             for (std::size_t k = 0; k < rects.size(); ++k) {
-                const auto fit = FitInRect(rects[k], type, problem_.rotatable, recipe_.fit);
-                if (fit && (best.sheet < 0 || fit->score < bestScore)) {
-                    best = {static_cast<int>(s), k, fit->turned};
-                    bestScore = fit->score;
+                const GridRect& r = rects[k];
+                const bool upright = w <= r.xSize && h <= r.ySize;
+                const bool turned = turns && h <= r.xSize && w <= r.ySize;
+                if (!upright && !turned)
+                    continue;
+                auto score = upright ? Score<C>(r, w, h) : Score<C>(r, h, w);
+                bool turn = !upright;
+                if (upright && turned) {
+                    const auto other = Score<C>(r, h, w);
+                    if (other < score) {
+                        score = other;
+                        turn = true;
+                    }
+                }
+                if (best.sheet < 0 || score < bestScore) {
+                    best = {static_cast<int>(s), k, turn};
+                    bestScore = score;
                 }
             }
         }
