@@ -4,11 +4,17 @@
 // thickness 4 and rotation, at the default effort and at effort 1; and two
 // jobs of 10000 pieces that once blew up: pieces of which no two share a
 // master plate (the lower bound meets PROCESS's count, so no search runs) and
-// 10000 pieces of 1 x 1 on one master plate of 32767 x 32767.
+// 10000 pieces of 1 x 1 on one master plate of 32767 x 32767. Then dense
+// lists of many small pieces (class IV of the classic instances: sides of 1
+// to 35 on 100 x 100, no cutting thickness), where the sequence search runs
+// when the sheet-by-sheet search stays above the lower bound.
+#include "ClassicClasses.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/SearchRandom.h"
+#include "engine/fewest/SheetBounds.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -70,6 +76,39 @@ BENCHMARK(FewestSheetsOneSize)
     ->Args({1, 1, 32767, 32767, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// `pieces` of class IV drawn from seed `seed`; PROCESS needs three master
+// plates for both lists below, the lower bound is two.
+void FewestSheetsDense(benchmark::State& state) {
+    SearchRandom random(static_cast<std::uint64_t>(state.range(1)));
+    std::map<std::pair<int, int>, int> sizes;
+    for (int k = 0; k < state.range(0); ++k)
+        ++sizes[bench::ClassicPiece(random, 4)];
+    PlateTable plates;
+    int row = 0;
+    for (const auto& [size, count] : sizes) {
+        plates.set(row, PlateTable::Quantity, static_cast<std::int16_t>(count));
+        plates.set(row, PlateTable::XSize, static_cast<std::int16_t>(size.first));
+        plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(size.second));
+        ++row;
+    }
+    const ProcessInput input{plates, "100", "100", "0", true};
+    auto layout = std::make_unique<Layout>();
+    for (auto _ : state) {
+        ProcessFewestSheets(input, *layout);
+        benchmark::DoNotOptimize(layout->SheetCount);
+    }
+    state.counters["sheets"] = layout->SheetCount;
+    state.counters["lower"] = LowerBound(MakeSheetProblem(plates, 100, 100, 0, true));
+}
+
+BENCHMARK(FewestSheetsDense)
+    ->ArgNames({"pieces", "seed"})
+    ->Args({60, 35}) // 97.5% of two sheets: two found
+    ->Args({60, 36}) // 99.3% of two sheets: three, after the sequence search's whole work
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 

@@ -25,7 +25,10 @@ namespace korvan {
 // sheet, each with the fill that covers most; then a goal-driven ruin and
 // recreate (SheetSearch) empties the least covered sheet into a pool and
 // refills small groups of sheets from their own pieces and the pool until the
-// pool is empty, again and again. An area bound and a bound through dual
+// pool is empty, again and again. Where many small pieces share each sheet,
+// a sequence search (SequencePack) opens one sheet fewer all at once and
+// searches the order in which pieces go to the free rectangle of any sheet
+// where they fit best. An area bound and a bound through dual
 // feasible functions (SheetBounds) stop it once no layout can use fewer
 // sheets. The least covered master plate goes last, and its pieces are packed
 // as tightly towards the top or the left as the heuristics can, so that its
@@ -54,9 +57,11 @@ namespace korvan {
 // less its trim; the check then covers the style too, the classic layout is
 // kept only when it keeps the style, and a piece that does not fit within the
 // trim gives TooBig.
-// Time at the default effort on a two-core machine: up to half a
-// second for a hundred pieces, under a second for ten thousand; the work of
-// effort e is e (e + 1) / 2 times that of effort 1 (see SearchFewestSheets).
+// Time at the default effort: about a quarter of a second for a hundred
+// pieces on average, under a second for ten thousand; a dense list of many
+// small pieces that stays one sheet above the lower bound takes the sequence
+// search's full work, up to several seconds. The work of effort e is
+// e (e + 1) / 2 times that of effort 1 (see SearchFewestSheets).
 ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options = {},
                                   ProgressSink* progress = nullptr);

@@ -32,7 +32,10 @@ namespace korvan {
 //    fills they made that could be part of a layout with fewer sheets go to
 //    CoverWithPatterns, which may combine them (and fills it prices itself)
 //    into one.
-// 4. It stops when the sheets reach the lower bound (SheetBounds) or the work
+// 4. Where many small pieces share each sheet (SuitsSequencePack), the
+//    sequence search (PackInSheets) packs every piece onto one sheet fewer
+//    with all sheets open at once, and again while it succeeds.
+// 5. It stops when the sheets reach the lower bound (SheetBounds) or the work
 //    set by the effort is done, or early when `progress` says the user
 //    cancelled (checked between sheets of the construction and between steps;
 //    a construction cut short places not every piece). The work is a count of pieces offered to
