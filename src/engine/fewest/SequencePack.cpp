@@ -238,7 +238,7 @@ void Move(std::vector<int>& order, SearchRandom& random) {
 template <typename GiveUp>
 std::optional<std::vector<int>> SearchSequence(const SheetProblem& problem, int sheets,
                                                std::size_t r, std::int64_t steps, GiveUp giveUp,
-                                               const ProgressSink* progress) {
+                                               const ProgressSink* progress, ProgressSink* report) {
     SequencePlacer placer(problem, sheets, RecipesFor(problem)[r]);
     SearchRandom random(Seed + r);
     std::vector<int> order = LargestFirst(problem);
@@ -246,9 +246,15 @@ std::optional<std::vector<int>> SearchSequence(const SheetProblem& problem, int 
     std::array<std::int64_t, LateAcceptance> history;
     history.fill(cost);
     std::vector<int> next;
+    if (report)
+        report->setMax(static_cast<float>(steps));
     for (std::int64_t step = 0; cost > 0 && step < steps; ++step) {
-        if (step % 256 == 0 && (giveUp() || Cancelled(progress)))
-            return std::nullopt;
+        if (step % 256 == 0) {
+            if (giveUp() || Cancelled(progress))
+                return std::nullopt;
+            if (report)
+                report->setValue(static_cast<int>(step));
+        }
         next = order;
         Move(next, random);
         std::int64_t& late = history[static_cast<std::size_t>(step % LateAcceptance)];
@@ -273,7 +279,7 @@ bool SuitsSequencePack(const SheetProblem& problem, int sheets) {
 
 std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
                                                       std::int64_t steps, bool threads,
-                                                      const ProgressSink* progress) {
+                                                      ProgressSink* progress) {
     if (sheets < 1 || problem.pieceCount() == 0)
         return std::nullopt;
     constexpr std::size_t Count = std::size(PlainRecipes);
@@ -283,10 +289,12 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
     // one gives up, since that one is taken whatever it finds.
     std::atomic<std::size_t> first{Count};
     std::atomic<std::size_t> nextRecipe{0};
-    auto work = [&] {
+    // The calling thread's searches move the progress bar; all of them
+    // watch for the user's cancel.
+    auto work = [&](ProgressSink* report) {
         for (std::size_t r; (r = nextRecipe++) < Count;) {
             auto giveUp = [&first, r] { return first.load() < r; };
-            found[r] = SearchSequence(problem, sheets, r, steps, giveUp, progress);
+            found[r] = SearchSequence(problem, sheets, r, steps, giveUp, progress, report);
             if (found[r])
                 for (std::size_t f = first.load(); r < f && !first.compare_exchange_weak(f, r);) {
                 }
@@ -295,8 +303,8 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
     const std::size_t cores = threads ? std::thread::hardware_concurrency() : 1;
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < std::min(cores, Count); ++t)
-        helpers.emplace_back(work);
-    work();
+        helpers.emplace_back(work, nullptr);
+    work(progress);
     for (std::thread& t : helpers)
         t.join();
     if (first.load() == Count)

@@ -38,12 +38,14 @@ struct SequenceRecipe {
 //
 // The layout with every piece placed, each sheet's pieces in placing order,
 // the first at (0, 0); nothing when no sequence placed every piece, or when
-// `progress` says the user cancelled (checked every 256 steps). Time O(r *
+// `progress` says the user cancelled (checked every 256 steps). The searches
+// on the calling thread report their steps to `progress`, each on a scale of
+// its own. Time O(r *
 // steps * n * f) for r recipes, n pieces and f free rectangles on all
 // sheets together.
 std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
                                                       std::int64_t steps, bool threads,
-                                                      const ProgressSink* progress = nullptr);
+                                                      ProgressSink* progress = nullptr);
 
 // Whether the sequence search suits a layout on `sheets` sheets: at least 12
 // pieces a sheet on average (with fewer, the sheet-by-sheet search does as

@@ -110,15 +110,28 @@ TEST(SequencePack, SameLayoutWithAndWithoutThreads) {
     }
 }
 
+// Counts the progress reports and may say the user cancelled.
+class ReportCounter : public ProgressSink {
+public:
+    void setMax(float) override { ++maxima; }
+    void setValue(int) override { ++values; }
+    int maxima = 0;
+    int values = 0;
+};
+
 // Nothing is claimed where the pieces cannot fit, or once the user cancelled.
 TEST(SequencePack, NothingWhenItCannotOrMayNotFinish) {
     // 13 pieces of 20 x 15 on 60 x 60: one more than a sheet holds.
     const SheetProblem crowded = MakeSheetProblem(Plates({{13, 15, 20}}), 60, 60, 0, true);
-    EXPECT_FALSE(PackInSheets(crowded, 1, 2000, true));
+    ReportCounter reports;
+    EXPECT_FALSE(PackInSheets(crowded, 1, 2000, false, &reports));
     EXPECT_TRUE(PackInSheets(crowded, 2, 2000, true));
+    // Each of the four searches ran its 2000 steps, the bar moving every 256.
+    EXPECT_EQ(reports.maxima, 4);
+    EXPECT_EQ(reports.values, 4 * 8);
 
     const SheetProblem problem = MakeSheetProblem(CutSheet(), 60, 60, 0, true);
-    const CancelledSink cancelled;
+    CancelledSink cancelled;
     EXPECT_FALSE(PackInSheets(problem, 1, 5000, true, &cancelled));
 }
 
