@@ -1,6 +1,7 @@
 #include "engine/fewest/PatternCover.h"
 
 #include "EngineTestSupport.h"
+#include "SheetsFault.h"
 #include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/SearchRandom.h"
 #include "engine/fewest/StripFill.h"
@@ -61,18 +62,6 @@ std::vector<std::map<std::pair<int, int>, int>> Contents(const SheetProblem& pro
         }
     }
     return contents;
-}
-
-// What CheckLayout says of the sheets as a layout of `plates`.
-std::optional<std::string> Fault(const SheetProblem& problem, const PlateTable& plates,
-                                 const std::vector<SheetContent>& sheets,
-                                 const CutStyle& style = {}) {
-    PlacementSettings settings;
-    settings.masterHeight = problem.sheetHeight;
-    settings.masterWidth = problem.sheetWidth;
-    settings.rotatable = problem.rotatable;
-    const std::unique_ptr<Layout> layout = ToLayout(problem, sheets, settings);
-    return CheckLayout(*layout, plates, 0, problem.rotatable, style);
 }
 
 // The pool keeps one fill per pattern wherever its pieces lie, passes over

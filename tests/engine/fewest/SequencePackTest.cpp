@@ -1,6 +1,7 @@
 #include "engine/fewest/SequencePack.h"
 
 #include "EngineTestSupport.h"
+#include "SheetsFault.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/SheetSearch.h"
@@ -43,18 +44,6 @@ PieceCounts AllPieces(const SheetProblem& problem) {
     for (const PieceType& t : problem.types)
         counts.push_back(t.count);
     return counts;
-}
-
-// What CheckLayout says of the sheets as a layout of `plates`.
-std::optional<std::string> Fault(const SheetProblem& problem, const PlateTable& plates,
-                                 const std::vector<SheetContent>& sheets,
-                                 const CutStyle& style = {}) {
-    PlacementSettings settings;
-    settings.masterHeight = problem.sheetHeight;
-    settings.masterWidth = problem.sheetWidth;
-    settings.rotatable = problem.rotatable;
-    const std::unique_ptr<Layout> layout = ToLayout(problem, sheets, settings);
-    return CheckLayout(*layout, plates, 0, problem.rotatable, style);
 }
 
 int Placed(const std::vector<SheetContent>& sheets) {
