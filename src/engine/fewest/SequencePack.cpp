@@ -265,6 +265,8 @@ std::optional<std::vector<int>> SearchSequence(const SheetProblem& problem, int 
         }
         late = std::min(late, cost);
     }
+    if (report) // done, either way: a full bar
+        report->setValue(static_cast<int>(steps));
     if (cost > 0)
         return std::nullopt;
     return order;

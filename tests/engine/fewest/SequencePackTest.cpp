@@ -115,9 +115,10 @@ TEST(SequencePack, NothingWhenItCannotOrMayNotFinish) {
     ReportCounter reports;
     EXPECT_FALSE(PackInSheets(crowded, 1, 2000, false, &reports));
     EXPECT_TRUE(PackInSheets(crowded, 2, 2000, true));
-    // Each of the four searches ran its 2000 steps, the bar moving every 256.
+    // Each of the four searches ran its 2000 steps, the bar moving every 256
+    // and once more, full, at the end.
     EXPECT_EQ(reports.maxima, 4);
-    EXPECT_EQ(reports.values, 4 * 8);
+    EXPECT_EQ(reports.values, 4 * 9);
 
     const SheetProblem problem = MakeSheetProblem(CutSheet(), 60, 60, 0, true);
     CancelledSink cancelled;
