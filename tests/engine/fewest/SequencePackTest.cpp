@@ -158,7 +158,7 @@ TEST(SequencePack, SuitsManySmallPiecesOnly) {
 }
 
 // Through the engine: the cut sheet comes back as one master plate, where
-// the sheet-by-sheet search alone needed two.
+// the sheet-by-sheet search alone needed two, with threads or without.
 TEST(SequencePack, FewestSheetsPutsTheCutSheetOnOneMasterPlate) {
     const ProcessInput input{CutSheet(), "60", "60", "0", true};
     auto layout = std::make_unique<Layout>();
@@ -167,6 +167,10 @@ TEST(SequencePack, FewestSheetsPutsTheCutSheetOnOneMasterPlate) {
     EXPECT_EQ(layout->SheetCount, 1);
     const auto fault = CheckLayout(*layout, input.plates, 0, true);
     EXPECT_FALSE(fault) << *fault;
+    // One thread gives the same layout.
+    auto alone = std::make_unique<Layout>();
+    ProcessFewestSheets(input, *alone, {DefaultEffort, false});
+    EXPECT_TRUE(alone->pieces == layout->pieces);
 }
 
 } // namespace
