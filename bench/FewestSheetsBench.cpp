@@ -7,7 +7,8 @@
 // 10000 pieces of 1 x 1 on one master plate of 32767 x 32767. Then dense
 // lists of many small pieces (class IV of the classic instances: sides of 1
 // to 35 on 100 x 100, no cutting thickness), where the sequence search runs
-// when the sheet-by-sheet search stays above the lower bound.
+// when the sheet-by-sheet search stays above the lower bound, and a dense
+// list of 400 pieces.
 #include "ClassicClasses.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/SearchRandom.h"
@@ -77,13 +78,8 @@ BENCHMARK(FewestSheetsOneSize)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// `pieces` of class IV drawn from seed `seed`; PROCESS needs three master
-// plates for both lists below, the lower bound is two.
-void FewestSheetsDense(benchmark::State& state) {
-    SearchRandom random(static_cast<std::uint64_t>(state.range(1)));
-    std::map<std::pair<int, int>, int> sizes;
-    for (int k = 0; k < state.range(0); ++k)
-        ++sizes[bench::ClassicPiece(random, 4)];
+// A plate list of the sizes (X, Y) and their counts.
+PlateTable PlatesOf(const std::map<std::pair<int, int>, int>& sizes) {
     PlateTable plates;
     int row = 0;
     for (const auto& [size, count] : sizes) {
@@ -92,6 +88,11 @@ void FewestSheetsDense(benchmark::State& state) {
         plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(size.second));
         ++row;
     }
+    return plates;
+}
+
+// Fewest sheets on 100 x 100 master plates, no cutting thickness, rotation.
+void RunOnClassIVSheets(benchmark::State& state, const PlateTable& plates) {
     const ProcessInput input{plates, "100", "100", "0", true};
     auto layout = std::make_unique<Layout>();
     for (auto _ : state) {
@@ -102,6 +103,16 @@ void FewestSheetsDense(benchmark::State& state) {
     state.counters["lower"] = LowerBound(MakeSheetProblem(plates, 100, 100, 0, true));
 }
 
+// `pieces` of class IV drawn from seed `seed`; PROCESS needs three master
+// plates for both lists below, the lower bound is two.
+void FewestSheetsDense(benchmark::State& state) {
+    SearchRandom random(static_cast<std::uint64_t>(state.range(1)));
+    std::map<std::pair<int, int>, int> sizes;
+    for (int k = 0; k < state.range(0); ++k)
+        ++sizes[bench::ClassicPiece(random, 4)];
+    RunOnClassIVSheets(state, PlatesOf(sizes));
+}
+
 BENCHMARK(FewestSheetsDense)
     ->ArgNames({"pieces", "seed"})
     ->Args({60, 35}) // 97.5% of two sheets: two found
@@ -109,6 +120,19 @@ BENCHMARK(FewestSheetsDense)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// 100 sizes of class IV, four pieces each, drawn from seed 2: 400 pieces that
+// cover 99.0% of 14 master plates and stay on 15, so that the sequence search
+// does all its work, which falls with the square of the pieces beyond 100.
+void FewestSheetsDenseLarge(benchmark::State& state) {
+    SearchRandom random(2);
+    std::map<std::pair<int, int>, int> sizes;
+    while (sizes.size() < 100)
+        sizes[bench::ClassicPiece(random, 4)] = 4;
+    RunOnClassIVSheets(state, PlatesOf(sizes));
+}
+
+BENCHMARK(FewestSheetsDenseLarge)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -55,11 +55,18 @@ std::int64_t Work(int effort, int pieces) {
 }
 
 // The sequences each recipe of the sequence search tries: 50000 per effort
-// level (300000 at the default), where the layouts it found on the instance
-// sets took from 30000 to 250000 (150000 found three of the five on the
-// published instances, 300000 all five).
-std::int64_t SequenceSteps(int effort) {
-    return std::int64_t{50000} * effort;
+// level (300000 at the default) for up to 100 pieces, where the layouts it
+// found on the instance sets took from 30000 to 250000 (150000 found three of
+// the five on the published instances, 300000 all five). One sequence costs
+// about the square of the pieces, so beyond 100 pieces the count falls with
+// that square: a dense job of 400 pieces that stays above the lower bound
+// took 42 s with the full count.
+std::int64_t SequenceSteps(int effort, int pieces) {
+    const std::int64_t steps = std::int64_t{50000} * effort;
+    constexpr std::int64_t Full = 100; // pieces that get the full count
+    if (pieces <= Full)
+        return steps;
+    return std::max<std::int64_t>(1000, steps * Full * Full / (std::int64_t{pieces} * pieces));
 }
 
 // What a sheet must cover at least to be one of a layout with fewer than
@@ -336,8 +343,9 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     const int effort = std::clamp(settings.effort, 1, MaxEffort);
     while (static_cast<int>(best.size()) > lowerBound &&
            SuitsSequencePack(problem, static_cast<int>(best.size()) - 1) && !Cancelled(progress)) {
-        auto packed = PackInSheets(problem, static_cast<int>(best.size()) - 1,
-                                   SequenceSteps(effort), settings.threads, progress);
+        auto packed =
+            PackInSheets(problem, static_cast<int>(best.size()) - 1,
+                         SequenceSteps(effort, problem.pieceCount()), settings.threads, progress);
         if (!packed)
             break;
         best = std::move(*packed);
