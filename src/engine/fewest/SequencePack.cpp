@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <limits>
-#include <numeric>
 #include <thread>
 
 namespace korvan {
@@ -19,10 +19,10 @@ namespace {
 
 // 200 steps of history: a worse sequence may cross a plateau of equal leftover.
 constexpr int LateAcceptance = 200;
-// 12 pieces a sheet: below that the sheet-by-sheet search found every sheet
-// this search did on the instance sets.
+// 12 pieces a sheet: on the instance sets this search placed no list with
+// fewer pieces a sheet on one sheet fewer than the sheet-by-sheet search.
 constexpr int LeastPiecesPerSheet = 12;
-// 400 pieces: one sequence then costs about a millisecond.
+// 400 pieces: one sequence then costs about a tenth of a millisecond.
 constexpr int MostPieces = 400;
 // The recipes in the order they are tried. Without stages: best short side
 // fit packs densest, the others reach layouts it misses.
@@ -130,32 +130,16 @@ private:
         return bestSpotBy<RectChoice::TopLeft>(type);
     }
 
-    // A piece of w x h in free rectangle r by rule C, as FitInRect scores it
-    // (smaller is better), written out here since this loop is where the
-    // search spends its time.
-    template <RectChoice C>
-    static std::pair<std::int64_t, std::int64_t> Score(const GridRect& r, int w, int h) {
-        const std::int64_t leftW = r.xSize - w;
-        const std::int64_t leftH = r.ySize - h;
-        if constexpr (C == RectChoice::BestShortSideFit)
-            return {std::min(leftW, leftH), std::max(leftW, leftH)};
-        else if constexpr (C == RectChoice::BestAreaFit)
-            return {AreaOf(r) - std::int64_t{w} * h, std::min(leftW, leftH)};
-        else if constexpr (C == RectChoice::BestLongSideFit)
-            return {std::max(leftW, leftH), std::min(leftW, leftH)};
-        else
-            return {r.y, r.x};
-    }
-
     // The free rectangle of all sheets where `type` fits best by rule C, in
     // its better way (upright unless turned scores strictly better); ties go
-    // to the earlier sheet and rectangle.
+    // to the earlier sheet and rectangle. Written out for each rule, since
+    // this loop is where the search spends its time.
     template <RectChoice C> Spot bestSpotBy(const PieceType& type) const {
         const int w = type.width;
         const int h = type.height;
         const bool turns = problem_.rotatable && !type.fixed && w != h;
         Spot best;
-        std::pair<std::int64_t, std::int64_t> bestScore{};
+        FitScore bestScore{};
         for (std::size_t s = 0; s < sheets_.size(); ++s) {
             const std::vector<GridRect>& rects = sheets_[s].freeRects();
             for (std::size_t k = 0; k < rects.size(); ++k) {
@@ -164,10 +148,10 @@ private:
                 const bool turned = turns && h <= r.xSize && w <= r.ySize;
                 if (!upright && !turned)
                     continue;
-                auto score = upright ? Score<C>(r, w, h) : Score<C>(r, h, w);
+                auto score = upright ? ScoreBy<C>(r, w, h) : ScoreBy<C>(r, h, w);
                 bool turn = !upright;
                 if (upright && turned) {
-                    const auto other = Score<C>(r, h, w);
+                    const auto other = ScoreBy<C>(r, h, w);
                     if (other < score) {
                         score = other;
                         turn = true;
@@ -313,7 +297,11 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
         return std::nullopt;
     SequencePlacer placer(problem, sheets, RecipesFor(problem)[first.load()]);
     std::vector<SheetContent> contents;
-    placer.place(*found[first.load()], &contents);
+    // The sequence placed every piece in the search; placed again it must.
+    if (placer.place(*found[first.load()], &contents) != 0) {
+        assert(!"the sequence search's sequence left pieces over when placed again");
+        return std::nullopt;
+    }
     std::erase_if(contents, [](const SheetContent& s) { return s.pieces.empty(); });
     return contents;
 }

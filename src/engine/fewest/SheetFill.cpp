@@ -9,23 +9,19 @@ namespace korvan {
 
 namespace {
 
-using Score = std::pair<std::int64_t, std::int64_t>; // smaller is better
+constexpr FitScore Worst{std::numeric_limits<std::int64_t>::max(),
+                         std::numeric_limits<std::int64_t>::max()};
 
-constexpr Score Worst{std::numeric_limits<std::int64_t>::max(),
-                      std::numeric_limits<std::int64_t>::max()};
-
-Score FitScore(const GridRect& r, int width, int height, RectChoice choice) {
-    const std::int64_t leftW = r.xSize - width;
-    const std::int64_t leftH = r.ySize - height;
+FitScore ScoreFor(const GridRect& r, int width, int height, RectChoice choice) {
     switch (choice) {
     case RectChoice::BestAreaFit:
-        return {AreaOf(r) - std::int64_t{width} * height, std::min(leftW, leftH)};
+        return ScoreBy<RectChoice::BestAreaFit>(r, width, height);
     case RectChoice::BestShortSideFit:
-        return {std::min(leftW, leftH), std::max(leftW, leftH)};
+        return ScoreBy<RectChoice::BestShortSideFit>(r, width, height);
     case RectChoice::BestLongSideFit:
-        return {std::max(leftW, leftH), std::min(leftW, leftH)};
+        return ScoreBy<RectChoice::BestLongSideFit>(r, width, height);
     case RectChoice::TopLeft:
-        return {r.y, r.x};
+        return ScoreBy<RectChoice::TopLeft>(r, width, height);
     }
     return Worst;
 }
@@ -38,7 +34,7 @@ bool Fits(const GridRect& r, int width, int height) {
 // rule (Worst when it does not fit).
 struct Orientation {
     bool turned = false;
-    Score score = Worst;
+    FitScore score = Worst;
 };
 
 // The better orientation of a piece type in free rectangle `r` by `rule`:
@@ -48,9 +44,9 @@ Orientation BestOrientation(const GridRect& r, const PieceType& type, bool rotat
                             RectChoice rule) {
     Orientation best;
     if (Fits(r, type.width, type.height))
-        best = {false, FitScore(r, type.width, type.height, rule)};
+        best = {false, ScoreFor(r, type.width, type.height, rule)};
     if (rotatable && !type.fixed && type.width != type.height && Fits(r, type.height, type.width)) {
-        const Score s = FitScore(r, type.height, type.width, rule);
+        const FitScore s = ScoreFor(r, type.height, type.width, rule);
         if (s < best.score)
             best = {true, s};
     }
@@ -248,14 +244,6 @@ std::vector<FillRecipe> TighteningRecipes() {
                   SplitRule::MinimiseArea, SplitRule::MaximiseArea})
                 recipes.push_back({method, choice, split});
     return recipes;
-}
-
-std::optional<PieceFit> FitInRect(const GridRect& r, const PieceType& type, bool rotatable,
-                                  RectChoice rule) {
-    const Orientation o = BestOrientation(r, type, rotatable, rule);
-    if (o.score == Worst)
-        return std::nullopt;
-    return PieceFit{o.turned, o.score};
 }
 
 bool AddToSheet(const SheetProblem& problem, SheetContent& sheet, int type, SplitRule split) {

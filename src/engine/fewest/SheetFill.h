@@ -4,6 +4,7 @@
 #include "Internal.h"
 #include "SheetProblem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -32,6 +33,23 @@ enum class RectChoice {
     BestLongSideFit,  // least leftover on the looser side
     TopLeft,          // highest, then leftmost
 };
+
+// How well a piece of width x height, which fits free rectangle `r`, goes
+// there by rule C; smaller is better. The fills and the sequence search
+// (SequencePack) score by it; constant time.
+using FitScore = std::pair<std::int64_t, std::int64_t>;
+template <RectChoice C> FitScore ScoreBy(const GridRect& r, int width, int height) {
+    const std::int64_t leftW = r.xSize - width;
+    const std::int64_t leftH = r.ySize - height;
+    if constexpr (C == RectChoice::BestAreaFit)
+        return {AreaOf(r) - std::int64_t{width} * height, std::min(leftW, leftH)};
+    else if constexpr (C == RectChoice::BestShortSideFit)
+        return {std::min(leftW, leftH), std::max(leftW, leftH)};
+    else if constexpr (C == RectChoice::BestLongSideFit)
+        return {std::max(leftW, leftH), std::min(leftW, leftH)};
+    else
+        return {r.y, r.x};
+}
 
 struct FillRecipe {
     FillMethod method = FillMethod::PieceFirst;
@@ -68,16 +86,6 @@ SheetContent FillSheet(const SheetProblem& problem, PieceCounts& counts,
 std::optional<SheetContent> FillWithAll(const SheetProblem& problem, const PieceCounts& pieces,
                                         const std::vector<std::vector<int>>& orders,
                                         const std::vector<FillRecipe>& recipes);
-
-// How a piece of `type` goes into free rectangle `r` by `rule`: upright
-// unless turned scores strictly better, and its score (smaller is better);
-// nothing when it fits neither way. Constant time.
-struct PieceFit {
-    bool turned = false;
-    std::pair<std::int64_t, std::int64_t> score;
-};
-std::optional<PieceFit> FitInRect(const GridRect& r, const PieceType& type, bool rotatable,
-                                  RectChoice rule);
 
 // Puts one piece of `type` into the free rectangle of a filled sheet where it
 // leaves the least area, if it fits one. O(f) for f free rectangles.
