@@ -14,6 +14,20 @@ public:
     virtual bool cancelled() const { return false; }
 };
 
+// Passes on only the user's cancel of another sink: for work on a helper
+// thread, which watches for the cancel but leaves the bar to the calling
+// thread.
+class CancelWatch : public ProgressSink {
+public:
+    explicit CancelWatch(const ProgressSink* watched) : watched_(watched) {}
+    void setMax(float) override {}
+    void setValue(int) override {}
+    bool cancelled() const override { return watched_ != nullptr && watched_->cancelled(); }
+
+private:
+    const ProgressSink* watched_;
+};
+
 // True when the run has a sink and it was cancelled.
 inline bool Cancelled(const ProgressSink* progress) {
     return progress != nullptr && progress->cancelled();

@@ -1,5 +1,6 @@
 #include "SheetSearch.h"
 
+#include "ParallelTasks.h"
 #include "PatternCover.h"
 #include "PatternPool.h"
 #include "PieceOrders.h"
@@ -30,8 +31,13 @@ constexpr int PoolFirstPercent = 10;
 constexpr int LateAcceptance = 50;
 // The plain order, then sizes within 5 %, within 20 % and almost any two changing places.
 constexpr double Noise[] = {0.0, 0.05, 0.2, 0.5};
-// 2 chains: one a core on a two-core machine, and still the same result on one.
-constexpr int Chains = 2;
+// 7 teams of 2 chains each, and a cover of each team's fills: one chain a
+// core on this 15-core machine. A cover of all chains' fills at once does
+// worse than one per team, since its branch and bound then stops early more
+// often; a team's own cover is the one a single team of two had before.
+constexpr int Teams = 7;
+constexpr int ChainsPerTeam = 2;
+constexpr int Chains = Teams * ChainsPerTeam;
 // 10000 fills a chain: enough for the cover to combine, few enough to solve quickly.
 constexpr std::size_t PoolPerChain = 10000;
 // The cover on layouts of up to 100 sheets: there one sheet is worth an integer
@@ -286,6 +292,41 @@ private:
     std::array<std::int64_t, LateAcceptance> history_{};
 };
 
+// The layout of team `t`: the better of its two chains' layouts, or the cover
+// of their fills (with the start's) when that needs fewer sheets. Each
+// chain's fills go as soon as they are merged: the cover then holds one copy
+// of them, not two.
+std::vector<SheetContent> TeamBest(const SheetProblem& problem,
+                                   const std::vector<SheetContent>& start,
+                                   std::array<std::vector<SheetContent>, Chains>& results,
+                                   std::array<std::unique_ptr<Chain>, Chains>& chains, int t,
+                                   int lowerBound, ProgressSink* progress,
+                                   const ProgressSink* watch) {
+    const auto first = static_cast<std::size_t>(t) * ChainsPerTeam;
+    std::vector<SheetContent> best = std::move(results[first]);
+    for (std::size_t c = first + 1; c < first + ChainsPerTeam; ++c)
+        if (results[c].size() < best.size())
+            best = std::move(results[c]);
+    const int sheets = static_cast<int>(best.size());
+    if (sheets <= lowerBound || sheets > CoverMostSheets || Cancelled(watch))
+        return best;
+    const std::int64_t least = LeastCoveredForFewer(problem, sheets);
+    PatternPool fills(PoolPerChain * (ChainsPerTeam + 1));
+    for (const SheetContent& sheet : start)
+        fills.add(sheet, least);
+    for (std::size_t c = first; c < first + ChainsPerTeam; ++c) {
+        fills.merge(chains[c]->fills(), least);
+        chains[c].reset();
+    }
+    // The progress bar follows the cover of the calling thread's first team
+    // only; every cover watches for the user's cancel.
+    CancelWatch cancel(watch);
+    if (auto cover = CoverWithPatterns(problem, std::move(fills), sheets, lowerBound,
+                                       progress ? progress : &cancel))
+        return std::move(*cover);
+    return best;
+}
+
 void FullestFirst(std::vector<SheetContent>& sheets) {
     std::stable_sort(
         sheets.begin(), sheets.end(),
@@ -298,47 +339,31 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              const FewestSheetsOptions& settings,
                                              ProgressSink* progress) {
     const std::vector<FillRecipe> recipes = SearchRecipes();
-    std::vector<SheetContent> start = Construct(problem, recipes, progress);
+    const std::vector<SheetContent> start = Construct(problem, recipes, progress);
     const int lowerBound = LowerBound(problem);
     const std::int64_t work = Work(std::clamp(settings.effort, 1, MaxEffort), problem.pieceCount());
 
+    // Every chain from the same start, each from its own seed; the calling
+    // thread's first chain moves the progress bar.
     std::array<std::vector<SheetContent>, Chains> results;
-    PatternPool fills(PoolPerChain * (Chains + 1));
     std::array<std::unique_ptr<Chain>, Chains> chains;
-    auto runChain = [&](int c, ProgressSink* sink) {
+    RunTasks(Chains, settings.threads, [&](int c) {
         const auto k = static_cast<std::size_t>(c);
         chains[k] = std::make_unique<Chain>(problem, recipes, Seed + static_cast<std::uint64_t>(c),
                                             work, lowerBound);
-        results[k] = chains[k]->run(start, sink, progress);
-    };
-    if (settings.threads && std::thread::hardware_concurrency() >= 2) {
-        std::thread second(runChain, 1, nullptr);
-        runChain(0, progress);
-        second.join();
-    } else {
-        for (int c = 0; c < Chains; ++c)
-            runChain(c, c == 0 ? progress : nullptr);
-    }
-    std::vector<SheetContent> best = results[0];
-    for (const auto& result : results)
-        if (result.size() < best.size())
-            best = result;
-    // The chains' fills combined may hold every piece on fewer sheets.
-    if (static_cast<int>(best.size()) > lowerBound &&
-        static_cast<int>(best.size()) <= CoverMostSheets && !Cancelled(progress)) {
-        const std::int64_t least = LeastCoveredForFewer(problem, static_cast<int>(best.size()));
-        for (const SheetContent& sheet : start)
-            fills.add(sheet, least);
-        // Each chain's fills go as soon as they are merged: the cover then
-        // holds one copy of them, not two.
-        for (auto& chain : chains) {
-            fills.merge(chain->fills(), least);
-            chain.reset();
-        }
-        if (auto cover = CoverWithPatterns(problem, std::move(fills), static_cast<int>(best.size()),
-                                           lowerBound, progress))
-            best = std::move(*cover);
-    }
+        results[k] = chains[k]->run(start, c == 0 ? progress : nullptr, progress);
+    });
+    // Each team's best chain, then the cover of its fills, at once.
+    std::array<std::vector<SheetContent>, Teams> teams;
+    RunTasks(Teams, settings.threads, [&](int t) {
+        teams[static_cast<std::size_t>(t)] = TeamBest(
+            problem, start, results, chains, t, lowerBound, t == 0 ? progress : nullptr, progress);
+    });
+    // The fewest sheets of any team, the first such team on a tie.
+    std::vector<SheetContent> best = std::move(teams[0]);
+    for (std::size_t t = 1; t < Teams; ++t)
+        if (teams[t].size() < best.size())
+            best = std::move(teams[t]);
     // Many small pieces a sheet: all sheets filled at once may need one fewer.
     const int effort = std::clamp(settings.effort, 1, MaxEffort);
     while (static_cast<int>(best.size()) > lowerBound &&
