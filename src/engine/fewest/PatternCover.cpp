@@ -163,6 +163,20 @@ public:
     }
     std::size_t size() const { return fills_.size(); }
 
+    // Each fill of the pool the relaxation uses, and how much, the most used
+    // first.
+    std::vector<std::pair<std::size_t, double>> relaxedUses() const {
+        std::vector<std::pair<std::size_t, double>> uses;
+        for (std::size_t p = 0; p < fills_.size(); ++p) {
+            const double x = glp_get_col_prim(lp_.get(), static_cast<int>(p) + 1);
+            if (x > Tolerance)
+                uses.push_back({fills_[p], x});
+        }
+        std::stable_sort(uses.begin(), uses.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        return uses;
+    }
+
 private:
     // When branch and bound stops early.
     struct Stop {
@@ -335,7 +349,10 @@ bool CanCoverWithPatterns() {
 
 std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& problem,
                                                            PatternPool pool, int sheets,
-                                                           int lowerBound, ProgressSink* progress) {
+                                                           int lowerBound, ProgressSink* progress,
+                                                           RelaxedCover* relaxed) {
+    if (relaxed)
+        relaxed->clear();
     if (sheets <= lowerBound)
         return std::nullopt;
     // The bar runs once more: through the pricing rounds, then the nodes.
@@ -351,8 +368,12 @@ std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& p
     for (const PieceType& t : problem.types)
         demand.push_back(t.count);
     // Most problems stop here: no fewer sheets even with fractions of fills.
-    if (!Price(problem, demand, recipes, random, pool, relaxation, PricingRounds, progress) ||
-        std::ceil(relaxation.bound() - Tolerance) >= sheets)
+    if (!Price(problem, demand, recipes, random, pool, relaxation, PricingRounds, progress))
+        return std::nullopt;
+    if (relaxed)
+        for (const auto& [k, uses] : relaxation.relaxedUses())
+            relaxed->push_back({pool.fill(k), uses});
+    if (std::ceil(relaxation.bound() - Tolerance) >= sheets)
         return std::nullopt;
     Programme programme(problem, sheets);
     for (const std::size_t k : relaxation.candidates(sheets))

@@ -6,6 +6,7 @@
 #include "engine/ProgressSink.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvan {
@@ -35,9 +36,14 @@ bool CanCoverWithPatterns();
 // the rounds and then the nodes on a scale of its own; cancelled through it,
 // the cover stops between rounds and nodes with the best cover found by
 // then, if any.
-std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& problem,
-                                                           PatternPool pool, int sheets,
-                                                           int lowerBound,
-                                                           ProgressSink* progress = nullptr);
+//
+// With `relaxed`, it also receives the fills the priced relaxation uses and
+// how much of each (a fraction, or more than one), the most used first: a
+// start for a search of what they leave. Left empty when the relaxation has
+// no solution.
+using RelaxedCover = std::vector<std::pair<SheetContent, double>>;
+std::optional<std::vector<SheetContent>>
+CoverWithPatterns(const SheetProblem& problem, PatternPool pool, int sheets, int lowerBound,
+                  ProgressSink* progress = nullptr, RelaxedCover* relaxed = nullptr);
 
 } // namespace korvan

@@ -8,7 +8,10 @@ bool CanCoverWithPatterns() {
 }
 
 std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem&, PatternPool, int,
-                                                           int, ProgressSink*) {
+                                                           int, ProgressSink*,
+                                                           RelaxedCover* relaxed) {
+    if (relaxed)
+        relaxed->clear();
     return std::nullopt;
 }
 

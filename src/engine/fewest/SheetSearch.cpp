@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -46,6 +47,14 @@ constexpr std::size_t PoolPerChain = 10000;
 constexpr int CoverMostSheets = 100;
 // "Korvan" in ASCII: any fixed seed keeps runs repeatable; chain c starts from Seed + c.
 constexpr std::uint64_t Seed = 0x4B6F7276616E00ULL;
+// Where a team's cover finds no layout with fewer sheets, the fills its
+// relaxation uses at least half, then at least 0.3, are kept and the rest is
+// searched on the sheets left (SearchTheRest), each of the 7 x 2 searches
+// from a seed of its own. The second rounding keeps more fills and leaves a
+// smaller rest. On the published instances this saved one master plate; each
+// rounding alone, with other seeds, saved one too, not always the same.
+constexpr double RestRoundings[] = {0.5, 0.3};
+constexpr std::uint64_t RestSeed = Seed + 0x100;
 
 // The work of one chain, counted in pieces offered to sheet fills, and
 // growing with the effort as 1, 3, 6, 10, ... so that effort 1 is quick.
@@ -292,11 +301,35 @@ private:
     std::array<std::int64_t, LateAcceptance> history_{};
 };
 
+// The pieces that `kept` leaves, as a problem of their own: the types with
+// pieces left, and for each the type of `problem` it stands for.
+std::pair<SheetProblem, std::vector<int>> TheRest(const SheetProblem& problem,
+                                                  const std::vector<SheetContent>& kept) {
+    PieceCounts left;
+    for (const PieceType& t : problem.types)
+        left.push_back(t.count);
+    for (const SheetContent& sheet : kept)
+        for (const PlacedPiece& p : sheet.pieces)
+            --left[static_cast<std::size_t>(p.type)];
+    SheetProblem rest = problem;
+    rest.types.clear();
+    std::vector<int> original;
+    for (std::size_t t = 0; t < left.size(); ++t)
+        if (left[t] > 0) {
+            rest.types.push_back(problem.types[t]);
+            rest.types.back().count = left[t];
+            original.push_back(static_cast<int>(t));
+        }
+    return {std::move(rest), std::move(original)};
+}
+
 // The layout of team `t`: the better of its two chains' layouts, or the cover
-// of their fills (with the start's) when that needs fewer sheets. Each
-// chain's fills go as soon as they are merged: the cover then holds one copy
-// of them, not two.
+// of their fills (with the start's) when that needs fewer sheets, or else a
+// layout with fewer sheets from the cover's relaxation rounded and the rest
+// searched. Each chain's fills go as soon as they are merged: the cover then
+// holds one copy of them, not two.
 std::vector<SheetContent> TeamBest(const SheetProblem& problem,
+                                   const std::vector<FillRecipe>& recipes, std::int64_t work,
                                    const std::vector<SheetContent>& start,
                                    std::array<std::vector<SheetContent>, Chains>& results,
                                    std::array<std::unique_ptr<Chain>, Chains>& chains, int t,
@@ -321,9 +354,18 @@ std::vector<SheetContent> TeamBest(const SheetProblem& problem,
     // The progress bar follows the cover of the calling thread's first team
     // only; every cover watches for the user's cancel.
     CancelWatch cancel(watch);
+    RelaxedCover relaxed;
     if (auto cover = CoverWithPatterns(problem, std::move(fills), sheets, lowerBound,
-                                       progress ? progress : &cancel))
+                                       progress ? progress : &cancel, &relaxed))
         return std::move(*cover);
+    // What the relaxation uses, rounded, and a search of what that leaves.
+    for (std::size_t k = 0; k < std::size(RestRoundings); ++k) {
+        const std::uint64_t seed =
+            RestSeed + static_cast<std::uint64_t>(t) * std::size(RestRoundings) + k;
+        if (auto layout = SearchTheRest(problem, RoundedFills(problem, relaxed, RestRoundings[k]),
+                                        sheets - 1, recipes, seed, work, watch))
+            return std::move(*layout);
+    }
     return best;
 }
 
@@ -334,6 +376,59 @@ void FullestFirst(std::vector<SheetContent>& sheets) {
 }
 
 } // namespace
+
+std::vector<SheetContent> RoundedFills(const SheetProblem& problem, const RelaxedCover& relaxed,
+                                       double least) {
+    PieceCounts left;
+    for (const PieceType& t : problem.types)
+        left.push_back(t.count);
+    std::vector<SheetContent> kept;
+    for (const auto& [fill, uses] : relaxed) {
+        if (uses < least)
+            break;
+        for (long k = std::max(1L, std::lround(uses)); k > 0; --k) {
+            PieceCounts after = left;
+            bool fits = true;
+            for (const PlacedPiece& p : fill.pieces)
+                fits = fits && --after[static_cast<std::size_t>(p.type)] >= 0;
+            if (!fits)
+                break;
+            left = std::move(after);
+            kept.push_back(fill);
+        }
+    }
+    return kept;
+}
+
+// Where the cover's relaxation is near a whole number of sheets, the fills it
+// uses most are often part of a layout with that many, and the pieces of the
+// rest have fewer ways to go than the whole list.
+std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& problem,
+                                                       std::vector<SheetContent> kept, int sheets,
+                                                       const std::vector<FillRecipe>& recipes,
+                                                       std::uint64_t seed, std::int64_t work,
+                                                       const ProgressSink* watch) {
+    const int room = sheets - static_cast<int>(kept.size());
+    if (kept.empty() || room < 1 || Cancelled(watch))
+        return std::nullopt;
+    auto [rest, original] = TheRest(problem, kept);
+    if (rest.types.empty() || LowerBound(rest) > room)
+        return std::nullopt;
+    std::vector<SheetContent> start = Construct(rest, recipes, nullptr);
+    Chain chain(rest, recipes, seed, work, room);
+    std::vector<SheetContent> packed = chain.run(std::move(start), nullptr, watch);
+    int placed = 0;
+    for (const SheetContent& s : packed)
+        placed += static_cast<int>(s.pieces.size());
+    if (static_cast<int>(packed.size()) > room || placed != rest.pieceCount())
+        return std::nullopt;
+    for (SheetContent& sheet : packed) {
+        for (PlacedPiece& p : sheet.pieces)
+            p.type = original[static_cast<std::size_t>(p.type)];
+        kept.push_back(std::move(sheet));
+    }
+    return kept;
+}
 
 std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              const FewestSheetsOptions& settings,
@@ -356,8 +451,9 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     // Each team's best chain, then the cover of its fills, at once.
     std::array<std::vector<SheetContent>, Teams> teams;
     RunTasks(Teams, settings.threads, [&](int t) {
-        teams[static_cast<std::size_t>(t)] = TeamBest(
-            problem, start, results, chains, t, lowerBound, t == 0 ? progress : nullptr, progress);
+        teams[static_cast<std::size_t>(t)] =
+            TeamBest(problem, recipes, work, start, results, chains, t, lowerBound,
+                     t == 0 ? progress : nullptr, progress);
     });
     // The fewest sheets of any team, the first such team on a tie.
     std::vector<SheetContent> best = std::move(teams[0]);
