@@ -36,9 +36,14 @@ constexpr double Noise[] = {0.0, 0.05, 0.2, 0.5};
 // core on this 15-core machine. A cover of all chains' fills at once does
 // worse than one per team, since its branch and bound then stops early more
 // often; a team's own cover is the one a single team of two had before.
+// 14 teams found no more than 7 on the published instances.
 constexpr int Teams = 7;
 constexpr int ChainsPerTeam = 2;
 constexpr int Chains = Teams * ChainsPerTeam;
+// Beyond 100 pieces one team: the instance sets the teams were measured on
+// have up to 100 pieces, while each chain keeps up to 10000 fills for its
+// cover: on a 200-piece job 7 teams held 260 MB at once, one team 41 MB.
+constexpr int OneTeamBeyond = 100;
 // 10000 fills a chain: enough for the cover to combine, few enough to solve quickly.
 constexpr std::size_t PoolPerChain = 10000;
 // The cover on layouts of up to 100 sheets: there one sheet is worth an integer
@@ -440,9 +445,10 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
 
     // Every chain from the same start, each from its own seed; the calling
     // thread's first chain moves the progress bar.
+    const int teamCount = problem.pieceCount() > OneTeamBeyond ? 1 : Teams;
     std::array<std::vector<SheetContent>, Chains> results;
     std::array<std::unique_ptr<Chain>, Chains> chains;
-    RunTasks(Chains, settings.threads, [&](int c) {
+    RunTasks(teamCount * ChainsPerTeam, settings.threads, [&](int c) {
         const auto k = static_cast<std::size_t>(c);
         chains[k] = std::make_unique<Chain>(problem, recipes, Seed + static_cast<std::uint64_t>(c),
                                             work, lowerBound);
@@ -450,14 +456,14 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     });
     // Each team's best chain, then the cover of its fills, at once.
     std::array<std::vector<SheetContent>, Teams> teams;
-    RunTasks(Teams, settings.threads, [&](int t) {
+    RunTasks(teamCount, settings.threads, [&](int t) {
         teams[static_cast<std::size_t>(t)] =
             TeamBest(problem, recipes, work, start, results, chains, t, lowerBound,
                      t == 0 ? progress : nullptr, progress);
     });
     // The fewest sheets of any team, the first such team on a tie.
     std::vector<SheetContent> best = std::move(teams[0]);
-    for (std::size_t t = 1; t < Teams; ++t)
+    for (std::size_t t = 1; t < static_cast<std::size_t>(teamCount); ++t)
         if (teams[t].size() < best.size())
             best = std::move(teams[t]);
     // Many small pieces a sheet: all sheets filled at once may need one fewer.

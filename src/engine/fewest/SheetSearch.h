@@ -31,13 +31,12 @@ namespace korvan {
 //    left. An empty pool is a layout with one sheet fewer, and the search goes
 //    on towards one fewer again.
 // 3. Fourteen chains run from the same construction, each from its own seed,
-//    in seven teams of two. Where a team's better chain ends above the lower
-//    bound on up to 100 sheets, the fills its two chains made that could be
-//    part of a layout with fewer sheets go to CoverWithPatterns, which may
-//    combine them (and fills it prices itself) into one. Where the cover
-//    finds none, the fills its relaxation uses most are kept, rounded
-//    (RoundedFills), and one more chain searches the rest of the pieces on
-//    the sheets left (SearchTheRest).
+//    in seven teams of two (beyond 100 pieces, one team). Where a team's better chain ends above
+//    the lower bound on up to 100 sheets, the fills its two chains made that could be part of a
+//    layout with fewer sheets go to CoverWithPatterns, which may combine them (and fills it prices
+//    itself) into one. Where the cover finds none, the fills its relaxation uses most are kept,
+//    rounded (RoundedFills), and one more chain searches the rest of the pieces on the sheets left
+//    (SearchTheRest).
 // 4. Where many small pieces share each sheet (SuitsSequencePack), the
 //    sequence search (PackInSheets) packs every piece onto one sheet fewer
 //    with all sheets open at once, and again while it succeeds.
@@ -57,8 +56,8 @@ namespace korvan {
 // s sheets, r order-and-recipe pairings, t types, p pieces on a sheet and f
 // free rectangles; the ruin and recreate then offers 750 pieces per piece of
 // the problem (at least 1000, at most 75000) times 1, 3, 6, 10, ... for
-// effort 1, 2, 3, 4, ... to sheet fills, in each of fourteen chains and in up
-// to two rest searches a team; each offered piece costs O(f).
+// effort 1, 2, 3, 4, ... to sheet fills, in each of fourteen chains (two beyond 100 pieces) and in
+// up to two rest searches a team; each offered piece costs O(f).
 std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              const FewestSheetsOptions& settings,
                                              ProgressSink* progress = nullptr);
