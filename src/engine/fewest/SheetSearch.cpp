@@ -56,9 +56,12 @@ constexpr std::uint64_t Seed = 0x4B6F7276616E00ULL;
 // relaxation uses at least half, then at least 0.3, are kept and the rest is
 // searched on the sheets left (SearchTheRest), each of the 7 x 2 searches
 // from a seed of its own. The second rounding keeps more fills and leaves a
-// smaller rest. On the published instances this saved one master plate; each
-// rounding alone, with other seeds, saved one too, not always the same.
+// smaller rest.
 constexpr double RestRoundings[] = {0.5, 0.3};
+// Each search of the rest does twice a chain's work: on the published
+// instances that saved one master plate more than once a chain's work, and
+// four times saved no more.
+constexpr std::int64_t RestWork = 2;
 constexpr std::uint64_t RestSeed = Seed + 0x100;
 
 // The work of one chain, counted in pieces offered to sheet fills, and
@@ -368,7 +371,7 @@ std::vector<SheetContent> TeamBest(const SheetProblem& problem,
         const std::uint64_t seed =
             RestSeed + static_cast<std::uint64_t>(t) * std::size(RestRoundings) + k;
         if (auto layout = SearchTheRest(problem, RoundedFills(problem, relaxed, RestRoundings[k]),
-                                        sheets - 1, recipes, seed, work, watch))
+                                        sheets - 1, recipes, seed, RestWork * work, watch))
             return std::move(*layout);
     }
     return best;
