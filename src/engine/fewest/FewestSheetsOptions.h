@@ -14,11 +14,11 @@ inline constexpr int MaxEffort = 10;    // 55 times the work of effort 1
 struct FewestSheetsOptions {
     // Written {effort, threads} or {effort, threads, style}.
     FewestSheetsOptions() = default;
-    FewestSheetsOptions(int effortLevel, bool twoThreads = true, const CutStyle& cutStyle = {})
-        : effort(effortLevel), threads(twoThreads), style(cutStyle) {}
+    FewestSheetsOptions(int effortLevel, bool useThreads = true, const CutStyle& cutStyle = {})
+        : effort(effortLevel), threads(useThreads), style(cutStyle) {}
 
     int effort = DefaultEffort; // 1 to MaxEffort: the work of the ruin and recreate grows with it
-    bool threads = true;        // run the chains on two threads when the machine has them
+    bool threads = true;        // run the searches at once on as many threads as there are cores
     CutStyle style;             // stages, first cut and trim the layout must keep to
 };
 
