@@ -1,6 +1,7 @@
 #include "engine/fewest/PatternCover.h"
 
 #include "EngineTestSupport.h"
+#include "PieceTypes.h"
 #include "SheetsFault.h"
 #include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/SearchRandom.h"
@@ -16,15 +17,6 @@ namespace korvan {
 namespace {
 
 using namespace test;
-
-// The type of the pieces of x by y (as in the plate list).
-int TypeOf(const SheetProblem& problem, int x, int y) {
-    for (std::size_t t = 0; t < problem.types.size(); ++t)
-        if (problem.types[t].width == x && problem.types[t].height == y)
-            return static_cast<int>(t);
-    ADD_FAILURE() << "no type " << x << " x " << y;
-    return 0;
-}
 
 // Pieces of 6 x 10 and of 4 x 10 on a 10 x 10 sheet, no cutting thickness,
 // no turning.

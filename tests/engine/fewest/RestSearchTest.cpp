@@ -1,6 +1,7 @@
 // The search of the rest: the fills a cover's relaxation uses most, kept,
 // and the pieces they leave searched on the sheets left.
 #include "EngineTestSupport.h"
+#include "PieceTypes.h"
 #include "SheetsFault.h"
 #include "engine/fewest/ParallelTasks.h"
 #include "engine/fewest/SheetFill.h"
@@ -22,14 +23,6 @@ using namespace test;
 // 30 x 30 that needs a sheet of its own once the others are placed.
 PlateTable Squares() {
     return Plates({{8, 50, 50}, {2, 50, 100}, {1, 30, 30}});
-}
-
-int TypeOf(const SheetProblem& problem, int width, int height) {
-    for (std::size_t t = 0; t < problem.types.size(); ++t)
-        if (problem.types[t].width == width && problem.types[t].height == height)
-            return static_cast<int>(t);
-    ADD_FAILURE() << "no type " << width << " x " << height;
-    return 0;
 }
 
 // A sheet of `type` pieces laid in rows from (0, 0).
