@@ -364,9 +364,7 @@ std::optional<std::vector<SheetContent>> CoverWithPatterns(const SheetProblem& p
         relaxation.add(pool, k);
     const std::vector<FillRecipe> recipes = SearchRecipes();
     SearchRandom random(PricingSeed);
-    PieceCounts demand;
-    for (const PieceType& t : problem.types)
-        demand.push_back(t.count);
+    const PieceCounts demand = AllPieces(problem);
     // Most problems stop here: no fewer sheets even with fractions of fills.
     if (!Price(problem, demand, recipes, random, pool, relaxation, PricingRounds, progress))
         return std::nullopt;

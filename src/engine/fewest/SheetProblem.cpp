@@ -14,6 +14,13 @@ int SheetProblem::pieceCount() const {
     return total;
 }
 
+PieceCounts AllPieces(const SheetProblem& problem) {
+    PieceCounts counts;
+    for (const PieceType& type : problem.types)
+        counts.push_back(type.count);
+    return counts;
+}
+
 std::int64_t SheetProblem::pieceArea() const {
     std::int64_t total = 0;
     for (const PieceType& type : types)

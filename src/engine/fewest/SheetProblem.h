@@ -85,6 +85,9 @@ struct SheetContent {
 // How many pieces of each type are still to be placed, indexed by type.
 using PieceCounts = std::vector<int>;
 
+// Every piece of the problem: each type's count.
+PieceCounts AllPieces(const SheetProblem& problem);
+
 // The sheets as a layout: pieces in sheet order, each at its real size
 // (turned where it was turned) and part, recorded with the settings as read,
 // fractions and all (those the problem was made from).

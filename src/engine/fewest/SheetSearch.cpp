@@ -12,7 +12,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 namespace korvan {
 
@@ -137,9 +136,7 @@ std::vector<SheetContent> Construct(const SheetProblem& problem,
     // Keys that order the types alike (all of them, for one type) would only
     // run the same fills again.
     const std::vector<std::vector<int>> orders = DistinctOrders(problem);
-    PieceCounts counts;
-    for (const PieceType& t : problem.types)
-        counts.push_back(t.count);
+    PieceCounts counts = AllPieces(problem);
     std::vector<SheetContent> sheets;
     while (AnyLeft(counts) && !Cancelled(progress)) {
         SheetContent best = BestSheetFill(problem, counts, orders, recipes);
@@ -313,9 +310,7 @@ private:
 // pieces left, and for each the type of `problem` it stands for.
 std::pair<SheetProblem, std::vector<int>> TheRest(const SheetProblem& problem,
                                                   const std::vector<SheetContent>& kept) {
-    PieceCounts left;
-    for (const PieceType& t : problem.types)
-        left.push_back(t.count);
+    PieceCounts left = AllPieces(problem);
     for (const SheetContent& sheet : kept)
         for (const PlacedPiece& p : sheet.pieces)
             --left[static_cast<std::size_t>(p.type)];
@@ -387,9 +382,7 @@ void FullestFirst(std::vector<SheetContent>& sheets) {
 
 std::vector<SheetContent> RoundedFills(const SheetProblem& problem, const RelaxedCover& relaxed,
                                        double least) {
-    PieceCounts left;
-    for (const PieceType& t : problem.types)
-        left.push_back(t.count);
+    PieceCounts left = AllPieces(problem);
     std::vector<SheetContent> kept;
     for (const auto& [fill, uses] : relaxed) {
         if (uses < least)

@@ -40,13 +40,6 @@ bool AnyLeft(const PieceCounts& counts) {
     return std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
 }
 
-PieceCounts AllPieces(const SheetProblem& problem) {
-    PieceCounts counts;
-    for (const PieceType& t : problem.types)
-        counts.push_back(t.count);
-    return counts;
-}
-
 std::vector<Kind> KindsOf(const SheetProblem& pieces, const StockList& stock) {
     std::vector<Kind> kinds;
     for (const StockSheet& s : stock) {

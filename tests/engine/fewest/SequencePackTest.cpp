@@ -39,13 +39,6 @@ PlateTable CutSheet() {
                    {1, 19, 19}});
 }
 
-PieceCounts AllPieces(const SheetProblem& problem) {
-    PieceCounts counts;
-    for (const PieceType& t : problem.types)
-        counts.push_back(t.count);
-    return counts;
-}
-
 int Placed(const std::vector<SheetContent>& sheets) {
     int n = 0;
     for (const SheetContent& s : sheets)
