@@ -41,7 +41,7 @@ constexpr int ChainsPerTeam = 2;
 constexpr int Chains = Teams * ChainsPerTeam;
 // Beyond 100 pieces one team: the instance sets the teams were measured on
 // have up to 100 pieces, while each chain keeps up to 10000 fills for its
-// cover: on a 200-piece job 7 teams held 260 MB at once, one team 41 MB.
+// cover: on a 200-piece job 7 teams held 252 MB at once, one team 39 MB.
 constexpr int OneTeamBeyond = 100;
 // 10000 fills a chain: enough for the cover to combine, few enough to solve quickly.
 constexpr std::size_t PoolPerChain = 10000;
