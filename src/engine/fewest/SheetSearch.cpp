@@ -1,5 +1,6 @@
 #include "SheetSearch.h"
 
+#include "ExactSearch.h"
 #include "ParallelTasks.h"
 #include "PatternCover.h"
 #include "PatternPool.h"
@@ -62,6 +63,24 @@ constexpr double RestRoundings[] = {0.5, 0.3};
 // four times saved no more.
 constexpr std::int64_t RestWork = 2;
 constexpr std::uint64_t RestSeed = Seed + 0x100;
+
+// Lists of up to 40 pieces whose layout stays above the lower bound get an
+// exhaustive search for one sheet fewer, within 200000 nodes and 10000 exact
+// fits: on the published instances that found the one layout a million
+// nodes found among the lists of 20 to 60 pieces, and took 0.7 s a list on
+// average where it found none. Stages bind no exact fit: staged problems go
+// without.
+constexpr int ExactMostPieces = 40;
+constexpr ExactBudget ExactSearchBudget{200'000, 10'000, 10};
+// A rest of up to 40 pieces that the chain leaves above its sheets gets one
+// too, within 20000 nodes and 1000 fits: the rests it placed on the instance
+// sets took up to 10008 nodes and 832 fits; 50000 nodes and 2500 fits found
+// no more at twice the time on lists of class X, and 200000 nodes no more.
+constexpr ExactBudget RestExactBudget{20'000, 1'000, 10};
+
+bool SuitsExactSearch(const SheetProblem& problem) {
+    return problem.pieceCount() <= ExactMostPieces && !problem.style.staged();
+}
 
 // The work of one chain, counted in pieces offered to sheet fills, and
 // growing with the effort as 1, 3, 6, 10, ... so that effort 1 is quick.
@@ -421,8 +440,15 @@ std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& probl
     int placed = 0;
     for (const SheetContent& s : packed)
         placed += static_cast<int>(s.pieces.size());
-    if (static_cast<int>(packed.size()) > room || placed != rest.pieceCount())
-        return std::nullopt;
+    if (static_cast<int>(packed.size()) > room || placed != rest.pieceCount()) {
+        // A short rest may still go onto the sheets left in a way no fill finds.
+        if (!SuitsExactSearch(rest))
+            return std::nullopt;
+        ExactResult exact = SearchExactly(rest, room, RestExactBudget, watch);
+        if (exact.verdict != ExactVerdict::Possible)
+            return std::nullopt;
+        packed = std::move(exact.sheets);
+    }
     for (SheetContent& sheet : packed) {
         for (PlacedPiece& p : sheet.pieces)
             p.type = original[static_cast<std::size_t>(p.type)];
@@ -462,6 +488,15 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     for (std::size_t t = 1; t < static_cast<std::size_t>(teamCount); ++t)
         if (teams[t].size() < best.size())
             best = std::move(teams[t]);
+    // A short list above the lower bound: an exhaustive search for one fewer.
+    while (static_cast<int>(best.size()) > lowerBound && SuitsExactSearch(problem) &&
+           !Cancelled(progress)) {
+        ExactResult fewer =
+            SearchExactly(problem, static_cast<int>(best.size()) - 1, ExactSearchBudget, progress);
+        if (fewer.verdict != ExactVerdict::Possible)
+            break;
+        best = std::move(fewer.sheets);
+    }
     // Many small pieces a sheet: all sheets filled at once may need one fewer.
     const int effort = std::clamp(settings.effort, 1, MaxEffort);
     while (static_cast<int>(best.size()) > lowerBound &&

@@ -1,8 +1,10 @@
-// The exact fit behind the proof report: its "impossible" verdicts are only
-// as sound as its "does not fit".
-#include "GuillotineFit.h"
+// The exact fit behind the exhaustive search and the proof report: an
+// "impossible" is only as sound as its "does not fit", a layout only as sound
+// as the places it gives.
+#include "engine/fewest/GuillotineFit.h"
 
 #include "EngineTestSupport.h"
+#include "SheetsFault.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,7 +22,9 @@ struct FitCase {
     bool expected;
 };
 
-// Every piece of the plate list on one 10 x 10 master plate.
+// Every piece of the plate list on one 10 x 10 master plate: true when they
+// fit and the layout check passes the places given, false when they do not
+// fit, nothing when there are too many to look at.
 std::optional<bool> FitsAll(const std::vector<std::array<int, 3>>& rows, bool rotatable,
                             int mostPieces = 10, bool grain = false) {
     PlateTable plates;
@@ -36,7 +40,14 @@ std::optional<bool> FitsAll(const std::vector<std::array<int, 3>>& rows, bool ro
         t.fixed = grain;
         all.push_back(t.count);
     }
-    return bench::FitsOneSheet(problem, all, mostPieces);
+    const GuillotineFit fit = FitExactly(problem, all, mostPieces);
+    if (fit.answer == FitAnswer::TooMany)
+        return std::nullopt;
+    if (fit.answer == FitAnswer::Fits) {
+        const auto fault = Fault(problem, plates, {fit.sheet});
+        EXPECT_FALSE(fault) << *fault;
+    }
+    return fit.answer == FitAnswer::Fits;
 }
 
 TEST(GuillotineFit, AnswersLikeAHandCount) {

@@ -1,0 +1,42 @@
+#pragma once
+
+// Whether the pieces go onto a given number of sheets, searched exhaustively:
+// each piece, largest first, goes to each sheet in turn where the pieces so
+// far still fit by guillotine cuts (FitExactly). A sheet never comes before
+// an empty one, nor a piece before an equal piece's sheet. The search of a
+// short list whose layout stays above the lower bound, and the proof report.
+#include "Internal.h"
+#include "SheetProblem.h"
+#include "engine/ProgressSink.h"
+
+#include <vector>
+
+namespace korvan {
+
+enum class ExactVerdict {
+    Impossible, // no layout on that many sheets
+    Possible,   // a layout: the result's sheets
+    Undecided,  // out of nodes or fits, or a sheet would hold too many pieces
+};
+
+// What the search may spend: its nodes, its exact fits (each takes up to a
+// millisecond or so with 10 pieces) and the pieces one fit looks at.
+struct ExactBudget {
+    long nodes = 1'000'000;
+    long fits = 60'000;
+    int mostPieces = 10;
+};
+
+struct ExactResult {
+    ExactVerdict verdict = ExactVerdict::Undecided;
+    std::vector<SheetContent> sheets; // when possible
+    long nodes = 0;
+    long fits = 0;
+};
+
+// Only unstaged problems: the fits know no stages. Cancelled through `watch`
+// it is undecided. Exponential in the pieces: the budget bounds it.
+ExactResult SearchExactly(const SheetProblem& problem, int sheets, const ExactBudget& budget,
+                          const ProgressSink* watch = nullptr);
+
+} // namespace korvan

@@ -1,0 +1,72 @@
+// The exhaustive search for a layout on a given number of sheets: its layouts
+// pass the layout check, its "impossible" holds, and its budget binds.
+#include "engine/fewest/ExactSearch.h"
+
+#include "EngineTestSupport.h"
+#include "SheetsFault.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace korvan {
+namespace {
+
+using namespace test;
+
+// Four 6 x 4 and a 2 x 2 fill a 10 x 10 sheet only as a pinwheel, which no
+// guillotine cut starts; twice over they need three sheets, not two.
+PlateTable Pinwheels(int times) {
+    return Plates({{2 * times, 4, 6}, {2 * times, 6, 4}, {times, 2, 2}});
+}
+
+TEST(ExactSearch, FindsALayoutOrShowsThereIsNone) {
+    struct Case {
+        std::string name;
+        int times;
+        int sheets;
+        ExactVerdict expected;
+    };
+    const Case cases[] = {
+        {"one pinwheel, one sheet", 1, 1, ExactVerdict::Impossible},
+        {"one pinwheel, two sheets", 1, 2, ExactVerdict::Possible},
+        {"two pinwheels, two sheets", 2, 2, ExactVerdict::Impossible},
+        {"two pinwheels, three sheets", 2, 3, ExactVerdict::Possible},
+    };
+    for (const Case& c : cases) {
+        const PlateTable plates = Pinwheels(c.times);
+        const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+        const ExactResult result = SearchExactly(problem, c.sheets, {});
+        EXPECT_EQ(result.verdict, c.expected) << c.name;
+        if (result.verdict != ExactVerdict::Possible)
+            continue;
+        EXPECT_LE(result.sheets.size(), static_cast<std::size_t>(c.sheets)) << c.name;
+        const auto fault = Fault(problem, plates, result.sheets);
+        EXPECT_FALSE(fault) << c.name << ": " << *fault;
+    }
+}
+
+TEST(ExactSearch, StopsUndecidedWhereItsBudgetEnds) {
+    const PlateTable plates = Pinwheels(2);
+    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+    ExactBudget few;
+    few.nodes = 3;
+    EXPECT_EQ(SearchExactly(problem, 2, few).verdict, ExactVerdict::Undecided) << "nodes";
+    ExactBudget noFits;
+    noFits.fits = 1;
+    EXPECT_EQ(SearchExactly(problem, 2, noFits).verdict, ExactVerdict::Undecided) << "fits";
+    ExactBudget small;
+    small.mostPieces = 4; // 10 pieces on two sheets: five a sheet
+    EXPECT_EQ(SearchExactly(problem, 2, small).verdict, ExactVerdict::Undecided) << "pieces";
+
+    // A full sheet and eight small pieces: five a sheet on average, yet the
+    // small ones need a sheet of eight, more than a fit may look at.
+    const PlateTable uneven = Plates({{1, 10, 10}, {8, 1, 1}});
+    ExactBudget six;
+    six.mostPieces = 6;
+    EXPECT_EQ(SearchExactly(MakeSheetProblem(uneven, 10, 10, 0, false), 2, six).verdict,
+              ExactVerdict::Undecided)
+        << "a sheet beyond the fit's pieces";
+}
+
+} // namespace
+} // namespace korvan
