@@ -10,14 +10,14 @@ namespace korvan {
 
 namespace {
 
-// Nodes between two looks at the user's cancel.
+// Nodes between two moves of the bar and looks at the user's cancel.
 constexpr long CancelEvery = 1024;
 
 class Assignment {
 public:
     Assignment(const SheetProblem& problem, int sheets, const ExactBudget& budget,
-               const ProgressSink* watch)
-        : problem_(problem), sheets_(sheets), budget_(budget), watch_(watch),
+               ProgressSink* progress)
+        : problem_(problem), sheets_(sheets), budget_(budget), progress_(progress),
           contents_(static_cast<std::size_t>(sheets), PieceCounts(problem.types.size(), 0)),
           room_(static_cast<std::size_t>(sheets), problem.sheetArea()) {
         for (std::size_t t = 0; t < problem.types.size(); ++t)
@@ -36,6 +36,8 @@ public:
         std::int64_t area = 0;
         for (const int t : pieces_)
             area += areaOf(t);
+        if (progress_)
+            progress_->setMax(static_cast<float>(budget_.nodes));
         const int placed = place(0, area, 0);
         result.nodes = nodes_;
         result.fits = fitsTried_;
@@ -73,10 +75,13 @@ private:
     int place(std::size_t i, std::int64_t left, int used) {
         if (++nodes_ > budget_.nodes)
             return -1;
-        if (nodes_ % CancelEvery == 0 && Cancelled(watch_)) {
-            capped_ = true;
-            nodes_ = budget_.nodes;
-            return -1;
+        if (nodes_ % CancelEvery == 0 && progress_) {
+            progress_->setValue(static_cast<int>(nodes_));
+            if (progress_->cancelled()) {
+                capped_ = true;
+                nodes_ = budget_.nodes;
+                return -1;
+            }
         }
         if (i == pieces_.size())
             return 1;
@@ -122,7 +127,7 @@ private:
     const SheetProblem& problem_;
     int sheets_;
     ExactBudget budget_;
-    const ProgressSink* watch_;
+    ProgressSink* progress_;
     long nodes_ = 0;
     long fitsTried_ = 0;
     bool capped_ = false;
@@ -136,8 +141,8 @@ private:
 } // namespace
 
 ExactResult SearchExactly(const SheetProblem& problem, int sheets, const ExactBudget& budget,
-                          const ProgressSink* watch) {
-    return Assignment(problem, sheets, budget, watch).run();
+                          ProgressSink* progress) {
+    return Assignment(problem, sheets, budget, progress).run();
 }
 
 } // namespace korvan

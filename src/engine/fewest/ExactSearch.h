@@ -34,9 +34,10 @@ struct ExactResult {
     long fits = 0;
 };
 
-// Only unstaged problems: the fits know no stages. Cancelled through `watch`
-// it is undecided. Exponential in the pieces: the budget bounds it.
+// Only unstaged problems: the fits know no stages. The bar of `progress`
+// runs through the budget's nodes; cancelled through it, the search is
+// undecided. Exponential in the pieces: the budget bounds it.
 ExactResult SearchExactly(const SheetProblem& problem, int sheets, const ExactBudget& budget,
-                          const ProgressSink* watch = nullptr);
+                          ProgressSink* progress = nullptr);
 
 } // namespace korvan

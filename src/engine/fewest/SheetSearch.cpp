@@ -444,7 +444,8 @@ std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& probl
         // A short rest may still go onto the sheets left in a way no fill finds.
         if (!SuitsExactSearch(rest))
             return std::nullopt;
-        ExactResult exact = SearchExactly(rest, room, RestExactBudget, watch);
+        CancelWatch cancel(watch); // the bar is the calling thread's first team's
+        ExactResult exact = SearchExactly(rest, room, RestExactBudget, &cancel);
         if (exact.verdict != ExactVerdict::Possible)
             return std::nullopt;
         packed = std::move(exact.sheets);

@@ -4,6 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "SheetsFault.h"
+#include "engine/fewest/SearchRandom.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -66,6 +67,34 @@ TEST(ExactSearch, StopsUndecidedWhereItsBudgetEnds) {
     EXPECT_EQ(SearchExactly(MakeSheetProblem(uneven, 10, 10, 0, false), 2, six).verdict,
               ExactVerdict::Undecided)
         << "a sheet beyond the fit's pieces";
+}
+
+// Moves its bar and cancels once the bar has moved.
+class CancelOnMove : public ProgressSink {
+public:
+    void setMax(float m) override { max = m; }
+    void setValue(int v) override { value = v; }
+    bool cancelled() const override { return value > 0; }
+    float max = 0;
+    int value = 0;
+};
+
+TEST(ExactSearch, MovesTheBarAndStopsWhenCancelled) {
+    // 24 pieces of 20 to 60 mm a side (3.8 sheets of area) on four sheets:
+    // a million nodes do not settle it.
+    SearchRandom random(8);
+    PlateTable plates;
+    for (int row = 0; row < 24; ++row) {
+        plates.set(row, PlateTable::Quantity, 1);
+        plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(20 + random.below(41)));
+        plates.set(row, PlateTable::XSize, static_cast<std::int16_t>(20 + random.below(41)));
+    }
+    const SheetProblem problem = MakeSheetProblem(plates, 100, 100, 0, true);
+    CancelOnMove sink;
+    const ExactBudget budget;
+    EXPECT_EQ(SearchExactly(problem, 4, budget, &sink).verdict, ExactVerdict::Undecided);
+    EXPECT_EQ(sink.max, static_cast<float>(budget.nodes));
+    EXPECT_EQ(sink.value, 1024) << "it stops at its first look at the cancel";
 }
 
 } // namespace
