@@ -39,6 +39,8 @@ public:
         if (progress_)
             progress_->setMax(static_cast<float>(budget_.nodes));
         const int placed = place(0, area, 0);
+        if (progress_) // done, either way: a full bar
+            progress_->setValue(static_cast<int>(budget_.nodes));
         result.nodes = nodes_;
         result.fits = fitsTried_;
         if (placed == 1) {

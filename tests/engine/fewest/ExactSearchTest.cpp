@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace korvan {
 namespace {
@@ -73,10 +74,10 @@ TEST(ExactSearch, StopsUndecidedWhereItsBudgetEnds) {
 class CancelOnMove : public ProgressSink {
 public:
     void setMax(float m) override { max = m; }
-    void setValue(int v) override { value = v; }
-    bool cancelled() const override { return value > 0; }
+    void setValue(int v) override { values.push_back(v); }
+    bool cancelled() const override { return !values.empty(); }
     float max = 0;
-    int value = 0;
+    std::vector<int> values;
 };
 
 TEST(ExactSearch, MovesTheBarAndStopsWhenCancelled) {
@@ -94,7 +95,8 @@ TEST(ExactSearch, MovesTheBarAndStopsWhenCancelled) {
     const ExactBudget budget;
     EXPECT_EQ(SearchExactly(problem, 4, budget, &sink).verdict, ExactVerdict::Undecided);
     EXPECT_EQ(sink.max, static_cast<float>(budget.nodes));
-    EXPECT_EQ(sink.value, 1024) << "it stops at its first look at the cancel";
+    // It stops at its first look at the cancel, then fills the bar.
+    EXPECT_EQ(sink.values, (std::vector<int>{1024, static_cast<int>(budget.nodes)}));
 }
 
 } // namespace
