@@ -65,18 +65,26 @@ constexpr std::int64_t RestWork = 2;
 constexpr std::uint64_t RestSeed = Seed + 0x100;
 
 // Lists of up to 40 pieces whose layout stays above the lower bound get an
-// exhaustive search for one sheet fewer, within 200000 nodes and 10000 exact
-// fits: on the published instances that found the one layout a million
-// nodes found among the lists of 20 to 60 pieces, and took 0.7 s a list on
-// average where it found none. Stages bind no exact fit: staged problems go
-// without.
+// exhaustive search for one sheet fewer, at the default effort within 200000
+// nodes and 10000 exact fits: on the published instances that found the one
+// layout a million nodes found among the lists of 20 to 60 pieces, and took
+// 0.7 s a list on average where it found none. Stages bind no exact fit:
+// staged problems go without.
 constexpr int ExactMostPieces = 40;
-constexpr ExactBudget ExactSearchBudget{200'000, 10'000, 10};
 // A rest of up to 40 pieces that the chain leaves above its sheets gets one
-// too, within 20000 nodes and 1000 fits: the rests it placed on the instance
-// sets took up to 10008 nodes and 832 fits; 50000 nodes and 2500 fits found
-// no more at twice the time on lists of class X, and 200000 nodes no more.
-constexpr ExactBudget RestExactBudget{20'000, 1'000, 10};
+// too, at the default effort within 20000 nodes and 1000 fits: the rests it
+// placed on the instance sets took up to 10008 nodes and 832 fits; 50000
+// nodes and 2500 fits found no more at twice the time on lists of class X,
+// and 200000 nodes no more.
+//
+// Both budgets grow with the effort, as the sequence search's steps do, so
+// that effort 1 stays quick: a sixth of them there.
+ExactBudget WholeListBudget(int effort) {
+    return {200'000L * effort / DefaultEffort, 10'000L * effort / DefaultEffort, 10};
+}
+ExactBudget RestBudget(int effort) {
+    return {20'000L * effort / DefaultEffort, 1'000L * effort / DefaultEffort, 10};
+}
 
 bool SuitsExactSearch(const SheetProblem& problem) {
     return problem.pieceCount() <= ExactMostPieces && !problem.style.staged();
@@ -355,7 +363,7 @@ std::vector<SheetContent> TeamBest(const SheetProblem& problem,
                                    const std::vector<SheetContent>& start,
                                    std::array<std::vector<SheetContent>, Chains>& results,
                                    std::array<std::unique_ptr<Chain>, Chains>& chains, int t,
-                                   int lowerBound, ProgressSink* progress,
+                                   int lowerBound, int effort, ProgressSink* progress,
                                    const ProgressSink* watch) {
     const auto first = static_cast<std::size_t>(t) * ChainsPerTeam;
     std::vector<SheetContent> best = std::move(results[first]);
@@ -385,7 +393,7 @@ std::vector<SheetContent> TeamBest(const SheetProblem& problem,
         const std::uint64_t seed =
             RestSeed + static_cast<std::uint64_t>(t) * std::size(RestRoundings) + k;
         if (auto layout = SearchTheRest(problem, RoundedFills(problem, relaxed, RestRoundings[k]),
-                                        sheets - 1, recipes, seed, RestWork * work, watch))
+                                        sheets - 1, recipes, seed, RestWork * work, watch, effort))
             return std::move(*layout);
     }
     return best;
@@ -427,7 +435,7 @@ std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& probl
                                                        std::vector<SheetContent> kept, int sheets,
                                                        const std::vector<FillRecipe>& recipes,
                                                        std::uint64_t seed, std::int64_t work,
-                                                       const ProgressSink* watch) {
+                                                       const ProgressSink* watch, int effort) {
     const int room = sheets - static_cast<int>(kept.size());
     if (kept.empty() || room < 1 || Cancelled(watch))
         return std::nullopt;
@@ -445,7 +453,7 @@ std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& probl
         if (!SuitsExactSearch(rest))
             return std::nullopt;
         CancelWatch cancel(watch); // the bar is the calling thread's first team's
-        ExactResult exact = SearchExactly(rest, room, RestExactBudget, &cancel);
+        ExactResult exact = SearchExactly(rest, room, RestBudget(effort), &cancel);
         if (exact.verdict != ExactVerdict::Possible)
             return std::nullopt;
         packed = std::move(exact.sheets);
@@ -464,7 +472,8 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     const std::vector<FillRecipe> recipes = SearchRecipes();
     const std::vector<SheetContent> start = Construct(problem, recipes, progress);
     const int lowerBound = LowerBound(problem);
-    const std::int64_t work = Work(std::clamp(settings.effort, 1, MaxEffort), problem.pieceCount());
+    const int effort = std::clamp(settings.effort, 1, MaxEffort);
+    const std::int64_t work = Work(effort, problem.pieceCount());
 
     // Every chain from the same start, each from its own seed; the calling
     // thread's first chain moves the progress bar.
@@ -481,7 +490,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     std::array<std::vector<SheetContent>, Teams> teams;
     RunTasks(teamCount, settings.threads, [&](int t) {
         teams[static_cast<std::size_t>(t)] =
-            TeamBest(problem, recipes, work, start, results, chains, t, lowerBound,
+            TeamBest(problem, recipes, work, start, results, chains, t, lowerBound, effort,
                      t == 0 ? progress : nullptr, progress);
     });
     // The fewest sheets of any team, the first such team on a tie.
@@ -492,14 +501,13 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     // A short list above the lower bound: an exhaustive search for one fewer.
     while (static_cast<int>(best.size()) > lowerBound && SuitsExactSearch(problem) &&
            !Cancelled(progress)) {
-        ExactResult fewer =
-            SearchExactly(problem, static_cast<int>(best.size()) - 1, ExactSearchBudget, progress);
+        ExactResult fewer = SearchExactly(problem, static_cast<int>(best.size()) - 1,
+                                          WholeListBudget(effort), progress);
         if (fewer.verdict != ExactVerdict::Possible)
             break;
         best = std::move(fewer.sheets);
     }
     // Many small pieces a sheet: all sheets filled at once may need one fewer.
-    const int effort = std::clamp(settings.effort, 1, MaxEffort);
     while (static_cast<int>(best.size()) > lowerBound &&
            SuitsSequencePack(problem, static_cast<int>(best.size()) - 1) && !Cancelled(progress)) {
         auto packed =

@@ -71,14 +71,14 @@ std::vector<SheetContent> RoundedFills(const SheetProblem& problem, const Relaxe
 
 // Every piece on `sheets` sheets: the sheets of `kept` as they are, and one
 // chain of the search (`work` pieces offered, from `seed`) for the pieces they
-// leave, on the sheets they leave. Nothing when that needs more sheets, or
-// when `watch` says the user cancelled. Time: one construction and one chain
-// on the rest.
-std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& problem,
-                                                       std::vector<SheetContent> kept, int sheets,
-                                                       const std::vector<FillRecipe>& recipes,
-                                                       std::uint64_t seed, std::int64_t work,
-                                                       const ProgressSink* watch = nullptr);
+// leave, on the sheets they leave; a short rest the chain leaves over gets an
+// exhaustive search as well, its budget set by `effort`. Nothing when that
+// needs more sheets, or when `watch` says the user cancelled. Time: one
+// construction and one chain on the rest, and a bounded exhaustive search.
+std::optional<std::vector<SheetContent>>
+SearchTheRest(const SheetProblem& problem, std::vector<SheetContent> kept, int sheets,
+              const std::vector<FillRecipe>& recipes, std::uint64_t seed, std::int64_t work,
+              const ProgressSink* watch = nullptr, int effort = DefaultEffort);
 
 // The piece orders of the construction, orders that come out alike once.
 std::vector<std::vector<int>> DistinctOrders(const SheetProblem& problem);
