@@ -33,12 +33,18 @@ public:
         const auto pieces = static_cast<long>(pieces_.size());
         if (sheets_ < 1 || (pieces + sheets_ - 1) / sheets_ > budget_.mostPieces)
             return result; // some sheet would hold more pieces than a fit looks at
+        // The sheets' room less what is placed is always the pieces' area
+        // less what is placed: one look at the start answers for every node.
         std::int64_t area = 0;
         for (const int t : pieces_)
             area += areaOf(t);
+        if (area > std::int64_t{sheets_} * problem_.sheetArea()) {
+            result.verdict = ExactVerdict::Impossible;
+            return result;
+        }
         if (progress_)
             progress_->setMax(static_cast<float>(budget_.nodes));
-        const int placed = place(0, area, 0);
+        const int placed = place(0, 0);
         if (progress_) // done, either way: a full bar
             progress_->setValue(static_cast<int>(budget_.nodes));
         result.nodes = nodes_;
@@ -74,7 +80,7 @@ private:
     }
 
     // 1: every piece from `i` on placed; 0: no way; -1: out of nodes.
-    int place(std::size_t i, std::int64_t left, int used) {
+    int place(std::size_t i, int used) {
         if (++nodes_ > budget_.nodes)
             return -1;
         if (nodes_ % CancelEvery == 0 && progress_) {
@@ -87,11 +93,6 @@ private:
         }
         if (i == pieces_.size())
             return 1;
-        std::int64_t room = 0;
-        for (const std::int64_t r : room_)
-            room += r;
-        if (left > room)
-            return 0;
         const int t = pieces_[i];
         const int first = i > 0 && pieces_[i - 1] == t ? sheetOf_[i - 1] : 0;
         for (int s = first; s < sheets_ && s <= used; ++s) {
@@ -103,7 +104,7 @@ private:
             if (fits(contents_[k])) {
                 room_[k] -= areaOf(t);
                 sheetOf_[i] = s;
-                result = place(i + 1, left - areaOf(t), std::max(used, s + 1));
+                result = place(i + 1, std::max(used, s + 1));
                 room_[k] += areaOf(t);
             }
             if (result == 1)

@@ -30,6 +30,7 @@ TEST(ExactSearch, FindsALayoutOrShowsThereIsNone) {
     };
     const Case cases[] = {
         {"one pinwheel, one sheet", 1, 1, ExactVerdict::Impossible},
+        {"two pinwheels, one sheet: more area than it has", 2, 1, ExactVerdict::Impossible},
         {"one pinwheel, two sheets", 1, 2, ExactVerdict::Possible},
         {"two pinwheels, two sheets", 2, 2, ExactVerdict::Impossible},
         {"two pinwheels, three sheets", 2, 3, ExactVerdict::Possible},
