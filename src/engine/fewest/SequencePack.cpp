@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cassert>
 #include <limits>
+#include <memory>
 #include <thread>
 
 namespace korvan {
@@ -42,6 +43,12 @@ constexpr SequenceRecipe StagedRecipes[] = {
     {RectChoice::BestShortSideFit, SplitRule::LongerLeftoverAxis},
     {RectChoice::BestShortSideFit, SplitRule::MaximiseArea},
 };
+// Ten times the steps where the searches came near: on the instance sets
+// the lists they then placed took from 0.8 to 2.7 million steps, where the
+// normal count at the default effort is 300000. Up to 100 pieces, as on
+// those sets: one sequence costs about the square of the pieces.
+constexpr std::int64_t LongerSearch = 10;
+constexpr int LongerSearchMostPieces = 100;
 // "sequence" in ASCII; recipe r starts from Seed + r.
 constexpr std::uint64_t Seed = 0x73657175656E6365ULL;
 
@@ -217,43 +224,72 @@ void Move(std::vector<int>& order, SearchRandom& random) {
     }
 }
 
-// One recipe's late-acceptance search; the sequence that places every piece,
-// if it finds one. Gives up early once `giveUp` says so or the user cancels.
-template <typename GiveUp>
-std::optional<std::vector<int>> SearchSequence(const SheetProblem& problem, int sheets,
-                                               std::size_t r, std::int64_t steps, GiveUp giveUp,
-                                               const ProgressSink* progress, ProgressSink* report) {
-    SequencePlacer placer(problem, sheets, RecipesFor(problem)[r]);
-    SearchRandom random(Seed + r);
-    std::vector<int> order = LargestFirst(problem);
-    std::int64_t cost = placer.place(order, nullptr);
-    std::array<std::int64_t, LateAcceptance> history;
-    history.fill(cost);
-    std::vector<int> next;
-    if (report)
-        report->setMax(static_cast<float>(steps));
-    for (std::int64_t step = 0; cost > 0 && step < steps; ++step) {
-        if (step % 256 == 0) {
-            if (giveUp() || Cancelled(progress))
-                return std::nullopt;
-            if (report)
-                report->setValue(static_cast<int>(step));
-        }
-        next = order;
-        Move(next, random);
-        std::int64_t& late = history[static_cast<std::size_t>(step % LateAcceptance)];
-        const std::int64_t c = placer.place(next, nullptr, std::max(cost, late));
-        if (c <= cost || c <= late) {
-            std::swap(order, next);
-            cost = c;
-        }
-        late = std::min(late, cost);
+// One recipe's late-acceptance search, resumable: it runs to a given step
+// and may later be taken on from there, along the same path as one run.
+class SequenceSearch {
+public:
+    SequenceSearch(const SheetProblem& problem, int sheets, std::size_t recipe)
+        : placer_(problem, sheets, RecipesFor(problem)[recipe]), random_(Seed + recipe),
+          order_(LargestFirst(problem)), cost_(placer_.place(order_, nullptr)) {
+        history_.fill(cost_);
     }
-    if (report) // done, either way: a full bar
-        report->setValue(static_cast<int>(steps));
-    if (cost > 0)
-        return std::nullopt;
-    return order;
+
+    // The area the search's current sequence leaves over; 0 once every piece is placed.
+    std::int64_t cost() const { return cost_; }
+    const std::vector<int>& order() const { return order_; }
+    const SequencePlacer& placer() const { return placer_; }
+
+    // Searches on until every piece is placed or `until` steps were taken in
+    // all; gives up early (false) once `giveUp` says so or the user cancels.
+    template <typename GiveUp>
+    bool run(std::int64_t until, GiveUp giveUp, const ProgressSink* progress,
+             ProgressSink* report) {
+        if (report)
+            report->setMax(static_cast<float>(until));
+        for (; cost_ > 0 && step_ < until; ++step_) {
+            if (step_ % 256 == 0) {
+                if (giveUp() || Cancelled(progress))
+                    return false;
+                if (report)
+                    report->setValue(static_cast<int>(step_));
+            }
+            next_ = order_;
+            Move(next_, random_);
+            std::int64_t& late = history_[static_cast<std::size_t>(step_ % LateAcceptance)];
+            const std::int64_t c = placer_.place(next_, nullptr, std::max(cost_, late));
+            if (c <= cost_ || c <= late) {
+                std::swap(order_, next_);
+                cost_ = c;
+            }
+            late = std::min(late, cost_);
+        }
+        if (report) // done, either way: a full bar
+            report->setValue(static_cast<int>(until));
+        return true;
+    }
+
+private:
+    SequencePlacer placer_;
+    SearchRandom random_;
+    std::vector<int> order_;
+    std::vector<int> next_;
+    std::int64_t cost_;
+    std::int64_t step_ = 0;
+    std::array<std::int64_t, LateAcceptance> history_;
+};
+
+// The least leftover of any recipe's search.
+template <typename Searches> std::int64_t NearestLeftover(const Searches& searches) {
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    for (const auto& search : searches)
+        if (search)
+            least = std::min(least, search->cost());
+    return least;
+}
+
+// The area that every layout of the problem on `sheets` sheets leaves empty.
+std::int64_t Waste(const SheetProblem& problem, int sheets) {
+    return std::int64_t{sheets} * problem.sheetArea() - problem.pieceArea();
 }
 
 } // namespace
@@ -270,35 +306,48 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
         return std::nullopt;
     constexpr std::size_t Count = std::size(PlainRecipes);
     static_assert(std::size(StagedRecipes) == Count);
-    std::array<std::optional<std::vector<int>>, Count> found;
+    std::array<std::unique_ptr<SequenceSearch>, Count> searches;
     // The first recipe of the list that found its sequence so far: a later
     // one gives up, since that one is taken whatever it finds.
     std::atomic<std::size_t> first{Count};
-    std::atomic<std::size_t> nextRecipe{0};
-    // The calling thread's searches move the progress bar; all of them
-    // watch for the user's cancel.
-    auto work = [&](ProgressSink* report) {
-        for (std::size_t r; (r = nextRecipe++) < Count;) {
-            auto giveUp = [&first, r] { return first.load() < r; };
-            found[r] = SearchSequence(problem, sheets, r, steps, giveUp, progress, report);
-            if (found[r])
-                for (std::size_t f = first.load(); r < f && !first.compare_exchange_weak(f, r);) {
-                }
-        }
-    };
     const std::size_t cores = threads ? std::thread::hardware_concurrency() : 1;
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < std::min(cores, Count); ++t)
-        helpers.emplace_back(work, nullptr);
-    work(progress);
-    for (std::thread& t : helpers)
-        t.join();
+    // Every recipe's search taken on to `until` steps, at once on the cores.
+    auto runAll = [&](std::int64_t until) {
+        std::atomic<std::size_t> nextRecipe{0};
+        // The calling thread's searches move the progress bar; all of them
+        // watch for the user's cancel.
+        auto work = [&](ProgressSink* report) {
+            for (std::size_t r; (r = nextRecipe++) < Count;) {
+                auto giveUp = [&first, r] { return first.load() < r; };
+                if (!searches[r])
+                    searches[r] = std::make_unique<SequenceSearch>(problem, sheets, r);
+                if (searches[r]->run(until, giveUp, progress, report) && searches[r]->cost() == 0)
+                    for (std::size_t f = first.load();
+                         r < f && !first.compare_exchange_weak(f, r);) {
+                    }
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 1; t < std::min(cores, Count); ++t)
+            helpers.emplace_back(work, nullptr);
+        work(progress);
+        for (std::thread& t : helpers)
+            t.join();
+    };
+    runAll(steps);
+    // Where some recipe already leaves over no more than the waste that
+    // every layout on these sheets has, the pieces are near a layout, and the
+    // searches go on for longer: all of them, whichever is nearest.
+    if (first.load() == Count && problem.pieceCount() <= LongerSearchMostPieces &&
+        !Cancelled(progress) && NearestLeftover(searches) <= Waste(problem, sheets))
+        runAll(steps * LongerSearch);
     if (first.load() == Count)
         return std::nullopt;
-    SequencePlacer placer(problem, sheets, RecipesFor(problem)[first.load()]);
+    const SequenceSearch& search = *searches[first.load()];
+    SequencePlacer placer = search.placer();
     std::vector<SheetContent> contents;
     // The sequence placed every piece in the search; placed again it must.
-    if (placer.place(*found[first.load()], &contents) != 0) {
+    if (placer.place(search.order(), &contents) != 0) {
         assert(!"the sequence search's sequence left pieces over when placed again");
         return std::nullopt;
     }

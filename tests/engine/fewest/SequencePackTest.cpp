@@ -71,23 +71,30 @@ TEST(SequencePack, PutsACutSheetBackTogether) {
 }
 
 // Each recipe searches from its own seed and the first of the list that
-// succeeds is taken: threads change nothing.
+// succeeds is taken: threads change nothing, also where the searches go on
+// for longer (on 62 x 62 within 100 steps none places every piece).
 TEST(SequencePack, SameLayoutWithAndWithoutThreads) {
-    const SheetProblem problem = MakeSheetProblem(CutSheet(), 60, 60, 0, true);
-    const auto alone = PackInSheets(problem, 1, 5000, false);
-    const auto threaded = PackInSheets(problem, 1, 5000, true);
-    ASSERT_TRUE(alone);
-    ASSERT_TRUE(threaded);
-    ASSERT_EQ(alone->size(), threaded->size());
-    for (std::size_t s = 0; s < alone->size(); ++s) {
-        const auto& a = (*alone)[s].pieces;
-        const auto& b = (*threaded)[s].pieces;
-        ASSERT_EQ(a.size(), b.size());
-        for (std::size_t k = 0; k < a.size(); ++k) {
-            EXPECT_EQ(a[k].type, b[k].type);
-            EXPECT_EQ(a[k].x, b[k].x);
-            EXPECT_EQ(a[k].y, b[k].y);
-            EXPECT_EQ(a[k].turned, b[k].turned);
+    struct Case {
+        int side;
+        long steps;
+    };
+    for (const Case c : {Case{60, 5000}, Case{62, 100}}) {
+        const SheetProblem problem = MakeSheetProblem(CutSheet(), c.side, c.side, 0, true);
+        const auto alone = PackInSheets(problem, 1, c.steps, false);
+        const auto threaded = PackInSheets(problem, 1, c.steps, true);
+        ASSERT_TRUE(alone) << c.side;
+        ASSERT_TRUE(threaded) << c.side;
+        ASSERT_EQ(alone->size(), threaded->size());
+        for (std::size_t s = 0; s < alone->size(); ++s) {
+            const auto& a = (*alone)[s].pieces;
+            const auto& b = (*threaded)[s].pieces;
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                EXPECT_EQ(a[k].type, b[k].type) << c.side;
+                EXPECT_EQ(a[k].x, b[k].x) << c.side;
+                EXPECT_EQ(a[k].y, b[k].y) << c.side;
+                EXPECT_EQ(a[k].turned, b[k].turned) << c.side;
+            }
         }
     }
 }
@@ -100,6 +107,26 @@ public:
     int maxima = 0;
     int values = 0;
 };
+
+// Where the searches' leftover is no more than the sheets' waste, they go
+// on to ten times the steps, and there the cut sheet's pieces on 62 x 62
+// find their layout; too many pieces for the sheet never come near.
+TEST(SequencePack, GoesOnWhereTheSearchesCameNear) {
+    const PlateTable plates = CutSheet();
+    const SheetProblem roomy = MakeSheetProblem(plates, 62, 62, 0, true);
+    ReportCounter near;
+    const auto packed = PackInSheets(roomy, 1, 100, false, &near);
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(Placed(*packed), 17);
+    const auto fault = Fault(roomy, plates, *packed);
+    EXPECT_FALSE(fault) << *fault;
+    EXPECT_EQ(near.maxima, 8); // four searches, then four on the longer scale
+
+    const SheetProblem crowded = MakeSheetProblem(Plates({{13, 15, 20}}), 60, 60, 0, true);
+    ReportCounter far;
+    EXPECT_FALSE(PackInSheets(crowded, 1, 100, false, &far));
+    EXPECT_EQ(far.maxima, 4);
+}
 
 // Nothing is claimed where the pieces cannot fit, or once the user cancelled.
 TEST(SequencePack, NothingWhenItCannotOrMayNotFinish) {
