@@ -43,12 +43,6 @@ constexpr SequenceRecipe StagedRecipes[] = {
     {RectChoice::BestShortSideFit, SplitRule::LongerLeftoverAxis},
     {RectChoice::BestShortSideFit, SplitRule::MaximiseArea},
 };
-// Ten times the steps where the searches came near: on the instance sets
-// the lists they then placed took from 0.8 to 2.7 million steps, where the
-// normal count at the default effort is 300000. Up to 100 pieces, as on
-// those sets: one sequence costs about the square of the pieces.
-constexpr std::int64_t LongerSearch = 10;
-constexpr int LongerSearchMostPieces = 100;
 // "sequence" in ASCII; recipe r starts from Seed + r.
 constexpr std::uint64_t Seed = 0x73657175656E6365ULL;
 
@@ -300,7 +294,7 @@ bool SuitsSequencePack(const SheetProblem& problem, int sheets) {
 }
 
 std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
-                                                      std::int64_t steps, bool threads,
+                                                      const SequenceBudget& budget, bool threads,
                                                       ProgressSink* progress) {
     if (sheets < 1 || problem.pieceCount() == 0)
         return std::nullopt;
@@ -334,13 +328,13 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
         for (std::thread& t : helpers)
             t.join();
     };
-    runAll(steps);
+    runAll(budget.steps);
     // Where some recipe already leaves over no more than the waste that
     // every layout on these sheets has, the pieces are near a layout, and the
     // searches go on for longer: all of them, whichever is nearest.
-    if (first.load() == Count && problem.pieceCount() <= LongerSearchMostPieces &&
-        !Cancelled(progress) && NearestLeftover(searches) <= Waste(problem, sheets))
-        runAll(steps * LongerSearch);
+    if (first.load() == Count && budget.nearSteps > budget.steps && !Cancelled(progress) &&
+        NearestLeftover(searches) <= Waste(problem, sheets))
+        runAll(budget.nearSteps);
     if (first.load() == Count)
         return std::nullopt;
     const SequenceSearch& search = *searches[first.load()];

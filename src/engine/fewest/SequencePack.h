@@ -30,12 +30,11 @@ struct SequenceRecipe {
 // the recipe; what fits nowhere is left over. A late-acceptance search over
 // the sequence (swapping two pieces, moving one, reversing a stretch) makes
 // the leftover area smaller until none is left or `steps` sequences were
-// tried, for each recipe of a fixed list (each from its own seed; with a
+// tried (`budget.steps`), for each recipe of a fixed list (each from its own seed; with a
 // stage limit or a first cut, a list of its own). Where none placed every
 // piece but one leaves over no more area than every layout on those sheets
-// leaves empty, the pieces are near a layout: on lists of up to 100 pieces
-// every recipe's search then goes on, along the same path, to ten times
-// `steps`. The first recipe of the
+// leaves empty, the pieces are near a layout: every recipe's search then
+// goes on, along the same path, to `budget.nearSteps`. The first recipe of the
 // list that places every piece is taken, so the result is the same on every
 // run; with `threads` the recipes run at once on as many cores as there are,
 // and a recipe gives up once one before it has succeeded.
@@ -44,10 +43,14 @@ struct SequenceRecipe {
 // the first at (0, 0); nothing when no sequence placed every piece, or when
 // `progress` says the user cancelled (checked every 256 steps). The searches
 // on the calling thread report their steps to `progress`, each on a scale of
-// its own. Time O(r * steps * n * f) for r recipes, n pieces and f free
-// rectangles on all sheets together, ten times that where the searches go on.
+// its own. Time O(r * s * n * f) for r recipes, s steps (`nearSteps` where
+// the searches go on), n pieces and f free rectangles on all sheets together.
+struct SequenceBudget {
+    std::int64_t steps = 0;     // sequences each recipe tries
+    std::int64_t nearSteps = 0; // in all, where the searches came near
+};
 std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
-                                                      std::int64_t steps, bool threads,
+                                                      const SequenceBudget& budget, bool threads,
                                                       ProgressSink* progress = nullptr);
 
 // Whether the sequence search suits a layout on `sheets` sheets: at least 12

@@ -110,12 +110,23 @@ std::int64_t Work(int effort, int pieces) {
 // about the square of the pieces, so beyond 100 pieces the count falls with
 // that square: a dense job of 400 pieces that stays above the lower bound
 // took 42 s with the full count.
-std::int64_t SequenceSteps(int effort, int pieces) {
+//
+// Where the searches came near a layout, lists of up to 100 pieces get ten
+// times the count at the default effort (3 million sequences): the lists
+// that then found their layout on the instance sets took from 0.8 to 2.7
+// million. The factor grows with the effort, so that effort 1 stays quick
+// (a sixth of it there); beyond 100 pieces no longer search, since one
+// sequence costs the square of the pieces.
+SequenceBudget SequenceSteps(int effort, int pieces) {
     const std::int64_t steps = std::int64_t{50000} * effort;
     constexpr std::int64_t Full = 100; // pieces that get the full count
-    if (pieces <= Full)
-        return steps;
-    return std::max<std::int64_t>(1000, steps * Full * Full / (std::int64_t{pieces} * pieces));
+    if (pieces > Full) {
+        const std::int64_t fewer =
+            std::max<std::int64_t>(1000, steps * Full * Full / (std::int64_t{pieces} * pieces));
+        return {fewer, fewer};
+    }
+    constexpr std::int64_t Near = 10; // times the count at the default effort
+    return {steps, std::max(steps, steps * Near * effort / DefaultEffort)};
 }
 
 // What a sheet must cover at least to be one of a layout with fewer than

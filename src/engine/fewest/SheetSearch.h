@@ -40,7 +40,8 @@ namespace korvan {
 // 4. Where many small pieces share each sheet (SuitsSequencePack), the
 //    sequence search (PackInSheets) packs every piece onto one sheet fewer
 //    with all sheets open at once, and again while it succeeds; where it
-//    comes near on up to 100 pieces, it goes on for ten times as long.
+//    comes near on up to 100 pieces, it goes on for longer (ten times as long
+//    at the default effort).
 // 5. It stops when the sheets reach the lower bound (SheetBounds) or the work
 //    set by the effort is done, or early when `progress` says the user
 //    cancelled (checked between sheets of the construction and between steps;
