@@ -29,9 +29,9 @@ struct SequenceRecipe {
 // a sequence, each into the free rectangle of any sheet where it fits best by
 // the recipe; what fits nowhere is left over. A late-acceptance search over
 // the sequence (swapping two pieces, moving one, reversing a stretch) makes
-// the leftover area smaller until none is left or `steps` sequences were
-// tried (`budget.steps`), for each recipe of a fixed list (each from its own seed; with a
-// stage limit or a first cut, a list of its own). Where none placed every
+// the leftover area smaller until none is left or `budget.steps` sequences
+// were tried, for each recipe of a fixed list (each from its own seed; with
+// a stage limit or a first cut, a list of its own). Where none placed every
 // piece but one leaves over no more area than every layout on those sheets
 // leaves empty, the pieces are near a layout: every recipe's search then
 // goes on, along the same path, to `budget.nearSteps`. The first recipe of the

@@ -117,7 +117,7 @@ std::int64_t Work(int effort, int pieces) {
 // million. The factor grows with the effort, so that effort 1 stays quick
 // (a sixth of it there); beyond 100 pieces no longer search, since one
 // sequence costs the square of the pieces.
-SequenceBudget SequenceSteps(int effort, int pieces) {
+SequenceBudget SequenceBudgetOf(int effort, int pieces) {
     const std::int64_t steps = std::int64_t{50000} * effort;
     constexpr std::int64_t Full = 100; // pieces that get the full count
     if (pieces > Full) {
@@ -521,9 +521,9 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     // Many small pieces a sheet: all sheets filled at once may need one fewer.
     while (static_cast<int>(best.size()) > lowerBound &&
            SuitsSequencePack(problem, static_cast<int>(best.size()) - 1) && !Cancelled(progress)) {
-        auto packed =
-            PackInSheets(problem, static_cast<int>(best.size()) - 1,
-                         SequenceSteps(effort, problem.pieceCount()), settings.threads, progress);
+        auto packed = PackInSheets(problem, static_cast<int>(best.size()) - 1,
+                                   SequenceBudgetOf(effort, problem.pieceCount()), settings.threads,
+                                   progress);
         if (!packed)
             break;
         best = std::move(*packed);
