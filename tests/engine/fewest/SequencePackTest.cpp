@@ -109,8 +109,8 @@ public:
 };
 
 // Where the searches' leftover is no more than the sheets' waste, they go
-// on to ten times the steps, and there the cut sheet's pieces on 62 x 62
-// find their layout; too many pieces for the sheet never come near.
+// on to the longer count, and there the cut sheet's pieces on 62 x 62 find
+// their layout; too many pieces for the sheet never come near.
 TEST(SequencePack, GoesOnWhereTheSearchesCameNear) {
     const PlateTable plates = CutSheet();
     const SheetProblem roomy = MakeSheetProblem(plates, 62, 62, 0, true);
