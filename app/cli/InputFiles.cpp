@@ -85,6 +85,8 @@ std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istr
         return std::nullopt;
     }
     const PartsList& list = std::get<PartsList>(read);
+    for (const PartsListNote& note : list.notes)
+        err << "Note: " << input << ", line " << note.line << ": " << note.text << '\n';
     return LoadedPartsList{LayoutData{false, "5", "1500", "1000", list.plates()}, LabelsOf(list)};
 }
 

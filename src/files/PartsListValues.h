@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecimalMarks.h"
 #include "plates/Parts.h"
 
 #include <optional>
@@ -11,13 +12,15 @@
 namespace korvan {
 
 // The values of one row of a parts list, read only when they are unambiguous.
-// A comma is a decimal mark unless the values are comma-separated and it could
-// also be a thousands separator ("1,200"); a value with both a point and a
-// comma, with more than one of either, or with blanks between digits is
-// refused, as the reader cannot tell which mark is meant.
+// The list's decimal mark (DecimalMarkSurvey) sets off the fraction, and the
+// other mark may group thousands: with the comma, "2.400" is 2400 and
+// "1.200,5" 1200.5; with the point, "1,200.5" is 1200.5 unless commas
+// separate the values. Where the list does not tell its mark, a value that
+// reads both ways ("2.400": 2400 or 2.4) is refused, and so is a value with
+// blanks between digits or marks that no reading takes ("1.2.3").
 class PartsListValues {
 public:
-    explicit PartsListValues(char separator) : separator_(separator) {}
+    PartsListValues(char separator, DecimalMark mark) : separator_(separator), mark_(mark) {}
 
     // A whole number of pieces, 0 to 10000.
     std::variant<int, std::string> quantity(std::string_view text) const;
@@ -36,9 +39,17 @@ public:
     static const std::vector<std::string_view>& FixedWords();
 
 private:
-    std::optional<std::string> unclearMarks(std::string_view value, std::string_view number) const;
+    // A number as digits with a decimal point, or why its marks leave it
+    // unclear; neither when it is no number at all.
+    struct Marked {
+        std::optional<std::string> digits;
+        std::optional<std::string> unclear;
+    };
+    Marked marked(std::string_view value, std::string_view number) const;
+    std::optional<std::string> taken(std::string_view number) const;
 
     char separator_;
+    DecimalMark mark_;
 };
 
 } // namespace korvan

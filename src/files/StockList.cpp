@@ -3,7 +3,6 @@
 #include "ListReading.h"
 #include "PartsListColumns.h"
 #include "PartsListValues.h"
-#include "shared/FoldedText.h"
 
 #include <algorithm>
 
@@ -14,22 +13,17 @@ using Problem = PartsListProblem;
 
 constexpr std::size_t MaxKinds = 1000; // the planner tries every kind for every sheet
 
-// The words a header gives the cost column; the other columns are those of
-// a parts list.
-bool IsCostWord(std::string_view value) {
-    const std::size_t bracket = value.find_first_of("([");
-    std::string key = Folded(value.substr(0, bracket));
-    key.erase(key.find_last_not_of(" \t") + 1);
-    for (std::string_view word : {"cost", "costs", "price", "kosten", "prijs", "kostprijs"})
-        if (key == word)
-            return true;
-    return false;
-}
-
 // Turns the rows of a stock list into its kinds of stock, one row at a time.
 class StockListBuilder {
 public:
-    explicit StockListBuilder(char separator) : values_(separator) {}
+    StockListBuilder(char separator, DecimalMark mark) : values_(separator, mark) {}
+
+    // The columns that hold numbers, from the header row.
+    static std::vector<std::size_t> NumberColumns(const CsvRow& header) {
+        const auto found = HeaderColumns(header, ListKind::Stock);
+        const auto* columns = std::get_if<PartsColumns>(&found);
+        return columns ? NumberColumnsOf(*columns) : std::vector<std::size_t>{};
+    }
 
     std::optional<Problem> take(const CsvRow& row) {
         if (row.blank())
@@ -38,7 +32,7 @@ public:
             return takeHeader(row);
         return takeStock(row);
     }
-    std::size_t keptColumns() const { return header_ ? columns_.width : MaxColumns; }
+    std::size_t keptColumns() const { return header_ ? columns_.width : SpreadsheetColumns; }
 
     std::variant<StockList, Problem> finish() const {
         if (list_.empty())
@@ -55,30 +49,15 @@ private:
     PartsListValues values_;
     bool header_ = false;
     PartsColumns columns_;
-    std::optional<std::size_t> cost_;
     StockList list_;
-
-    static constexpr std::size_t MaxColumns = 16384;
 };
 
 std::optional<Problem> StockListBuilder::takeHeader(const CsvRow& row) {
     header_ = true;
-    for (const CsvValue& value : row.values)
-        if (IsCostWord(value.text)) {
-            cost_ = value.column;
-            break;
-        }
-    auto found = HeaderColumns(row, false);
-    const auto* columns = std::get_if<PartsColumns>(&found);
-    if (columns == nullptr || !columns->of(PartsColumn::Name))
-        return Problem{row.line, "a stock list starts with a header row naming its columns: "
-                                 "name, quantity, length (Y), width (X) and cost, or naam, "
-                                 "aantal, lengte, breedte and kosten. " +
-                                     (columns ? std::string("The name column is missing.")
-                                              : "It says: " + std::get<std::string>(found))};
-    columns_ = *columns;
-    if (cost_)
-        columns_.width = std::max(columns_.width, *cost_ + 1);
+    auto found = HeaderColumns(row, ListKind::Stock);
+    if (auto* reason = std::get_if<std::string>(&found))
+        return Problem{row.line, *reason};
+    columns_ = std::get<PartsColumns>(found);
     return std::nullopt;
 }
 
@@ -117,7 +96,7 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
         *sizes[k] = std::get<int>(read);
     }
     stock.cost = double(stock.length) * stock.width / 1e6;
-    if (const CsvValue* cost = row.valueAt(cost_)) {
+    if (const CsvValue* cost = row.valueAt(columns_.of(PartsColumn::Cost))) {
         auto read = values_.amount(cost->text, "cost");
         if (auto* reason = std::get_if<std::string>(&read))
             return Problem{cost->line, *reason};

@@ -396,10 +396,15 @@ void MainWindow::importPartsList(const QString& path) {
     workspace_.settings.DataFilePath = PathBytes(path);
     Form1_->setStatusPath(ReadablePath(path));
     Form1_->showWorkspace();
-    statusBar()->showMessage(QStringLiteral("Parts list read: %1 parts, %2 pieces.")
-                                 .arg(list.parts.size())
-                                 .arg(list.pieces()),
-                             10000);
+    QString status = QStringLiteral("Parts list read: %1 parts, %2 pieces.")
+                         .arg(list.parts.size())
+                         .arg(list.pieces());
+    // What the list may mean otherwise stays in the status line until the next message.
+    for (const PartsListNote& note : list.notes) {
+        status +=
+            QStringLiteral(" Line %1: %2").arg(note.line).arg(QString::fromStdString(note.text));
+    }
+    statusBar()->showMessage(status, list.notes.empty() ? 10000 : 0);
 }
 
 void MainWindow::savePartsList_Click() {
