@@ -17,6 +17,7 @@
 #include "report/Summary.h"
 #include "shared/FileAccess.h"
 
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -75,7 +76,7 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
     const std::string list = OffcutList(
         workspace.layout, ReadPlacementSettings(workspace).kerf,
         {options.minOffcut->first, options.minOffcut->second, options.offcutCost.value_or(0)},
-        kept);
+        OffcutJobOf(options.input, options.offcutsOut, std::time(nullptr)), kept);
     std::optional<std::string> reason;
     if (SameFile(options.offcutsOut, options.input))
         reason = "it is the file being processed";

@@ -4,14 +4,19 @@
 #include "PartsListColumns.h"
 #include "PartsListValues.h"
 
-#include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace korvan {
 namespace {
 
 using Problem = PartsListProblem;
 
-constexpr std::size_t MaxKinds = 1000; // the planner tries every kind for every sheet
+// Every offcut list the program writes reads back: the cut list of a master
+// plate frees fewer than ten offcuts a piece, and a job holds at most 10000
+// pieces. The planner's time grows with the kinds it tries for each sheet, so
+// larger (hostile) lists are refused.
+constexpr std::size_t MaxKinds = 100000;
 
 // Turns the rows of a stock list into its kinds of stock, one row at a time.
 class StockListBuilder {
@@ -50,6 +55,7 @@ private:
     bool header_ = false;
     PartsColumns columns_;
     StockList list_;
+    std::unordered_set<std::string> names_;
 };
 
 std::optional<Problem> StockListBuilder::takeHeader(const CsvRow& row) {
@@ -76,8 +82,7 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
     if (name == nullptr)
         return Problem{row.line, "the name is missing; every kind of stock needs one."};
     stock.name = name->text;
-    if (std::any_of(list_.begin(), list_.end(),
-                    [&](const StockSheet& other) { return other.name == stock.name; }))
+    if (names_.contains(stock.name))
         return Problem{row.line, "the name \"" + stock.name +
                                      "\" stands on an earlier row too; every kind of stock "
                                      "needs its own name."};
@@ -103,8 +108,12 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
         stock.cost = std::get<double>(read);
     }
     if (list_.size() == MaxKinds)
-        return Problem{row.line, "this is the 1001st kind of stock; a stock list holds at most "
-                                 "1000."};
+        return Problem{row.line, "this is the " + std::to_string(MaxKinds + 1) +
+                                     "st kind of stock; a stock list holds at most " +
+                                     std::to_string(MaxKinds) +
+                                     ". Give boards of the same size and cost one row with their "
+                                     "quantity, or split the list."};
+    names_.insert(stock.name);
     list_.push_back(std::move(stock));
     return std::nullopt;
 }
