@@ -39,16 +39,14 @@ std::string OneLine(std::string text) {
 
 constexpr int SmallSide = 10; // mm; smaller parts are most often sizes in cm or m
 
-// "the part 'Strip' is 720 x 8 mm" or "the part 720 x 8 mm is", and what to
-// check about it.
+// "'Strip' is 720 x 8 mm," or "the part 720 x 8 mm is", and what to check;
+// short, so that the window's status line shows it whole.
 std::string SmallPartNote(const Part& part) {
     const std::string sizes = std::to_string(part.length) + " x " + std::to_string(part.width);
-    const std::string which = part.name.empty()
-                                  ? "the part " + sizes + " mm is"
-                                  : "the part '" + part.name + "' is " + sizes + " mm,";
+    const std::string which = part.name.empty() ? "the part " + sizes + " mm is"
+                                                : "'" + part.name + "' is " + sizes + " mm,";
     return which + " under " + std::to_string(SmallSide) +
-           " mm on a side; check that its sizes are in mm (or write cm or m after the value or "
-           "in its column's header).";
+           " mm on a side; check that its sizes are in mm.";
 }
 
 std::string Ordinal(std::size_t column) {

@@ -222,15 +222,15 @@ TEST(PartsList, NotesPartsUnder10MmOnASide) {
     EXPECT_EQ(list.pieces(), 5);
     EXPECT_EQ(list.notes,
               (std::vector<PartsListNote>{
-                  {2, "the part 'Strip' is 720 x 8 mm, under 10 mm on a side; check that its "
-                      "sizes are in mm (or write cm or m after the value or in its column's "
-                      "header)."},
-                  {5, "the part 'Pin' is 1 x 6 mm, under 10 mm on a side; check that its sizes are "
-                      "in mm (or write cm or m after the value or in its column's header)."}}));
+                  {2, "'Strip' is 720 x 8 mm, under 10 mm on a side; check that its sizes are "
+                      "in mm."},
+                  {5, "'Pin' is 1 x 6 mm, under 10 mm on a side; check that its sizes are in "
+                      "mm."}}));
     const auto plain = ReadPartsList("1;720;8\n");
     ASSERT_TRUE(std::holds_alternative<PartsList>(plain));
-    EXPECT_EQ(std::get<PartsList>(plain).notes.front().text.substr(0, 37),
-              "the part 720 x 8 mm is under 10 mm on");
+    EXPECT_EQ(std::get<PartsList>(plain).notes,
+              (std::vector<PartsListNote>{{1, "the part 720 x 8 mm is under 10 mm on a side; check "
+                                              "that its sizes are in mm."}}));
 }
 
 // Parts lists written as the common spreadsheets save them, each with the

@@ -261,7 +261,8 @@ private slots:
         QVERIFY(p.workspace->labels.mayTurn(1));
         const QString status = p.window->statusBar()->currentMessage();
         QVERIFY2(status.startsWith(QStringLiteral("Parts list read: 2 parts, 6 pieces. Line 3: "
-                                                  "the part 'Leiste' is 720 x 8 mm, under 10 mm")),
+                                                  "'Leiste' is 720 x 8 mm, under 10 mm on a side; "
+                                                  "check that its sizes are in mm.")),
                  qPrintable(status));
     }
 
