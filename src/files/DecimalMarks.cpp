@@ -62,6 +62,8 @@ std::optional<std::string> ReadWithMark(std::string_view number, char decimal) {
 }
 
 DecimalMark MarkShown(std::string_view number) {
+    if (number.find_first_of(".,") == std::string_view::npos)
+        return DecimalMark::Either; // most values: nothing to tell
     const bool point = ReadWithMark(number, '.').has_value();
     const bool comma = ReadWithMark(number, ',').has_value();
     return point == comma ? DecimalMark::Either : point ? DecimalMark::Point : DecimalMark::Comma;

@@ -14,10 +14,10 @@
 namespace korvan {
 
 // The decimal mark the values of a list's number columns show (see
-// DecimalMarkSurvey), read before the rows are taken; Builder::NumberColumns
-// says which columns hold numbers from the first row that is not blank. The
-// reading ends where both marks are seen or a row cannot be read (the rows'
-// own reading then says so).
+// DecimalMarkSurvey), read in a reading of the rows of its own;
+// Builder::NumberColumns says which columns hold numbers from the first row
+// that is not blank. The reading ends where both marks are seen or a row
+// cannot be read (the rows' own reading then says so).
 template <class Builder> DecimalMark SurveyDecimalMark(const PartsListText& text) {
     CsvRowReader reader(text.separator(), text.firstLine());
     reader.keepColumns(SpreadsheetColumns);
@@ -42,11 +42,12 @@ template <class Builder> DecimalMark SurveyDecimalMark(const PartsListText& text
 
 // Reads a list a spreadsheet exported (a parts list, a stock list): decodes
 // its bytes, splits them into rows and hands each to a Builder made for the
-// list's separator and decimal mark, which says what is wrong with a row
-// (take), which columns it still needs (keptColumns) and what the list came
-// to (finish). The first refused row, an unreadable row or a lack of memory
-// refuse the whole list. The rows are read twice, the first time for the
-// decimal mark; memory follows the longest row and what the builder keeps.
+// list's separator, which says what is wrong with a row (take), which
+// columns it still needs (keptColumns) and what the list came to (finish).
+// The first refused row, an unreadable row or a lack of memory refuse the
+// whole list. A value that only the list's decimal mark can read has the
+// rows read once more, from the start, for that mark; memory follows the
+// longest row and what the builder keeps.
 template <class Builder>
 auto ReadListRows(std::string_view bytes) -> decltype(std::declval<const Builder&>().finish()) {
     using Problem = PartsListProblem;
@@ -55,9 +56,8 @@ auto ReadListRows(std::string_view bytes) -> decltype(std::declval<const Builder
         if (auto* reason = std::get_if<std::string>(&decoded))
             return Problem{1, *reason};
         const PartsListText& text = std::get<PartsListText>(decoded);
-        const DecimalMark mark = SurveyDecimalMark<Builder>(text);
         CsvRowReader reader(text.separator(), text.firstLine());
-        Builder builder(text.separator(), mark);
+        Builder builder(text.separator(), [&text] { return SurveyDecimalMark<Builder>(text); });
         std::optional<Problem> problem;
         reader.keepColumns(builder.keptColumns());
         const auto result = reader.read(text.text(), [&](const CsvRow& row) {

@@ -15,7 +15,8 @@ namespace korvan {
 // it holds a number and no header word, as in `2;600;400`).
 class PartsListBuilder {
 public:
-    PartsListBuilder(char separator, DecimalMark mark) : values_(separator, mark) {}
+    PartsListBuilder(char separator, std::function<DecimalMark()> markOfList)
+        : values_(separator, std::move(markOfList)) {}
 
     // The columns that hold numbers, told from the first row that is not
     // blank; none when it is a header that cannot be used.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int MaxPieces = 10000; // what PROCESS places at most
 
+constexpr const char* Advice = "; write it without a thousands separator.";
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -84,52 +86,42 @@ bool IsOneOf(const std::string& key, const std::vector<std::string>& words) {
 
 } // namespace
 
-// The reading the list's decimal mark takes; where it does not tell, the
-// one reading there is.
-std::optional<std::string> PartsListValues::taken(std::string_view number) const {
-    const auto point = ReadWithMark(number, '.');
-    const auto comma = ReadWithMark(number, ',');
-    switch (mark_) {
-    case DecimalMark::Comma:
-        return comma;
-    case DecimalMark::Point:
-        return point;
-    case DecimalMark::Either:
-        break;
-    }
-    if (point && comma && *point != *comma)
-        return std::nullopt;
-    return point ? point : comma;
+DecimalMark PartsListValues::mark() const {
+    if (!mark_)
+        mark_ = markOfList_();
+    return *mark_;
 }
 
 PartsListValues::Marked PartsListValues::marked(std::string_view value,
                                                 std::string_view number) const {
-    const std::string advice = "; write it without a thousands separator.";
     if (BlankBetweenDigits(number))
-        return {std::nullopt, Quoted(value) + " has a blank between digits" + advice};
+        return {std::nullopt, Quoted(value) + " has a blank between digits" + Advice};
+    if (number.find_first_of(".,") == std::string_view::npos) // most values: no mark
+        return {ReadWithMark(number, '.'), std::nullopt};
     const auto point = ReadWithMark(number, '.');
     const auto comma = ReadWithMark(number, ',');
+    std::optional<std::string> digits = point ? point : comma;
+    if (point && comma && *point != *comma) {
+        const DecimalMark list = mark();
+        digits = list == DecimalMark::Point   ? point
+                 : list == DecimalMark::Comma ? comma
+                                              : std::nullopt;
+    }
     // Where commas separate the values, a comma in one is never a thousands
     // separator: spreadsheets that write decimal commas quote them there.
     const bool commaGroups =
         separator_ == ',' && point && number.find(',') != std::string_view::npos;
-    const auto digits = taken(number);
     if (digits && !(commaGroups && digits == point))
         return {digits, std::nullopt};
     const auto commas = std::count(number.begin(), number.end(), ',');
     const auto points = std::count(number.begin(), number.end(), '.');
     if (point && comma)
-        return {std::nullopt, Quoted(value) + " could be " + Readings(*point, *comma) + advice};
+        return {std::nullopt, Quoted(value) + " could be " + Readings(*point, *comma) + Advice};
     if (commas > 0 && points > 0)
-        return {std::nullopt, Quoted(value) + " has both a point and a comma" + advice};
+        return {std::nullopt, Quoted(value) + " has both a point and a comma" + Advice};
     if (commas > 1 || points > 1)
         return {std::nullopt,
-                Quoted(value) + " has more than one " + (commas > 1 ? "comma" : "point") + advice};
-    if (point || comma)
-        return {std::nullopt, Quoted(value) + " has a decimal " + (point ? "point" : "comma") +
-                                  " where the list's other numbers have a decimal " +
-                                  (point ? "comma" : "point") + "; write it with a " +
-                                  (point ? "comma." : "point.")};
+                Quoted(value) + " has more than one " + (commas > 1 ? "comma" : "point") + Advice};
     return {};
 }
 

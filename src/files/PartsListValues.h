@@ -3,6 +3,7 @@
 #include "DecimalMarks.h"
 #include "plates/Parts.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,15 +13,17 @@
 namespace korvan {
 
 // The values of one row of a parts list, read only when they are unambiguous.
-// The list's decimal mark (DecimalMarkSurvey) sets off the fraction, and the
-// other mark may group thousands: with the comma, "2.400" is 2400 and
-// "1.200,5" 1200.5; with the point, "1,200.5" is 1200.5 unless commas
-// separate the values. Where the list does not tell its mark, a value that
-// reads both ways ("2.400": 2400 or 2.4) is refused, and so is a value with
-// blanks between digits or marks that no reading takes ("1.2.3").
+// Either mark may set off the fraction and the other group thousands, in
+// groups of three; a value only one of them reads ("1.200,5", "1168.5") is
+// read so. A value both read ("2.400": 2400 or 2.4) takes the list's decimal
+// mark (DecimalMarkSurvey), asked for only then: the comma makes it 2400, the
+// point 2.4, a list that does not tell refuses it. Where commas separate the
+// values a comma never groups; a value with blanks between digits or marks
+// that no reading takes ("1.2.3") is refused.
 class PartsListValues {
 public:
-    PartsListValues(char separator, DecimalMark mark) : separator_(separator), mark_(mark) {}
+    PartsListValues(char separator, std::function<DecimalMark()> markOfList)
+        : separator_(separator), markOfList_(std::move(markOfList)) {}
 
     // A whole number of pieces, 0 to 10000.
     std::variant<int, std::string> quantity(std::string_view text) const;
@@ -46,10 +49,11 @@ private:
         std::optional<std::string> unclear;
     };
     Marked marked(std::string_view value, std::string_view number) const;
-    std::optional<std::string> taken(std::string_view number) const;
+    DecimalMark mark() const;
 
     char separator_;
-    DecimalMark mark_;
+    std::function<DecimalMark()> markOfList_;
+    mutable std::optional<DecimalMark> mark_; // asked for once, when first needed
 };
 
 } // namespace korvan

@@ -21,7 +21,8 @@ constexpr std::size_t MaxKinds = 100000;
 // Turns the rows of a stock list into its kinds of stock, one row at a time.
 class StockListBuilder {
 public:
-    StockListBuilder(char separator, DecimalMark mark) : values_(separator, mark) {}
+    StockListBuilder(char separator, std::function<DecimalMark()> markOfList)
+        : values_(separator, std::move(markOfList)) {}
 
     // The columns that hold numbers, from the header row.
     static std::vector<std::size_t> NumberColumns(const CsvRow& header) {
