@@ -332,6 +332,7 @@ void MainWindow::fewestSheets_Click() {
     if (fewest_->running() || !Form1_->confirmListEnd()) {
         return;
     }
+    stock_->followKeptFile();
     if (fewest_->start()) {
         setStatus(QStringLiteral("Searching for fewer master plates... Esc cancels."));
     }
