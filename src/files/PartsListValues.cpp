@@ -154,6 +154,15 @@ std::variant<int, std::string> PartsListValues::size(std::string_view text, cons
     return int{*value};
 }
 
+bool PartsListValues::HasFraction(std::string_view text, int shift) {
+    const NumberAndUnit parts = SplitUnit(text);
+    const auto unitShift = parts.unit.empty() ? std::optional<int>(shift) : UnitShift(parts.unit);
+    const auto shifted =
+        unitShift && *unitShift >= 0 ? Shifted(parts.number, *unitShift) : std::nullopt;
+    const auto number = shifted ? ParseDecimalText(*shifted, {"", "."}) : std::nullopt;
+    return number && number->fractionDigits.find_first_not_of('0') != std::string::npos;
+}
+
 std::variant<double, std::string> PartsListValues::amount(std::string_view text,
                                                           const char* what) const {
     if (auto unclear = unclearMarks(text, text))

@@ -25,6 +25,9 @@ public:
     // mm, or from cm or m when the value or its column (`shift` decimal
     // places) says so.
     std::variant<int, std::string> size(std::string_view text, const char* what, int shift) const;
+    // Whether a size that `size` reads has a fraction of a mm, which the
+    // whole-mm plate list rounds away.
+    static bool HasFraction(std::string_view text, int shift);
     // A number of 0 or more with any fraction (a price), with the same
     // decimal marks as sizes.
     std::variant<double, std::string> amount(std::string_view text, const char* what) const;
