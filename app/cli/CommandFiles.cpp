@@ -21,6 +21,31 @@ bool SameAs(const fs::path& path, const CommandName& name) {
                                        : SameFile(CommandName{path.string()}, name);
 }
 
+// The picture of an export to `folder` that is `file`: by the name the file
+// has or would be made under, or by a picture's name that is a link to it
+// (or the file a stream goes to).
+std::optional<std::string> PictureThatIs(const fs::path& folder, const std::string& stem,
+                                         const std::string& extension, const CommandName& file) {
+    const auto isPicture = [&](const fs::path& name) {
+        return PictureNumber(PathText(name.filename()), stem, extension) > 0;
+    };
+    if (file.stream == Stream::None) {
+        const fs::path made = WouldBeMadeAt(file.path);
+        if (isPicture(made) && made.parent_path() == WouldBeMadeAt(folder))
+            return PathText(folder / made.filename());
+    }
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (isPicture(entry.path()) && SameAs(entry.path(), file))
+            return PathText(entry.path());
+    return std::nullopt;
+}
+
+std::string Advice(const std::string& option) {
+    return option.empty() ? "send standard output to another file"
+                          : "choose another name for " + option;
+}
+
 } // namespace
 
 std::string CommandFiles::Output::text() const {
@@ -90,35 +115,6 @@ CommandFiles CommandFiles::Of(const ImportOptions& options) {
     files.write("-o", options.output, SaveFailure, true);
     return files;
 }
-
-namespace {
-
-// The picture of an export to `folder` that is `file`: by the name the file
-// has or would be made under, or by a picture's name that is a link to it
-// (or the file a stream goes to).
-std::optional<std::string> PictureThatIs(const fs::path& folder, const std::string& stem,
-                                         const std::string& extension, const CommandName& file) {
-    const auto isPicture = [&](const fs::path& name) {
-        return PictureNumber(PathText(name.filename()), stem, extension) > 0;
-    };
-    if (file.stream == Stream::None) {
-        const fs::path made = WouldBeMadeAt(file.path);
-        if (isPicture(made) && made.parent_path() == WouldBeMadeAt(folder))
-            return PathText(folder / made.filename());
-    }
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (isPicture(entry.path()) && SameAs(entry.path(), file))
-            return PathText(entry.path());
-    return std::nullopt;
-}
-
-std::string Advice(const std::string& option) {
-    return option.empty() ? "send standard output to another file"
-                          : "choose another name for " + option;
-}
-
-} // namespace
 
 std::optional<CommandFiles::Clash> CommandFiles::clashWithInput(const Output& output,
                                                                 const Input& input) const {
