@@ -24,6 +24,10 @@ ProcessResult OnStock(const StockResult& planned) {
         break;
     case StockStatus::Complete:
         result.status = ProcessStatus::Complete;
+        result.notices = planned.notices;
+        break;
+    case StockStatus::Cancelled: // never shown: a cancelled job's result is dropped
+        result.status = ProcessStatus::NothingToDo;
         break;
     case StockStatus::Refused:
     case StockStatus::NotEnoughStock:
