@@ -4,6 +4,7 @@
 #include "LayoutCheck.h"
 #include "Offcut.h"
 #include "PhaseProgress.h"
+#include "PieceList.h"
 #include "PieceOrders.h"
 #include "SheetFill.h"
 #include "SheetSearch.h"
@@ -48,9 +49,10 @@ constexpr double Of(double from, double to, std::size_t k, std::size_t n) {
 }
 } // namespace Bar
 
+// Upright, or turned where the piece may turn: a part with grain never does.
 bool Fits(const PieceType& t, const SheetProblem& p) {
     return (t.width <= p.sheetWidth && t.height <= p.sheetHeight) ||
-           (p.rotatable && t.height <= p.sheetWidth && t.width <= p.sheetHeight);
+           (p.rotatable && !t.fixed && t.height <= p.sheetWidth && t.width <= p.sheetHeight);
 }
 
 bool AnyLeft(const PieceCounts& counts) {
@@ -453,26 +455,20 @@ std::unique_ptr<Layout> LayoutOf(const std::vector<Kind>& kinds, const Plan& pla
     return layout;
 }
 
-std::string PieceLines(const SheetProblem& problem, const PieceCounts& counts) {
-    std::string lines;
-    for (std::size_t t = 0; t < counts.size(); ++t)
-        if (counts[t] > 0)
-            lines += "\r\n  " + std::to_string(counts[t]) + " x " +
-                     std::to_string(problem.types[t].height - problem.kerf) + " x " +
-                     std::to_string(problem.types[t].width - problem.kerf) + " mm";
-    return lines;
-}
-
-StockResult NotEnough(const SheetProblem& problem, const PieceCounts& counts, bool tooLarge) {
+// The pieces left over, by part: `tooLarge` when they fit no kind of stock,
+// otherwise the sheets ran out.
+StockResult NotEnough(const ProcessInput& input, const SheetProblem& problem,
+                      const PieceCounts& counts, bool tooLarge) {
+    const int count = Count(counts);
+    const std::string pieces = PieceLines(problem, counts, input.plates, input.partLabels());
     const std::string text =
-        tooLarge ? std::to_string(Count(counts)) + " pieces are larger than every stock sheet" +
+        tooLarge ? Counted(count, "piece is", "pieces are") + " larger than every stock sheet" +
                        (problem.style.trim > 0 ? std::string(" within its trim") : "") +
-                       " (quantity x length x width):" + PieceLines(problem, counts) +
-                       "\r\nAdd a larger stock sheet, or make these pieces smaller."
-                 : "The stock runs out: " + std::to_string(Count(counts)) +
-                       " pieces do not fit on the sheets there are (quantity x length x "
-                       "width):" +
-                       PieceLines(problem, counts) +
+                       " (quantity x length x width):" + pieces +
+                       "\r\nAdd a larger stock sheet, or make " +
+                       (count == 1 ? "this piece" : "these pieces") + " smaller."
+                 : "The stock runs out: " + Counted(count, "piece does", "pieces do") +
+                       " not fit on the sheets there are (quantity x length x width):" + pieces +
                        "\r\nAdd more stock sheets or larger ones and try again.";
     return {StockStatus::NotEnoughStock, UserMessage{text}, {}};
 }
@@ -517,7 +513,7 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
     const std::vector<Kind> kinds = KindsOf(pieces, stock);
     const PieceCounts tooLarge = TooLarge(kinds, pieces);
     if (AnyLeft(tooLarge))
-        return NotEnough(pieces, tooLarge, !kinds.empty());
+        return NotEnough(input, pieces, tooLarge, !kinds.empty());
     Quantities quantities;
     for (const Kind& kind : kinds)
         quantities.push_back(kind.stock->quantity);
@@ -531,7 +527,8 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
         PieceCounts scarceLeft = AllPieces(pieces);
         plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft, phases);
         if (AnyLeft(scarceLeft) && !phases.cancelled())
-            return NotEnough(pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left, false);
+            return NotEnough(input, pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left,
+                             false);
     }
     if (phases.cancelled())
         return {StockStatus::Cancelled, std::nullopt, {}};
