@@ -33,11 +33,11 @@ struct PlannedSheet {
 using Plan = std::vector<PlannedSheet>;
 using Quantities = std::vector<std::optional<int>>; // sheets left per kind; nothing: unlimited
 
-// Where each phase ends on the progress bar, in percent of the whole plan,
-// after the time each took on lists of 100 to 10000 pieces: the greedy plan,
-// the greedy plan with the scarce pieces first (only when the stock runs
-// out), the searches on single kinds; the offers and merges of each plan
-// take the rest.
+// Where each phase ends on the progress bar, in percent of the whole plan:
+// the greedy plan, the greedy plan with the scarce pieces first (only when
+// the stock runs out), the searches on single kinds; the offers and merges
+// of each plan take the rest. Rough shares: which phase takes longest
+// differs from job to job (korvan_stock_cancel_report prints their times).
 namespace Bar {
 constexpr double Greedy = 10;
 constexpr double Scarce = 15;
