@@ -85,10 +85,10 @@ private:
 
     Workspace& workspace_;
     QProgressBar& bar_;
-    QTimer repaint_;            // shows the search's progress in the bar
-    std::shared_ptr<Job> job_;  // the search on show; null when none runs
-    QThread* thread_ = nullptr; // the thread of the latest search, until it ends
-    std::atomic<int> threads_{0};
+    QTimer repaint_;                   // shows the search's progress in the bar
+    std::shared_ptr<Job> job_;         // the search on show; null when none runs
+    QThread* thread_ = nullptr;        // the thread of the latest search, until it ends
+    std::atomic<int> threads_{0};      // searches whose threads have not ended
     const char* shownPhase_ = nullptr; // the phase the status line was told
     int processSheets_ = 0;
     std::vector<std::string> notices_;
