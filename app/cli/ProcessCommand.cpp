@@ -61,10 +61,15 @@ std::optional<ExitCode> PlanStock(const ProcessOptions& options, Workspace& work
         Report(err, *result.message);
         err << "Nothing was written.\n";
         return NotEnoughStock;
+    case StockStatus::Cancelled: // nothing here cancels
+        err << "The plan on the stock was cancelled; nothing was written.\n";
+        return Refused;
     case StockStatus::NothingToDo:
     case StockStatus::Complete:
         break;
     }
+    for (const std::string& notice : result.notices)
+        err << notice << '\n';
     return std::nullopt;
 }
 

@@ -173,6 +173,9 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
         fewestAction_->setEnabled(!running);
         cancelAction_->setEnabled(running);
     });
+    connect(fewest_, &FewestSheetsCommand::phaseChanged, this, [this](const QString& phase) {
+        setStatus(QStringLiteral("Planning on the stock: %1... Esc cancels.").arg(phase));
+    });
     layoutChanged();
     fitToForm();
     qApp->installEventFilter(this);
@@ -335,7 +338,11 @@ void MainWindow::layoutChanged() {
 // ---- Fewest sheets ---------------------------------------------------------
 
 void MainWindow::fewestSheets_Click() {
-    if (fewest_->running() || !Form1_->confirmListEnd()) {
+    if (fewest_->running()) {
+        setStatus(QStringLiteral("Fewest sheets is still running; Esc cancels it."));
+        return;
+    }
+    if (!Form1_->confirmListEnd()) {
         return;
     }
     stock_->followKeptFile();

@@ -272,11 +272,13 @@ void StockWindow::showNote() {
                                                       "until the row is corrected.");
     } else {
         const auto kinds = std::get<StockList>(read).size();
+        const QString onStock = kinds == 1 ? QStringLiteral("this one kind of stock")
+                                           : QStringLiteral("these %1 kinds of stock").arg(kinds);
         note << (kinds == 0 ? QStringLiteral("No stock listed: fewest sheets uses the master "
                                              "plate size of the main window.")
-                            : QStringLiteral("Fewest sheets plans on these %1 kinds of stock; "
-                                             "the master plate size is not used.")
-                                  .arg(kinds));
+                            : QStringLiteral("Fewest sheets plans on %1; the master plate size "
+                                             "is not used.")
+                                  .arg(onStock));
     }
     if (!keeping_ && !kept_.empty()) {
         note << QStringLiteral("The stock file %1 is left as it is; this list is not kept in it "

@@ -148,6 +148,8 @@ private slots:
         StockWindow& stock = openStock();
         QVERIFY(stock.isVisible());
         TypeStock(stock, Large);
+        QVERIFY2(stock.note().contains(QStringLiteral("plans on this one kind of stock;")),
+                 qPrintable(stock.note()));
         TypeStock(stock, Square);
         QVERIFY(stock.note().contains(QStringLiteral("these 2 kinds of stock")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
