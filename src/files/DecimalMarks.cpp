@@ -85,7 +85,11 @@ void DecimalMarkSurvey::take(std::string_view value) {
 DecimalMark DecimalMarkSurvey::mark(char separator) const {
     if (point_ != comma_)
         return point_ ? DecimalMark::Point : DecimalMark::Comma;
-    return !point_ && separator == ';' ? DecimalMark::Comma : DecimalMark::Either;
+    if (point_)
+        return DecimalMark::Either;
+    return separator == ';'   ? DecimalMark::Comma
+           : separator == ',' ? DecimalMark::Point
+                              : DecimalMark::Either;
 }
 
 } // namespace korvan

@@ -28,8 +28,9 @@ DecimalMark MarkShown(std::string_view number);
 
 // The decimal mark of a list, told from the numbers of its number columns:
 // the one mark they show; Either when they show both. A list that shows
-// none takes the comma when semicolons separate its values, as spreadsheets
-// write them where the comma is the decimal mark; otherwise Either.
+// none takes the comma when semicolons separate its values and the point
+// when commas do, as spreadsheets write them where those are the decimal
+// marks (and as Korvan writes its own lists); a tab-separated one, Either.
 class DecimalMarkSurvey {
 public:
     // A value of a number column, with or without a unit.

@@ -125,7 +125,8 @@ PartsListValues::Marked PartsListValues::marked(std::string_view value,
     return {};
 }
 
-std::variant<int, std::string> PartsListValues::quantity(std::string_view text) const {
+std::variant<int, std::string> PartsListValues::quantity(std::string_view text,
+                                                         const char* beyond) const {
     const NumberAndUnit parts = SplitUnit(text);
     const Marked number = marked(text, parts.number);
     if (number.unclear)
@@ -138,8 +139,7 @@ std::variant<int, std::string> PartsListValues::quantity(std::string_view text) 
         return "the quantity " + Quoted(text) + " is not a whole number of 0 or more.";
     const auto whole = TextToInteger(*shifted, {"", "."});
     if (!whole || *whole > MaxPieces)
-        return "the quantity " + std::string(text) +
-               " is more than the 10000 pieces that can be placed.";
+        return "the quantity " + std::string(text) + " is more than the 10000 " + beyond;
     return int{*whole};
 }
 
@@ -161,6 +161,15 @@ std::variant<int, std::string> PartsListValues::size(std::string_view text, cons
         return std::string("the ") + what + " " + std::string(text) +
                " does not round to a size of 1 to 32767 mm.";
     return int{*value};
+}
+
+bool PartsListValues::hasFraction(std::string_view text, int shift) const {
+    const NumberAndUnit parts = SplitUnit(text);
+    const auto unitShift = parts.unit.empty() ? std::optional<int>(shift) : UnitShift(parts.unit);
+    const Marked number = unitShift && *unitShift >= 0 ? marked(text, parts.number) : Marked{};
+    const auto shifted = number.digits ? Shifted(*number.digits, *unitShift) : std::nullopt;
+    const auto value = shifted ? ParseDecimalText(*shifted, {"", "."}) : std::nullopt;
+    return value && value->fractionDigits.find_first_not_of('0') != std::string::npos;
 }
 
 std::variant<double, std::string> PartsListValues::amount(std::string_view text,

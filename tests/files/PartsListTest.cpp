@@ -186,7 +186,8 @@ TEST(PartsList, TellsColumnsByTheirWords) {
 
 // The decimal mark a list's numbers show sets off fractions, and the other
 // mark then groups thousands; a list that shows none takes the comma where
-// semicolons separate its values. Values its mark leaves open are refused.
+// semicolons separate its values and the point where commas do. Values its
+// mark leaves open are refused.
 TEST(PartsList, ReadsThousandsAsTheListsDecimalMarkHasThem) {
     const std::pair<std::string, std::string> lists[] = {
         {"Name;Anzahl;Länge;Breite;Maserung\nRückwand;2;2.400;1.200;nein\n",
@@ -197,6 +198,8 @@ TEST(PartsList, ReadsThousandsAsTheListsDecimalMarkHasThem) {
          "1 x 1200 x 600 'Top'; 2 x 2400 x 560 'Shelf'"},
         {"Name\tQty\tLength\tWidth\nTop\t1\t1,200.5\t600\nShelf\t2\t2,400\t560.5\n",
          "1 x 1200 x 600 'Top'; 2 x 2400 x 560 'Shelf'"},
+        // Commas separate the values where the point is the decimal mark.
+        {"Name,Qty,Length,Width\nShelf,2,718.500,400\n", "2 x 718 x 400 'Shelf'"},
         {"Name\tQty\tLength\tWidth\nBack\t1\t2.400\t1200\n",
          "line 2: \"2.400\" could be 2400 or 2.4; write it without a thousands separator."},
         {"Name;Qty;Length;Width\nA;1;718,5;400\nB;1;1168.5;400\nC;1;2.400;400\n",

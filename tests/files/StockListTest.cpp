@@ -34,8 +34,10 @@ TEST(StockList, ReadsTheDialectsOfPartsLists) {
          "rest één:1:600:400:0.24;"},
         {"name,length,width,kosten\noffcut 3-1 of sheet 3 (2440x1220),500,300,0\n",
          "offcut 3-1 of sheet 3 (2440x1220):*:500:300:0;"},
-        // Thousands as the list's decimal mark has them.
+        // Thousands as the list's decimal mark has them; commas separate the
+        // values of a list whose decimal mark is the point.
         {"name;length;width;cost\na;2.440;1.220;1.000,5\n", "a:*:2440:1220:1000.5;"},
+        {"name,length,width,cost\na,2440,1220,1.234\n", "a:*:2440:1220:1.234;"},
     };
     for (const auto& [csv, expected] : lists)
         EXPECT_EQ(Read(csv), expected) << csv;
@@ -85,6 +87,9 @@ TEST(StockList, RefusesWithTheLineAndTheReason) {
          "line 2: \"2.440\" could be 2440 or 2.44; write it without a thousands separator."},
         {"name,quantity,length,width\na,2.5,100,100\n",
          "line 2: the quantity \"2.5\" is not a whole number of 0 or more."},
+        {"name,quantity,length,width\na,20000,100,100\n",
+         "line 2: the quantity 20000 is more than the 10000 sheets a plan can use; leave it "
+         "empty for as many as needed."},
         {"name,length,width\na,100,40000\n",
          "line 2: the width 40000 does not round to a size of 1 to 32767 mm."},
         {"quantity,length,width\n2,100,100\n",

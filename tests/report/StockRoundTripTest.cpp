@@ -81,7 +81,8 @@ TEST(StockRoundTrip, TwoJobsOffcutListsOf3000RowsReadBackTogether) {
     }
 }
 
-// A job's file name may hold what a CSV field cannot carry bare.
+// A job's file name may hold what a CSV field cannot carry bare, and a cost
+// any fraction.
 TEST(StockRoundTrip, OffcutNamesKeepAnyFileName) {
     const PlateTable plates = Plates(1, 1400, 900);
     auto layout = std::make_unique<Layout>();
@@ -91,10 +92,11 @@ TEST(StockRoundTrip, OffcutNamesKeepAnyFileName) {
     EXPECT_EQ(job.file, "Küche \"A\", 2;\nb.csv");
     EXPECT_EQ(OffcutJobOf("-", "out/rest\xE9.csv", 0).file, "rest\u00E9.csv"); // Windows-1252
     int kept = 0;
-    const StockList stock = Read(OffcutList(*layout, 5, {10, 10, 0}, job, kept));
+    const StockList stock = Read(OffcutList(*layout, 5, {10, 10, 1.234}, job, kept));
     ASSERT_EQ(stock.size(), 2u);
     EXPECT_EQ(stock.front().name,
               "offcut 1-1 of sheet 1 (1500x1000) from Küche \"A\", 2; b.csv on " + job.date);
+    EXPECT_EQ(stock.front().cost, 1.234); // three decimals, not a thousands group
 }
 
 } // namespace
