@@ -424,13 +424,9 @@ std::optional<SheetCuts> FindGuillotineCuts(Rect size, const std::vector<PlacedA
 }
 
 std::vector<PlacedArea> PlacedAreas(const Layout& layout, const SheetRows& sheet) {
-    const PieceTable& t = layout.pieces;
     std::vector<PlacedArea> pieces;
     for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row)
-        pieces.push_back(
-            {row,
-             {double(t.at(row, PieceTable::XPosition)), double(t.at(row, PieceTable::YPosition)),
-              double(t.at(row, PieceTable::XSize)), double(t.at(row, PieceTable::YSize))}});
+        pieces.push_back({row, layout.pieceRect(row)});
     return pieces;
 }
 
