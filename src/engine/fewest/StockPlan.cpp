@@ -393,8 +393,8 @@ std::string PieceLines(const SheetProblem& problem, const PieceCounts& counts) {
     for (std::size_t t = 0; t < counts.size(); ++t)
         if (counts[t] > 0)
             lines += "\r\n  " + std::to_string(counts[t]) + " x " +
-                     std::to_string(problem.types[t].height - problem.kerf) + " x " +
-                     std::to_string(problem.types[t].width - problem.kerf) + " mm";
+                     std::to_string(problem.plateSize(problem.types[t].height)) + " x " +
+                     std::to_string(problem.plateSize(problem.types[t].width)) + " mm";
     return lines;
 }
 
@@ -446,6 +446,8 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
     const PlacementSettings settings = ReadPlacementSettings(input);
     if (auto refusal = CheckLimits(input, stock, settings))
         return {StockStatus::Refused, std::move(refusal)};
+    if (BladeGrid(settings.kerf) == 0)
+        return {StockStatus::Refused, BladeTooFine(settings.kerf)};
 
     const SheetProblem pieces = MakeSheetProblem(
         input.plates, 0, 0, settings.kerf, settings.rotatable, input.partLabels(), options.style);
