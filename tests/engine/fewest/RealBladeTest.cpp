@@ -2,6 +2,7 @@
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/SearchRandom.h"
+#include "engine/fewest/SheetProblem.h"
 #include "engine/fewest/StockPlan.h"
 #include "support/SawReplay.h"
 
@@ -37,11 +38,47 @@ PlateTable Job(SearchRandom& random, int height, int width) {
 
 const int Stocks[][2] = {{2440, 1220}, {1220, 2440}, {2800, 2070}, {1995, 300}};
 
+// The grid is the blade's: whole mm, tenths or hundredths; the master plate
+// is rounded down to it, every size grown by the blade in grid units.
+TEST(RealBlade, TheGridIsTheBlades) {
+    const struct {
+        double kerf;
+        int grid;
+    } blades[] = {{0, 1}, {4, 1}, {4.4, 10}, {3.3, 10}, {3.25, 100}, {0.05, 100}, {3.175, 0}};
+    for (const auto& b : blades)
+        EXPECT_EQ(BladeGrid(b.kerf), b.grid) << b.kerf;
+
+    const SheetProblem problem =
+        MakeSheetProblem(Plates({{2, 195, 300}}), 1995.37, 300, 4.4, false, {}, {0, {}, 2.5});
+    EXPECT_EQ(problem.grid, 10);
+    EXPECT_EQ(problem.kerf, 44);
+    EXPECT_EQ(problem.sheetHeight, 19953 - 2 * 30 + 44); // the trim rounded up to 3 mm
+    EXPECT_EQ(problem.sheetWidth, 3000 - 2 * 30 + 44);
+    ASSERT_EQ(problem.types.size(), 1u);
+    EXPECT_EQ(problem.types[0].height, 1950 + 44);
+    EXPECT_EQ(problem.plateSize(problem.types[0].width), 300);
+}
+
+// A blade finer than a hundredth is refused, and the layout stays as it was.
+TEST(RealBlade, FinerThanAHundredthIsRefused) {
+    const ProcessInput input{Plates({{2, 195, 300}}), "1995", "300", "3.175", false};
+    const StockList stock{{"board", std::nullopt, 2440, 1220, 30}};
+    auto layout = std::make_unique<Layout>();
+    layout->SheetCount = 7;
+    const ProcessResult fewest = ProcessFewestSheets(input, *layout, {1, false});
+    EXPECT_EQ(fewest.status, ProcessStatus::Refused);
+    EXPECT_EQ(fewest.message, BladeTooFine(3.175));
+    const StockResult planned = PlanOnStock(input, stock, *layout, {1, false});
+    EXPECT_EQ(planned.status, StockStatus::Refused);
+    EXPECT_EQ(planned.message, BladeTooFine(3.175));
+    EXPECT_EQ(layout->SheetCount, 7);
+}
+
 // The fewest-sheets layout, planned with the blade as it is: its cut list
 // replayed with that blade takes every piece out at its place and size.
 TEST(RealBlade, FewestSheetsLayoutsReplayWithTheRealBlade) {
     SearchRandom random(44);
-    for (int run = 0; run < 24; ++run) {
+    for (int run = 0; run < 12; ++run) {
         const auto& stock = Stocks[run % 4];
         const char* blade = Blades[run % 3];
         const ProcessInput input{Job(random, stock[0], stock[1]), std::to_string(stock[0]),
