@@ -114,6 +114,27 @@ TEST(RealBlade, StockPlansReplayWithTheRealBlade) {
     }
 }
 
+// PROCESS after fewest sheets or a stock plan makes a layout of its own: none
+// of the exact places, the stock or the cutting style of the layout before
+// stays with it (the preview would draw the shelves where fewest sheets put
+// them and the cut list would cut there).
+TEST(RealBlade, ProcessAfterwardsKeepsNothingOfTheLayoutBefore) {
+    const ProcessInput input{Plates({{10, 190, 290}}), "1995", "300", "4.4", false};
+    auto fresh = std::make_unique<Layout>();
+    ASSERT_EQ(Process(input, *fresh).status, ProcessStatus::Complete);
+    auto layout = std::make_unique<Layout>();
+    ASSERT_EQ(ProcessFewestSheets(input, *layout, {1, false, {0, {}, 3}}).status,
+              ProcessStatus::Complete);
+    ASSERT_FALSE(layout->exactPlaces.empty());
+    ASSERT_EQ(Process(input, *layout).status, ProcessStatus::Complete);
+    EXPECT_EQ(*layout, *fresh);
+    const StockList stock{{"board", std::nullopt, 2440, 1220, 30}};
+    ASSERT_EQ(PlanOnStock(input, stock, *layout, {1, false}).status, StockStatus::Complete);
+    ASSERT_FALSE(layout->stock.empty());
+    ASSERT_EQ(Process(input, *layout).status, ProcessStatus::Complete);
+    EXPECT_EQ(*layout, *fresh);
+}
+
 // PROCESS rounds its positions to whole mm, so with such a blade neighbours
 // often lie closer together than the blade: a cut list there would tell the
 // saw to cut where the layout does not mean. Each master plate either has a
