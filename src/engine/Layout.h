@@ -55,10 +55,10 @@ struct Layout : PlacementSettings {
     PieceTable pieces;
     int SheetCount = 0;
     // The exact places of the pieces, by piece row, when a layout was planned
-    // finer than whole millimetres (the fewest-sheets search with a cutting
-    // thickness that has a fraction): the saw cuts there, and the piece table
-    // holds them rounded to whole mm. Empty when the table's places are exact,
-    // as they are for every layout of PROCESS.
+    // finer than whole millimetres (fewest sheets or the stock planner with a
+    // cutting thickness that has a fraction): the saw cuts there, and the
+    // piece table holds them rounded to whole mm. Empty when the table's
+    // places are exact, as they are for every layout of PROCESS.
     std::vector<PiecePlace> exactPlaces;
     // One entry per master plate when the layout was planned on stock, each
     // master plate at its own size; empty otherwise, and every master plate is
