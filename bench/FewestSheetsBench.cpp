@@ -86,9 +86,9 @@ BENCHMARK(FewestSheetsBlade)
 
 // The cover's strip pricing (BestStripFill) of the 100 sizes on 2440 x 1220,
 // each worth its area, strips along either side, with the blade `kerf` (in
-// tenths of a millimetre).
+// hundredths of a millimetre: 4, 4.4 and 3.25 mm).
 void StripPricing(benchmark::State& state) {
-    const double kerf = static_cast<double>(state.range(0)) / 10;
+    const double kerf = static_cast<double>(state.range(0)) / 100;
     const SheetProblem problem = MakeSheetProblem(Plates(100, 1), 1220, 2440, kerf, true);
     std::vector<double> values;
     for (const PieceType& t : problem.types)
@@ -100,7 +100,12 @@ void StripPricing(benchmark::State& state) {
             benchmark::DoNotOptimize(BestStripFill(problem, counts, values, direction));
 }
 
-BENCHMARK(StripPricing)->ArgNames({"kerf10"})->Arg(40)->Arg(44)->Unit(benchmark::kMillisecond);
+BENCHMARK(StripPricing)
+    ->ArgNames({"kerf100"})
+    ->Arg(400)
+    ->Arg(440)
+    ->Arg(325)
+    ->Unit(benchmark::kMillisecond);
 
 // One size, 10000 times: `sizes` are its Y and X size, then the master
 // plate's height, width and cutting thickness.
