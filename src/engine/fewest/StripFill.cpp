@@ -67,13 +67,19 @@ public:
         nodes_.clear();
         steps_.assign(1, {0, 0.0, -1});
         for (std::size_t i = 0; i < weights.size(); ++i)
-            cells += addItem(static_cast<int>(i), weights[i], values[i], capacity, bounded);
+            cells += CellsPerStep *
+                     addItem(static_cast<int>(i), weights[i], values[i], capacity, bounded);
         for (int n = steps_.back().node; n >= 0; n = nodes_[static_cast<std::size_t>(n)].previous)
             add(nodes_[static_cast<std::size_t>(n)].item);
         return steps_.back().value;
     }
 
 private:
+    // A step visited costs about as long as this many cells of the knapsack
+    // over every length (5 ns against 0.6 ns, measured on the strip pricing
+    // of 100 sizes), so that the cells keep meaning the same time.
+    static constexpr std::int64_t CellsPerStep = 8;
+
     struct Node {
         int item;
         int previous; // the node of the rest; -1: nothing more
