@@ -7,22 +7,20 @@ namespace korvan {
 namespace {
 
 constexpr double Padding = 2;
-// The outline is small: it only shows which edges are banded.
-constexpr double OutlineShare = 0.35;
+// The QR code takes at most this share of the label's width and of its
+// height: the text needs the rest, the outline the room below the code.
+constexpr double CodeWidthShare = 0.3;
+constexpr double CodeHeightShare = 0.65;
 
 } // namespace
 
 LabelAreas LabelAreasOf(const Rect& label) {
     const double inner = label.ySize - 2 * Padding;
-    // A wide label gives the QR code the full height and room for the outline
-    // beside it; a narrow one keeps half its width for the text.
-    const double codeSide = std::min(inner, (label.xSize - 3 * Padding) / 2);
+    const double codeSide = std::min(inner * CodeHeightShare, label.xSize * CodeWidthShare);
     const double codeX = label.right() - Padding - codeSide;
-    const double outlineSide = std::min(inner * OutlineShare, codeSide * OutlineShare * 2);
     LabelAreas areas;
     areas.code = {codeX, label.y + Padding, codeSide, codeSide};
-    areas.outline = {codeX - Padding - outlineSide, label.bottom() - Padding - outlineSide,
-                     outlineSide, outlineSide};
+    areas.outline = {codeX, areas.code.bottom() + Padding, codeSide, inner - codeSide - Padding};
     areas.text = {label.x + Padding, label.y + Padding, codeX - 2 * Padding - label.x, inner};
     return areas;
 }

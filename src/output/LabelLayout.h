@@ -6,9 +6,8 @@
 namespace korvan {
 
 // Where the parts of one label go, in mm on the page: the text at the left,
-// the QR code as a square at the right, and the piece's outline (with its
-// banded edges) below the QR code when the label is tall enough, else left of
-// it. Shared by every drawing of the labels.
+// the QR code as a square at the top right, and the piece's outline (with its
+// banded edges) below the QR code. Shared by every drawing of the labels.
 struct LabelAreas {
     Rect text;
     Rect code;

@@ -173,11 +173,15 @@ void PaintLabel(QPainter& painter, const PieceLabel& label, const Rect& area,
 } // namespace
 
 void SetLabelPage(QPagedPaintDevice& device, const LabelFormat& format) {
-    const QPageSize size(QSizeF(format.pageWidth, format.pageHeight), QPageSize::Millimeter,
-                         QString::fromStdString(format.name), QPageSize::ExactMatch);
-    const auto orientation =
-        format.pageWidth > format.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
-    device.setPageLayout(QPageLayout(size, orientation, QMarginsF(), QPageLayout::Millimeter));
+    // A page size is always given upright; a roll's label wider than tall is
+    // that page turned.
+    const bool wide = format.pageWidth > format.pageHeight;
+    const QSizeF upright = wide ? QSizeF(format.pageHeight, format.pageWidth)
+                                : QSizeF(format.pageWidth, format.pageHeight);
+    const QPageSize size(upright, QPageSize::Millimeter, QString::fromStdString(format.name),
+                         QPageSize::ExactMatch);
+    device.setPageLayout(QPageLayout(size, wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(), QPageLayout::Millimeter));
 }
 
 int LabelPageCount(const LabelFormat& format, std::size_t labels) {
