@@ -7,7 +7,10 @@ the JSON document is in each master plate's DXF (read with ezdxf) and SVG
 lie on the layer CUTS, and that the labels PDF has the pages its format gives
 and every part's name as often as it has pieces (pdfinfo, pdftotext).
 
-Usage: CncFiles.py KORVAN_CLI PARTS.csv STOCK.csv WORK_FOLDER
+A list of names too long for a small label checks that they are wrapped,
+never cut off.
+
+Usage: CncFiles.py KORVAN_CLI PARTS.csv STOCK.csv LONG_NAMES.csv WORK_FOLDER
 """
 import json
 import math
@@ -135,8 +138,24 @@ def check_files(cli, parts, work, extra, label_format, per_page):
     return sheets
 
 
+def check_long_names(cli, parts, work):
+    os.makedirs(work, exist_ok=True)
+    labels = os.path.join(work, "long-names.pdf")
+    document = json.loads(run(cli, "process", "--json", "--labels", labels, "--label-format",
+                              "roll-62x29", parts))
+    # One label a page: its wrapped lines joined again give the whole name.
+    pages = run("pdftotext", labels, "-").split("\f")
+    for part in document["summary"]["parts"]:
+        found = sum(part["name"] in " ".join(p.split()) or part["name"] in "".join(p.split())
+                    for p in pages)
+        if found != part["pieces"]:
+            sys.exit(f"{labels}: '{part['name']}' whole on {found} labels, "
+                     f"expected {part['pieces']}")
+
+
 def main():
-    cli, parts, stock, work = sys.argv[1:5]
+    cli, parts, stock, long_names, work = sys.argv[1:6]
+    check_long_names(cli, long_names, work)
     plain = check_files(cli, parts, os.path.join(work, "plain"), ["--height", "2440", "--width",
                         "1220", "--kerf", "4"], "a4-3x7", 21)
     on_stock = check_files(cli, parts, os.path.join(work, "stock"), ["--stock", stock],
