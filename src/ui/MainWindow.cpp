@@ -132,6 +132,7 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     Form3_ = std::make_unique<Form3>(host);
     Form3_->importedList = [this] { return parts_->source(); };
     print_ = std::make_unique<PrintCommand>(workspace, this, hooks_.print);
+    labels_ = std::make_unique<LabelsCommand>(workspace, this, hooks_.labels);
     Form1_->onOpen = [this] { Form2_->showDialog(); };
     Form1_->onSave = [this] {
         if (parts_->confirmLayoutSave(Form1_)) {
@@ -221,6 +222,7 @@ void MainWindow::Form_Load(const std::filesystem::path& startDir) {
     Form1_->Form_Load(startDir);
     stock_->loadKept(startDir);
     cutStyle_->loadKept(startDir);
+    labels_->loadKept(startDir);
     fitToForm();
 }
 
@@ -258,6 +260,8 @@ QMenu* MainWindow::createFileMenu() {
            options.patternsOnce);
     Option(menu, QStringLiteral("Print the &cut list after each master plate"), "PrintCutLists",
            options.cutLists);
+    needLayout_ << Entry(menu, QStringLiteral("Print &labels..."), "PrintLabels",
+                         [this] { labels_->run(); });
     QMenu* exports = menu->addMenu(QStringLiteral("&Export"));
     exports->setObjectName(QStringLiteral("ExportMenu"));
     needLayout_ << Entry(exports, QStringLiteral("&PDF..."), "ExportPdf",
@@ -266,6 +270,10 @@ QMenu* MainWindow::createFileMenu() {
                          [this] { exportPictures_Click("svg"); });
     needLayout_ << Entry(exports, QStringLiteral("P&NG pictures..."), "ExportPng",
                          [this] { exportPictures_Click("png"); });
+    needLayout_ << Entry(exports, QStringLiteral("&DXF..."), "ExportDxf",
+                         [this] { exportCnc_Click(CncFormat::Dxf); });
+    needLayout_ << Entry(exports, QStringLiteral("&True-size SVG..."), "ExportTrueSizeSvg",
+                         [this] { exportCnc_Click(CncFormat::Svg); });
     exports->addSeparator();
     needLayout_ << Entry(exports, QStringLiteral("&CSV..."), "ExportCsv",
                          [this] { exportReport_Click("csv"); });
@@ -523,6 +531,28 @@ void MainWindow::exportPictures_Click(const char* extension) {
     const auto write = svg ? ExportSvg : ExportPng;
     if (const auto failure =
             write(workspace_.layout, workspace_.settings.DataFilePath, ToFilesystemPath(folder))) {
+        MessageBox::critical(Form1_, *failure);
+        return;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Exported %1 to %2")
+            .arg(MasterPlates(workspace_.layout.SheetCount), ReadablePath(folder)),
+        10000);
+}
+
+// One file per master plate at true size, for the CNC.
+void MainWindow::exportCnc_Click(CncFormat format) {
+    const bool dxf = format == CncFormat::Dxf;
+    const QString folder =
+        hooks_.askPath(this, {PathQuestion::Folder,
+                              dxf ? QStringLiteral("Export DXF files to")
+                                  : QStringLiteral("Export true-size SVG files to"),
+                              QFileInfo(suggestedPath(CncExtension(format))).path(), QString()});
+    if (folder.isEmpty()) {
+        return;
+    }
+    if (const auto failure = WriteCncFiles(workspace_.layout, workspace_.settings.DataFilePath,
+                                           ToFilesystemPath(folder), format)) {
         MessageBox::critical(Form1_, *failure);
         return;
     }
