@@ -1,7 +1,6 @@
 #include "CncSheet.h"
 
 #include "MmText.h"
-#include "PiecePlace.h"
 #include "engine/cuts/GuillotineCuts.h"
 
 #include <algorithm>
@@ -65,7 +64,7 @@ std::vector<CncSheet> CncSheets(const Layout& layout, const std::string& job) {
             sheet.stock = layout.stock[static_cast<std::size_t>(index)].name;
         for (int row = sheetRows.firstRow; row < sheetRows.firstRow + sheetRows.pieceCount; ++row) {
             const std::string& name = layout.pieceName(row);
-            sheet.pieces.push_back({row, PiecePlace(layout, row),
+            sheet.pieces.push_back({row, layout.pieceRect(row),
                                     "#" + std::to_string(row) + (name.empty() ? "" : " " + name)});
         }
         if (const auto cuts = FindGuillotineCuts(layout, sheetRows, layout.kerf)) {

@@ -1,7 +1,6 @@
 #include "PieceLabels.h"
 
 #include "MmText.h"
-#include "PiecePlace.h"
 #include "engine/cuts/GuillotineCuts.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ std::vector<PieceLabel> PieceLabels(const Layout& layout, const std::string& job
     const std::vector<SheetRows> sheets = layout.sheets();
     for (std::size_t index = 0; index < sheets.size(); ++index) {
         for (const int row : CutOrder(layout, sheets[index])) {
-            const Rect place = PiecePlace(layout, row);
+            const Rect place = layout.pieceRect(row);
             if (place.xSize <= 0 || place.ySize <= 0)
                 continue; // the empty layout's master plate holds no piece
             PieceLabel label;
