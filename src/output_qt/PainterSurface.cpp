@@ -48,7 +48,8 @@ void PainterSurface::clear() {
 
 void PainterSurface::line(PointF from, PointF to) {
     // One pixel on screens whatever the placement; the finest line on paper.
-    QPen pen(foreground_, 1, Qt::SolidLine);
+    // A cut stands out at twice that.
+    QPen pen(colourOf(ink_), ink_ == Ink::Cut ? 2 : 1, Qt::SolidLine);
     pen.setCosmetic(true);
     painter_.setPen(pen);
     painter_.drawLine(toDevice(from), toDevice(to));
@@ -63,10 +64,57 @@ void PainterSurface::print(const std::string& text) {
     const QFontMetricsF metrics(font_, painter_.device());
     const QPointF topLeft = toDevice(position_);
     painter_.setFont(font_);
-    painter_.setPen(foreground_);
+    painter_.setPen(colourOf(ink_));
     painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     position_ = {0, position_.y + static_cast<float>(metrics.lineSpacing() / twipsToDeviceY())};
+}
+
+void PainterSurface::setInk(Ink ink) {
+    ink_ = ink;
+}
+
+void PainterSurface::fill(PointF topLeft, float width, float height, Ink ink) {
+    const QPointF from = toDevice(topLeft);
+    const QPointF to = toDevice({topLeft.x + width, topLeft.y + height});
+    painter_.fillRect(QRectF(from, to), colourOf(ink));
+}
+
+float PainterSurface::textWidth(const std::string& text) const {
+    const QFontMetricsF metrics(font_, painter_.device());
+    const double width = metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return static_cast<float>(width / (unitsPerTwipX_ * scale_));
+}
+
+float PainterSurface::lineHeight() const {
+    const QFontMetricsF metrics(font_, painter_.device());
+    return static_cast<float>(metrics.lineSpacing() / twipsToDeviceY());
+}
+
+void PainterSurface::setInkColour(Ink ink, QColor colour) {
+    if (ink == Ink::Cut)
+        cutColour_ = colour;
+    else if (ink == Ink::PieceShade)
+        shadeColour_ = colour;
+    else if (ink == Ink::Paper)
+        background_ = colour;
+    else
+        foreground_ = colour;
+}
+
+QColor PainterSurface::colourOf(Ink ink) const {
+    switch (ink) {
+    case Ink::Cut:
+        return cutColour_;
+    case Ink::PieceShade:
+        return shadeColour_;
+    case Ink::Paper:
+        return background_;
+    case Ink::Plain:
+        break;
+    }
+    return foreground_;
 }
 
 double PainterSurface::twipsToDeviceY() const {
@@ -83,6 +131,16 @@ FittedPlacement FitPage(BoxSize pageTwips, QRectF target, double dpiX, double dp
     fitted.offset = target.topLeft() + QPointF((target.width() - width * fitted.scale) / 2,
                                                (target.height() - height * fitted.scale) / 2);
     return fitted;
+}
+
+RecordingSurface::Measure TextMeasure(const QFont& font, const QPaintDevice& device) {
+    const QPaintDevice* on = &device;
+    return [font, on](const std::string& text) {
+        const QFontMetricsF metrics(font, on);
+        const double width = metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return static_cast<float>(width * TwipsPerInch / on->logicalDpiX());
+    };
 }
 
 } // namespace korvan

@@ -2,6 +2,7 @@
 
 #include "output/DrawingSurface.h"
 #include "output/Preview.h"
+#include "output/RecordingSurface.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QRectF>
 
 class QPainter;
+class QPaintDevice;
 
 namespace korvan {
 
@@ -36,12 +38,21 @@ public:
     void setPosition(PointF position) override { position_ = position; }
     PointF position() const override { return position_; }
     void print(const std::string& text) override;
+    void setInk(Ink ink) override;
+    void fill(PointF topLeft, float width, float height, Ink ink) override;
+    float textWidth(const std::string& text) const override;
+    float lineHeight() const override;
+
+    // The colour of an ink other than Plain: by default red cuts, light grey
+    // pieces and the background as paper.
+    void setInkColour(Ink ink, QColor colour);
 
     QPointF toDevice(PointF twips) const;
 
 private:
     double twipsToDeviceY() const;
     void applyFont();
+    QColor colourOf(Ink ink) const;
 
     QPainter& painter_;
     QColor foreground_;
@@ -54,6 +65,9 @@ private:
     QPointF offset_;
     QRectF clearArea_;
     PointF position_;
+    Ink ink_ = Ink::Plain;
+    QColor cutColour_{Qt::red};
+    QColor shadeColour_{235, 235, 235};
 };
 
 // The fitting that setPlacement() takes to show a page of `pageTwips` inside
@@ -64,5 +78,10 @@ struct FittedPlacement {
     QPointF offset;
 };
 FittedPlacement FitPage(BoxSize pageTwips, QRectF target, double dpiX, double dpiY);
+
+// Measures texts as `font` draws them on `device` (unscaled), in twips: for
+// a recording whose drawing is shown there, so that its labels are kept to
+// the room they really take. The device must outlive the measure.
+RecordingSurface::Measure TextMeasure(const QFont& font, const QPaintDevice& device);
 
 } // namespace korvan

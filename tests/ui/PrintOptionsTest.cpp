@@ -102,8 +102,12 @@ private slots:
         for (const QString& pdf : {p.answerPath, p.printedPdf}) {
             QCOMPARE(PdfPages(pdf), 2 * headings.size());
             for (int k = 0; k < headings.size(); ++k) {
+                // The drawing of the numbered cuts above the list.
                 const QString cuts = PdfPageText(pdf, 2 * k + 2);
-                QVERIFY2(cuts.startsWith(headings[k]) && cuts.contains("cutting thickness 5 mm"),
+                const QString drawn = cuts.left(cuts.indexOf(headings[k])).simplified();
+                QVERIFY2(cuts.contains(headings[k]) &&
+                             drawn.split(QLatin1Char(' ')).contains(QStringLiteral("1")) &&
+                             cuts.contains("cutting thickness 5 mm"),
                          qPrintable(cuts));
                 QVERIFY(!PdfPageText(pdf, 2 * k + 1).contains(QStringLiteral("cutting")));
             }
