@@ -8,32 +8,38 @@ bool Fits(const std::string& text, float width, const DrawingSurface& surface) {
     return surface.textWidth(text) <= width;
 }
 
-// The length of the longest start of `rest` that fits after `lead`, at least
-// one whole character so that the wrapping always moves on.
+std::size_t CharacterEnd(const std::string& text, std::size_t at) {
+    // Never split a UTF-8 character: continuation bytes start with 10.
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        ++at;
+    return at;
+}
+
+// The length of the longest start of `rest` that fits after `lead`: up to a
+// blank when one fits, else as many characters as fit, and at least one whole
+// character so that the wrapping always moves on. Blanks are tried first, so
+// a line costs a few measurements, not one per character.
 std::size_t FittingPrefix(const std::string& lead, const std::string& rest, float width,
                           const DrawingSurface& surface) {
+    std::size_t best = 0;
+    for (std::size_t blank = rest.find(' ', 1); blank != std::string::npos;
+         blank = rest.find(' ', blank + 1)) {
+        if (!Fits(lead + rest.substr(0, blank), width, surface))
+            break;
+        best = blank;
+    }
+    if (best > 0)
+        return best;
     std::size_t fit = 0;
-    std::size_t blank = std::string::npos;
-    for (std::size_t end = 1; end <= rest.size(); ++end) {
-        // Never split a UTF-8 character.
-        if (end < rest.size() && (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80)
-            continue;
+    for (std::size_t end = CharacterEnd(rest, 1); end <= rest.size();
+         end = CharacterEnd(rest, end + 1)) {
         if (!Fits(lead + rest.substr(0, end), width, surface))
             break;
         fit = end;
-        if (end < rest.size() && rest[end] == ' ')
-            blank = end;
+        if (end == rest.size())
+            break;
     }
-    if (fit == rest.size())
-        return fit;
-    if (blank != std::string::npos && blank > 0)
-        return blank;
-    if (fit > 0)
-        return fit;
-    std::size_t one = 1;
-    while (one < rest.size() && (static_cast<unsigned char>(rest[one]) & 0xC0) == 0x80)
-        ++one;
-    return one;
+    return fit > 0 ? fit : CharacterEnd(rest, 1);
 }
 
 } // namespace

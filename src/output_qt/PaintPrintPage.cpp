@@ -67,17 +67,25 @@ std::size_t ColumnLines(const PainterSurface& surface, const PrintFrame& frame) 
     return std::max<std::size_t>(lines, 2);
 }
 
-// The list lines on page `part` of a master plate: the first page holds a
-// column of them, every later one a column less its heading.
-std::vector<std::string> LinesOfPart(const std::vector<std::string>& lines, std::size_t column,
-                                     int part) {
-    const std::size_t first =
-        part == 0 ? 0 : column + (static_cast<std::size_t>(part) - 1) * (column - 1);
-    const std::size_t count = part == 0 ? column : column - 1;
-    if (first >= lines.size())
-        return {};
-    const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(first);
-    return {begin, begin + static_cast<std::ptrdiff_t>(std::min(count, lines.size() - first))};
+// The piece list's entries, each wrapped to the column's lines, shared out
+// over the pages of a master plate: the first page holds a column of lines,
+// every later one a column less its heading. An entry is never split over
+// two pages unless it alone is longer than a column.
+std::vector<std::vector<std::string>>
+ListParts(const std::vector<std::vector<std::string>>& entries, std::size_t column) {
+    std::vector<std::vector<std::string>> parts(1);
+    for (const std::vector<std::string>& entry : entries) {
+        for (std::size_t line = 0; line < entry.size(); ++line) {
+            const std::size_t room = parts.size() == 1 ? column : column - 1;
+            const bool startsEntry = line == 0;
+            const bool entryFits = entry.size() <= room;
+            if (parts.back().size() >= room ||
+                (startsEntry && entryFits && parts.back().size() + entry.size() > room))
+                parts.emplace_back();
+            parts.back().push_back(entry[line]);
+        }
+    }
+    return parts;
 }
 
 std::string SheetPieceList(const Layout& layout, int sheet) {
@@ -87,12 +95,15 @@ std::string SheetPieceList(const Layout& layout, int sheet) {
     return PieceList(layout, sheets[static_cast<std::size_t>(sheet - 1)]);
 }
 
-// The piece list as the column shows it: every line wrapped to its width.
-std::vector<std::string> ColumnListLines(const PainterSurface& surface, const std::string& list,
-                                         const PrintFrame& frame) {
+// The piece list as the column shows it: every entry wrapped to its width.
+std::vector<std::vector<std::string>>
+ColumnListEntries(const PainterSurface& surface, const std::string& list, const PrintFrame& frame) {
+    std::vector<std::vector<std::string>> entries;
     if (list.empty())
-        return {};
-    return WrapLines(SplitLines(list), frame.listWidth - ListPadding, surface, ListIndent);
+        return entries;
+    for (const std::string& line : SplitLines(list))
+        entries.push_back(WrapText(line, frame.listWidth - ListPadding, surface, ListIndent));
+    return entries;
 }
 
 // The list's font: the page's, or smaller down to three quarters of it when
@@ -180,9 +191,11 @@ PrintPageTexts PaintPrintPage(QPainter& painter, QRectF target, const Layout& la
     PainterSurface listSurface(painter, Qt::black, Qt::white,
                                ListFont(painter, target, font, texts.pieceList, frame));
     FitSurface(listSurface, painter, target, frame);
-    std::vector<std::string> lines =
-        LinesOfPart(ColumnListLines(listSurface, texts.pieceList, frame),
-                    ColumnLines(listSurface, frame), part);
+    const auto parts = ListParts(ColumnListEntries(listSurface, texts.pieceList, frame),
+                                 ColumnLines(listSurface, frame));
+    std::vector<std::string> lines = part < static_cast<int>(parts.size())
+                                         ? parts[static_cast<std::size_t>(part)]
+                                         : std::vector<std::string>{};
     if (part > 0)
         lines.insert(lines.begin(), std::string(ContinuedHeading));
     WriteLines(listSurface, frame.listAt, lines);
@@ -195,12 +208,8 @@ int PrintPageParts(QPainter& painter, QRectF target, const Layout& layout, int s
     PainterSurface surface(painter, Qt::black, Qt::white,
                            ListFont(painter, target, font, list, frame));
     FitSurface(surface, painter, target, frame);
-    const std::size_t column = ColumnLines(surface, frame);
-    const std::size_t lines = ColumnListLines(surface, list, frame).size();
-    if (lines <= column)
-        return 1;
-    // Each later page holds a column less its heading.
-    return 1 + static_cast<int>((lines - column + column - 2) / (column - 1));
+    return static_cast<int>(
+        ListParts(ColumnListEntries(surface, list, frame), ColumnLines(surface, frame)).size());
 }
 
 QRectF PrintableArea(const QPagedPaintDevice& device) {

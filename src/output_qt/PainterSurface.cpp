@@ -21,6 +21,7 @@ PainterSurface::PainterSurface(QPainter& painter, QColor foreground, QColor back
     unitsPerTwipX_ = device->logicalDpiX() / TwipsPerInch;
     unitsPerTwipY_ = device->logicalDpiY() / TwipsPerInch;
     clearArea_ = QRectF(0, 0, device->width(), device->height());
+    applyFont();
 }
 
 void PainterSurface::setPlacement(double scale, QPointF offset) {
@@ -35,6 +36,7 @@ void PainterSurface::applyFont() {
         font_.setPointSizeF(baseFont_.pointSizeF() * scale_);
     else if (baseFont_.pixelSize() > 0)
         font_.setPixelSize(std::max(1, qRound(baseFont_.pixelSize() * scale_)));
+    metrics_ = std::make_unique<QFontMetricsF>(font_, painter_.device());
 }
 
 QPointF PainterSurface::toDevice(PointF twips) const {
@@ -61,7 +63,7 @@ void PainterSurface::lineBy(float dx, float dy) {
 }
 
 void PainterSurface::print(const std::string& text) {
-    const QFontMetricsF metrics(font_, painter_.device());
+    const QFontMetricsF& metrics = *metrics_;
     const QPointF topLeft = toDevice(position_);
     painter_.setFont(font_);
     painter_.setPen(colourOf(ink_));
@@ -81,15 +83,13 @@ void PainterSurface::fill(PointF topLeft, float width, float height, Ink ink) {
 }
 
 float PainterSurface::textWidth(const std::string& text) const {
-    const QFontMetricsF metrics(font_, painter_.device());
-    const double width = metrics.horizontalAdvance(
+    const double width = metrics_->horizontalAdvance(
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return static_cast<float>(width / (unitsPerTwipX_ * scale_));
 }
 
 float PainterSurface::lineHeight() const {
-    const QFontMetricsF metrics(font_, painter_.device());
-    return static_cast<float>(metrics.lineSpacing() / twipsToDeviceY());
+    return static_cast<float>(metrics_->lineSpacing() / twipsToDeviceY());
 }
 
 void PainterSurface::setInkColour(Ink ink, QColor colour) {

@@ -6,8 +6,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
+#include <memory>
 
 class QPainter;
 class QPaintDevice;
@@ -59,6 +61,7 @@ private:
     QColor background_;
     QFont baseFont_;
     QFont font_;
+    std::unique_ptr<QFontMetricsF> metrics_; // of font_ on the device, made once per font
     double unitsPerTwipX_ = 1;
     double unitsPerTwipY_ = 1;
     double scale_ = 1;
