@@ -21,6 +21,8 @@ std::size_t CharacterEnd(const std::string& text, std::size_t at) {
 // a line costs a few measurements, not one per character.
 std::size_t FittingPrefix(const std::string& lead, const std::string& rest, float width,
                           const DrawingSurface& surface) {
+    if (Fits(lead + rest, width, surface))
+        return rest.size();
     std::size_t best = 0;
     for (std::size_t blank = rest.find(' ', 1); blank != std::string::npos;
          blank = rest.find(' ', blank + 1)) {
