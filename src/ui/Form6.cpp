@@ -126,10 +126,11 @@ void Form6::showPage(const Layout& layout, int sheet, const std::string& dataFil
         caption << QString::fromStdString(line).toHtmlEscaped();
     }
     // The first line bold, as on paper.
-    Caption->setText(caption.isEmpty()
-                         ? QString()
-                         : QStringLiteral("<b>%1</b>").arg(caption.takeFirst()) +
-                               QStringLiteral("<br>") + caption.join(QStringLiteral("<br>")));
+    const QString heading = caption.isEmpty() ? QString() : caption.takeFirst();
+    Caption->setText(
+        heading.isEmpty()
+            ? QString()
+            : QStringLiteral("<b>%1</b><br>%2").arg(heading, caption.join(QStringLiteral("<br>"))));
     Text1->setText(QString::fromStdString(texts_.header));
     // The list box shows one piece a line.
     Text2->setPlainText(QString::fromStdString(texts_.pieceList)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -41,6 +42,10 @@ struct ProgramFixture {
     QList<PathQuestion> asked; // the file dialogs' questions so far
     QString printedPdf;        // where PRINT's pages go: the system has no printer
     int endings = 0;
+    // What the cut lists' print dialog answers: the pages from and to (0, 0:
+    // all of them), and how many pages it offered.
+    QPair<int, int> printRange{0, 0};
+    int pagesOffered = 0;
 
     bool start() {
         MessageBox::setAutoAnswer(MessageBox::Ok);
@@ -56,6 +61,14 @@ struct ProgramFixture {
         };
         printedPdf = dir->filePath(QStringLiteral("printed.pdf"));
         hooks.print = {[] { return QString(); }, [this](QWidget*) { return printedPdf; }};
+        hooks.print.setUpPrinter = [this](QPrinter& printer, int pages, QWidget*) {
+            pagesOffered = pages;
+            if (printRange.first > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(printRange.first, printRange.second);
+            }
+            return true;
+        };
         window = std::make_unique<MainWindow>(*workspace, hooks);
         window->form().endProgram = [this] { ++endings; };
         window->Form_Load(dir->path().toStdString());
