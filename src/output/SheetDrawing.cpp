@@ -54,10 +54,20 @@ void DrawPiece(DrawingSurface& surface, const Layout& layout, int row, const She
     surface.lineBy(0, hf);
     surface.lineBy(-wf, 0);
     surface.lineBy(0, -hf);
-    const std::string number = numbered ? "#" + std::to_string(row) : "";
-    if (w > LabelMinWidth && h > LabelMinHeight)
-        surface.print(number + SizeLabel(xSize, ySize));
-    else if (numbered && w > NumberMinWidth && h > LabelMinHeight)
+    if (!numbered) {
+        if (w > LabelMinWidth && h > LabelMinHeight)
+            surface.print(SizeLabel(xSize, ySize));
+        return;
+    }
+    // A numbered label stays inside its piece, so it never runs into its
+    // neighbour's: the number and size when they fit, else the number alone,
+    // which the piece list beside the drawing names.
+    const std::string number = "#" + std::to_string(row);
+    const std::string full = number + SizeLabel(xSize, ySize);
+    const bool tallEnough = h > LabelMinHeight && h >= surface.lineHeight();
+    if (tallEnough && w > LabelMinWidth && surface.textWidth(full) <= w)
+        surface.print(full);
+    else if (tallEnough && w > NumberMinWidth && surface.textWidth(number) <= w)
         surface.print(number);
 }
 

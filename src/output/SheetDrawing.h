@@ -26,7 +26,8 @@ void DrawOutline(DrawingSurface& surface, const SheetPlacement& at, double maste
 // Draws the pieces of one master plate: each rectangle clockwise from its
 // top-left corner, with its size label when it is large enough. Numbered, a
 // rectangle also shows its row number ("#12"), which the piece list beside
-// it names; a rectangle too small for the size shows the number alone.
+// it names; a rectangle too small for the size shows the number alone, and
+// one too small for the number nothing: no label runs out of its piece.
 // Each piece is drawn at its exact place (Layout::pieceRect).
 void DrawSheetPieces(DrawingSurface& surface, const Layout& layout, const SheetRows& sheet,
                      const SheetPlacement& at, bool numbered = false);

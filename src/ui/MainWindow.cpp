@@ -585,24 +585,10 @@ void MainWindow::cutList_Click() {
     cutList_->showLayout(workspace_.layout, kerf());
 }
 
-// On the default printer, or without one in a PDF file, as PRINT does.
+// On the printer and pages chosen in the print dialog, or without a printer
+// in a PDF file, as PRINT does.
 void MainWindow::printCutList() {
-    const std::unique_ptr<QPrinter> printer = print_->choosePrinter();
-    if (!printer) {
-        return;
-    }
-    QTextDocument document;
-    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document.setPlainText(QString::fromStdString(CutList(workspace_.layout, kerf())));
-    document.print(printer.get());
-    if (printer->printerState() == QPrinter::Error) {
-        const QString where =
-            printer->outputFileName().isEmpty()
-                ? QStringLiteral("The printer %1 cannot be used.").arg(printer->printerName())
-                : QStringLiteral("Error writing file\nFile %1")
-                      .arg(QDir::toNativeSeparators(printer->outputFileName()));
-        MessageBox::critical(Form1_, where);
-    }
+    print_->printCutLists();
 }
 
 void MainWindow::exportReport_Click(const char* kind) {

@@ -58,7 +58,7 @@ TEST(Preview, EachSheetOnStockAtItsOwnSize) {
     DrawPreviewSheet(*layout, 2, surface);
     const auto& calls = surface.calls();
     ASSERT_GE(calls.size(), 6u);
-    EXPECT_EQ(calls[1], Print({0, 0}, "Plaat  2 van  2 - wide"));
+    EXPECT_EQ(calls[1], Print({0, 0}, "Plaat  2 van  2 - wide 1500 x 1000 mm"));
     EXPECT_EQ(std::vector(calls.begin() + 2, calls.begin() + 6),
               Outline(165, 1400, 165 + 5250, 1400 + 3500)); // as 1000 x 1500 above
 }

@@ -10,6 +10,7 @@
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
+#include "report/SheetPatterns.h"
 #include "report/Summary.h"
 #include "ui/CutDrawing.h"
 #include "ui/CutListWindow.h"
@@ -380,11 +381,16 @@ private slots:
         p.entry("CutList")->trigger();
         CutListWindow* cuts = p.window->cutListWindow();
         QVERIFY(cuts->isVisible());
-        QCOMPARE(cuts->list()->toPlainText(), QString::fromStdString(CutList(layout, 5)));
+        // The list follows the master plate drawn.
+        const std::vector<SheetPattern> patterns = SheetPatterns(layout);
+        QCOMPARE(cuts->list()->toPlainText(),
+                 QString::fromStdString(PatternCutList(layout, patterns.front(), 5)));
         const std::vector<SheetRows> sheets = layout.sheets();
         QCOMPARE(cuts->drawing()->cuts(), FindGuillotineCuts(layout, sheets.front(), 5)->cuts);
         cuts->sheet()->setValue(layout.SheetCount);
         QCOMPARE(cuts->drawing()->cuts(), FindGuillotineCuts(layout, sheets.back(), 5)->cuts);
+        QCOMPARE(cuts->list()->toPlainText(),
+                 QString::fromStdString(PatternCutList(layout, patterns.back(), 5)));
         p.answerPath = p.path(QStringLiteral("Cuts.txt"));
         QTest::mouseClick(cuts->findChild<QPushButton*>(QStringLiteral("Save")), Qt::LeftButton);
         QCOMPARE(ReadAll(p.answerPath), QByteArray::fromStdString(CutList(layout, 5)));
@@ -404,7 +410,8 @@ private slots:
         p.entry("Process")->trigger();
         QCOMPARE(p.window->summaryWindow()->text()->toPlainText(),
                  QString::fromStdString(LayoutSummary(layout, 5)));
-        QCOMPARE(cuts->list()->toPlainText(), QString::fromStdString(CutList(layout, 5)));
+        QCOMPARE(cuts->list()->toPlainText(),
+                 QString::fromStdString(PatternCutList(layout, SheetPatterns(layout).front(), 5)));
         QCOMPARE(cuts->sheet()->maximum(), 1);
         MessageBox::setAutoAnswer(MessageBox::Ok);
         p.answerPath = p.path(QStringLiteral("Layout.json"));

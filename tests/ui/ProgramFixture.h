@@ -45,6 +45,10 @@ struct ProgramFixture {
     QString labelsPdf;         // where the labels' preview is painted
     int labelPreviews = 0;     // times the labels' preview was shown
     int endings = 0;
+    // What the cut lists' print dialog answers: the pages from and to (0, 0:
+    // all of them), and how many pages it offered.
+    QPair<int, int> printRange{0, 0};
+    int pagesOffered = 0;
 
     bool start() {
         MessageBox::setAutoAnswer(MessageBox::Ok);
@@ -70,6 +74,14 @@ struct ProgramFixture {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(labelsPdf);
             paint(&printer);
+        };
+        hooks.print.setUpPrinter = [this](QPrinter& printer, int pages, QWidget*) {
+            pagesOffered = pages;
+            if (printRange.first > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(printRange.first, printRange.second);
+            }
+            return true;
         };
         window = std::make_unique<MainWindow>(*workspace, hooks);
         window->form().endProgram = [this] { ++endings; };
