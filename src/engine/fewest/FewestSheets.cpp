@@ -38,12 +38,8 @@ std::optional<std::string> Check(const Layout& layout, const ProcessInput& input
 
 // A piece that fits the master plate yet not within its trim.
 bool PieceBeyondTrim(const SheetProblem& problem) {
-    return std::any_of(problem.types.begin(), problem.types.end(), [&](const PieceType& t) {
-        const bool upright = t.width <= problem.sheetWidth && t.height <= problem.sheetHeight;
-        const bool turned = problem.rotatable && !t.fixed && t.height <= problem.sheetWidth &&
-                            t.width <= problem.sheetHeight;
-        return !upright && !turned;
-    });
+    return std::any_of(problem.types.begin(), problem.types.end(),
+                       [&](const PieceType& t) { return !problem.fits(t); });
 }
 
 ProcessResult TooBigForTrim(const CutStyle& style) {

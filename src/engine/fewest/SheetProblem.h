@@ -47,6 +47,16 @@ struct SheetProblem {
     int pieceCount() const;
     std::int64_t pieceArea() const; // grown sizes
     std::int64_t sheetArea() const { return std::int64_t{sheetWidth} * sheetHeight; }
+
+    // Whether a piece of `type` may lie turned: turning is allowed and its
+    // part has no grain.
+    bool mayTurn(const PieceType& type) const { return rotatable && !type.fixed; }
+    // Whether it fits an empty sheet as the plate list gives it, or turned.
+    bool fitsUpright(const PieceType& type) const;
+    bool fitsTurned(const PieceType& type) const;
+    // The one test of a piece too big for the sheet: it fits in no way it
+    // may lie.
+    bool fits(const PieceType& type) const { return fitsUpright(type) || fitsTurned(type); }
 };
 
 // The plate list's pieces, equal sizes merged, grown by the cutting thickness

@@ -31,11 +31,6 @@ struct PlannedSheet {
 using Plan = std::vector<PlannedSheet>;
 using Quantities = std::vector<std::optional<int>>; // sheets left per kind; nothing: unlimited
 
-bool Fits(const PieceType& t, const SheetProblem& p) {
-    return (t.width <= p.sheetWidth && t.height <= p.sheetHeight) ||
-           (p.rotatable && t.height <= p.sheetWidth && t.width <= p.sheetHeight);
-}
-
 bool AnyLeft(const PieceCounts& counts) {
     return std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
 }
@@ -132,7 +127,7 @@ std::vector<int> KindsFitting(const std::vector<Kind>& kinds, const SheetProblem
     std::vector<int> fitting;
     for (const PieceType& t : pieces.types)
         fitting.push_back(static_cast<int>(std::count_if(
-            kinds.begin(), kinds.end(), [&](const Kind& k) { return Fits(t, k.problem); })));
+            kinds.begin(), kinds.end(), [&](const Kind& k) { return k.problem.fits(t); })));
     return fitting;
 }
 
@@ -168,7 +163,7 @@ std::optional<Plan> SingleKindPlan(const std::vector<Kind>& kinds, std::size_t k
     const Kind& kind = kinds[k];
     const auto& types = kind.problem.types;
     if (!std::all_of(types.begin(), types.end(),
-                     [&](const PieceType& t) { return Fits(t, kind.problem); }))
+                     [&](const PieceType& t) { return kind.problem.fits(t); }))
         return std::nullopt;
     const auto areaBound = static_cast<int>(
         (kind.problem.pieceArea() + kind.problem.sheetArea() - 1) / kind.problem.sheetArea());
@@ -421,7 +416,7 @@ PieceCounts TooLarge(const std::vector<Kind>& kinds, const SheetProblem& pieces)
     PieceCounts counts(pieces.types.size(), 0);
     for (std::size_t t = 0; t < pieces.types.size(); ++t)
         if (std::none_of(kinds.begin(), kinds.end(),
-                         [&](const Kind& k) { return Fits(pieces.types[t], k.problem); }))
+                         [&](const Kind& k) { return k.problem.fits(pieces.types[t]); }))
             counts[t] = pieces.types[t].count;
     return counts;
 }
