@@ -74,10 +74,13 @@ std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetPro
     return found;
 }
 
-} // namespace
+const char* const CancelledNotice =
+    "The fewest-sheets search was cancelled; the best layout found by then is used.";
 
-ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
-                                  const FewestSheetsOptions& options, ProgressSink* progress) {
+// Fewest sheets in one cutting style: the classic layout, and the search's
+// where it does better.
+ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
+                             const FewestSheetsOptions& options, ProgressSink* progress) {
     auto classic = std::make_unique<Layout>();
     ProcessResult result = Process(input, *classic, progress);
     if (result.status != ProcessStatus::Complete)
@@ -128,11 +131,59 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
             (searchTaken ? "); the fewest-sheets layout, which does, is used."
                          : "): it is the layout PROCESS describes, not a checked one."));
     if (Cancelled(progress))
-        result.notices.push_back(
-            "The fewest-sheets search was cancelled; the best layout found by then is used.");
+        result.notices.push_back(CancelledNotice);
     layout = *chosen;
     // The cut list follows the style asked for, also on the classic layout.
     layout.cutStyle = options.style;
+    return result;
+}
+
+// Of two layouts in one style, whether `a` is the better: fewer master
+// plates, then the larger offcut on the last, then less sawing.
+bool BetterInStyle(const Layout& a, const Layout& b) {
+    if (a.SheetCount != b.SheetCount)
+        return a.SheetCount < b.SheetCount;
+    const double aOffcut = LastOffcutArea(a, a.kerf);
+    const double bOffcut = LastOffcutArea(b, b.kerf);
+    if (aOffcut != bOffcut)
+        return aOffcut > bOffcut;
+    return SawingLength(a, a.kerf) < SawingLength(b, b.kerf);
+}
+
+} // namespace
+
+ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
+                                  const FewestSheetsOptions& options, ProgressSink* progress) {
+    const CutStyle& style = options.style;
+    if (style.stages == 0 || style.firstCut != FirstCut::Any)
+        return ProcessInStyle(input, layout, options, progress);
+    // With a stage limit and the first cut left open, the search lets each
+    // master plate's first piece choose the direction, and may then miss what
+    // one direction for all of them gives: each is searched as well, and the
+    // best of the three is kept, the open one on a tie.
+    auto best = std::make_unique<Layout>();
+    ProcessResult result = ProcessInStyle(input, *best, options, progress);
+    if (result.status != ProcessStatus::Complete)
+        return result;
+    for (const FirstCut first : {FirstCut::AlongWidth, FirstCut::AlongHeight}) {
+        if (Cancelled(progress))
+            break;
+        FewestSheetsOptions forced = options;
+        forced.style.firstCut = first;
+        auto candidate = std::make_unique<Layout>();
+        ProcessResult candidateResult = ProcessInStyle(input, *candidate, forced, progress);
+        if (candidateResult.status != ProcessStatus::Complete)
+            continue;
+        candidate->cutStyle = style; // cut, and judged, as asked
+        if (BetterInStyle(*candidate, *best)) {
+            best = std::move(candidate);
+            result = std::move(candidateResult);
+        }
+    }
+    if (Cancelled(progress) && std::find(result.notices.begin(), result.notices.end(),
+                                         CancelledNotice) == result.notices.end())
+        result.notices.push_back(CancelledNotice);
+    layout = *best;
     return result;
 }
 
