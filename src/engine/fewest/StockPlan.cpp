@@ -3,6 +3,7 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
+#include "ParallelTasks.h"
 #include "PieceOrders.h"
 #include "SheetFill.h"
 #include "SheetSearch.h"
@@ -10,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 namespace korvan {
 
@@ -155,11 +158,15 @@ Plan ScarceFirstPlan(const std::vector<Kind>& kinds, const SheetProblem& pieces,
     return plan;
 }
 
+// The fewest-sheets searches on single kinds made so far, by stage limit and
+// kind: a plan with the free stock and one without it search the same kinds.
+using Searches = std::map<std::pair<int, const StockSheet*>, std::vector<SheetContent>>;
+
 // The fewest-sheets search on one kind alone, when the kind holds every piece,
 // has sheets enough for the area bound and could beat `bestCost`.
 std::optional<Plan> SingleKindPlan(const std::vector<Kind>& kinds, std::size_t k,
                                    const FewestSheetsOptions& options, double bestCost,
-                                   ProgressSink* progress) {
+                                   ProgressSink* progress, Searches& searches) {
     const Kind& kind = kinds[k];
     const auto& types = kind.problem.types;
     if (!std::all_of(types.begin(), types.end(),
@@ -170,7 +177,10 @@ std::optional<Plan> SingleKindPlan(const std::vector<Kind>& kinds, std::size_t k
     if ((kind.stock->quantity && *kind.stock->quantity < areaBound) ||
         areaBound * kind.stock->cost > bestCost)
         return std::nullopt;
-    std::vector<SheetContent> sheets = SearchFewestSheets(kind.problem, options, progress);
+    const std::pair key{kind.problem.style.stages, kind.stock};
+    if (!searches.contains(key))
+        searches[key] = SearchFewestSheets(kind.problem, options, progress);
+    std::vector<SheetContent> sheets = searches[key];
     PieceCounts counts = AllPieces(kind.problem);
     for (const SheetContent& sheet : sheets)
         for (const PlacedPiece& piece : sheet.pieces)
@@ -432,6 +442,172 @@ std::optional<UserMessage> CheckLimits(const ProcessInput& input, const StockLis
     return CheckProcessLimits(input.plates, settings);
 }
 
+// The plan on `kinds` in their problem's style: the greedy plan (in stages
+// when the stock runs out) and the single-kind searches, each offered to
+// cheaper kinds, merged in pairs and its last sheet tightened; the best of
+// them. Nothing when the stock cannot hold the pieces; `failure` says why.
+std::optional<Plan> PlanOnKinds(const std::vector<Kind>& kinds, const SheetProblem& pieces,
+                                const FewestSheetsOptions& options,
+                                const PlacementSettings& settings, ProgressSink* progress,
+                                Searches& searches, StockResult& failure) {
+    const PieceCounts tooLarge = TooLarge(kinds, pieces);
+    if (AnyLeft(tooLarge)) {
+        failure = NotEnough(pieces, tooLarge, !kinds.empty());
+        return std::nullopt;
+    }
+    Quantities quantities;
+    for (const Kind& kind : kinds)
+        quantities.push_back(kind.stock->quantity);
+
+    PieceCounts left = AllPieces(pieces);
+    std::vector<Plan> plans{GreedyPlan(kinds, quantities, left)};
+    if (AnyLeft(left)) {
+        PieceCounts scarceLeft = AllPieces(pieces);
+        plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft);
+        if (AnyLeft(scarceLeft)) {
+            failure = NotEnough(pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left, false);
+            return std::nullopt;
+        }
+    }
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        if (auto plan =
+                SingleKindPlan(kinds, k, options, CostOf(kinds, plans.front()), progress, searches))
+            plans.push_back(std::move(*plan));
+
+    const Plan* best = nullptr;
+    for (Plan& plan : plans) {
+        OfferToCheaperKinds(kinds, quantities, plan);
+        MergePairs(kinds, quantities, plan);
+        TightenLast(kinds, plan, settings);
+        if (best == nullptr || Better(kinds, plan, *best, settings))
+            best = &plan;
+    }
+    return *best;
+}
+
+// The stage limit of the style a plan in `stages` also tries, if any: a
+// layout in fewer stages is one in more stages too, and in any number.
+std::optional<int> StricterStages(int stages) {
+    if (stages == 0)
+        return 3;
+    if (stages > 2)
+        return stages - 1;
+    return std::nullopt;
+}
+
+// The plan on the stock, made so that two promises hold whatever the
+// heuristics find: a plan is never dearer than the one without the free
+// stock (cost 0, such as the offcuts of an earlier job), nor than the one in
+// a stricter stage limit. So beside its own plan each plan weighs the plan on
+// the stock that costs something, its sheets then offered to the free stock,
+// and the plan in the next stricter stage limit (any, then 3, then 2), each
+// made the same way. The plans of the stage limits are made at once on
+// threads of their own (with `threads`), then weighed from the strictest up.
+class StockPlanner {
+public:
+    StockPlanner(const SheetProblem& pieces, const StockList& stock,
+                 const FewestSheetsOptions& options, const PlacementSettings& settings)
+        : pieces_(pieces), options_(options), settings_(settings) {
+        for (std::optional<int> stages = options.style.stages; stages;
+             stages = StricterStages(*stages)) {
+            Level level{*stages, problemIn(*stages), {}, {}, {}, {}, {}};
+            level.kinds = KindsOf(level.problem, stock);
+            level.paidKinds = level.kinds;
+            std::erase_if(level.paidKinds, [](const Kind& k) { return k.stock->cost == 0; });
+            levels_.push_back(std::move(level));
+        }
+        const std::vector<Kind>& kinds = levels_.front().kinds;
+        freeBesidePaid_ =
+            levels_.front().paidKinds.size() != kinds.size() && !levels_.front().paidKinds.empty();
+    }
+
+    // The kinds of stock of the plan asked for.
+    const std::vector<Kind>& kinds() const { return levels_.front().kinds; }
+
+    // The best plan in the stage limit asked for; nothing when the stock
+    // cannot hold the pieces, `failure` then saying why.
+    std::optional<Plan> best(ProgressSink* progress, StockResult& failure) {
+        CancelWatch watch(progress);
+        RunTasks(static_cast<int>(levels_.size()), options_.threads, [&](int k) {
+            makeOwnPlans(levels_[static_cast<std::size_t>(k)], k == 0 ? progress : &watch);
+        });
+        std::optional<Plan> paid; // the best on the stock that costs something
+        std::optional<Plan> all;  // the best on all of it
+        for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) {
+            paid = cheaper(level->paidKinds, level->ownPaid, paid);
+            if (paid)
+                all = cheaper(level->kinds, withFreeStock(level->kinds, level->paidKinds, *paid),
+                              all);
+            all = cheaper(level->kinds, level->own, all);
+        }
+        failure = levels_.front().failure;
+        return all;
+    }
+
+private:
+    // One stage limit: its kinds, and the plans made on them alone.
+    struct Level {
+        int stages = 0;
+        SheetProblem problem;
+        std::vector<Kind> kinds;
+        std::vector<Kind> paidKinds; // those that cost something
+        std::optional<Plan> own;
+        std::optional<Plan> ownPaid;
+        StockResult failure;
+    };
+
+    SheetProblem problemIn(int stages) const {
+        SheetProblem problem = pieces_;
+        problem.style.stages = stages;
+        return problem;
+    }
+
+    void makeOwnPlans(Level& level, ProgressSink* progress) const {
+        FewestSheetsOptions options = options_;
+        options.style.stages = level.stages;
+        Searches searches; // the plan without the free stock searches the same kinds
+        level.own = PlanOnKinds(level.kinds, level.problem, options, settings_, progress, searches,
+                                level.failure);
+        StockResult ignored;
+        if (freeBesidePaid_)
+            level.ownPaid = PlanOnKinds(level.paidKinds, level.problem, options, settings_,
+                                        progress, searches, ignored);
+    }
+
+    // The better of a plan and the best so far, by the measure of `kinds`.
+    std::optional<Plan> cheaper(const std::vector<Kind>& kinds, const std::optional<Plan>& plan,
+                                const std::optional<Plan>& best) const {
+        if (plan && (!best || Better(kinds, *plan, *best, settings_)))
+            return plan;
+        return best;
+    }
+
+    // A plan on the kinds that cost something as a plan on all of them, its
+    // sheets then offered to the free ones: that only lowers its cost.
+    Plan withFreeStock(const std::vector<Kind>& all, const std::vector<Kind>& paid,
+                       Plan plan) const {
+        for (PlannedSheet& sheet : plan) {
+            const StockSheet* stock = paid[sheet.kind].stock;
+            const auto same = std::find_if(all.begin(), all.end(),
+                                           [&](const Kind& k) { return k.stock == stock; });
+            sheet.kind = static_cast<std::size_t>(same - all.begin());
+        }
+        Quantities quantities;
+        for (const Kind& kind : all)
+            quantities.push_back(kind.stock->quantity);
+        OfferToCheaperKinds(all, quantities, plan);
+        MergePairs(all, quantities, plan);
+        TightenLast(all, plan, settings_);
+        return plan;
+    }
+
+    const SheetProblem& pieces_;
+    const FewestSheetsOptions& options_;
+    const PlacementSettings& settings_;
+    std::vector<Level> levels_;   // the stage limit asked for first, then each stricter one
+    bool freeBesidePaid_ = false; // the stock has kinds at no cost and kinds that cost something
+};
+
 } // namespace
 
 StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
@@ -448,35 +624,12 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
         Process(input, layout);
         return {StockStatus::Complete, std::nullopt};
     }
-    const std::vector<Kind> kinds = KindsOf(pieces, stock);
-    const PieceCounts tooLarge = TooLarge(kinds, pieces);
-    if (AnyLeft(tooLarge))
-        return NotEnough(pieces, tooLarge, !kinds.empty());
-    Quantities quantities;
-    for (const Kind& kind : kinds)
-        quantities.push_back(kind.stock->quantity);
-
-    PieceCounts left = AllPieces(pieces);
-    std::vector<Plan> plans{GreedyPlan(kinds, quantities, left)};
-    if (AnyLeft(left)) {
-        PieceCounts scarceLeft = AllPieces(pieces);
-        plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft);
-        if (AnyLeft(scarceLeft))
-            return NotEnough(pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left, false);
-    }
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-        if (auto plan = SingleKindPlan(kinds, k, options, CostOf(kinds, plans.front()), progress))
-            plans.push_back(std::move(*plan));
-
-    const Plan* best = nullptr;
-    for (Plan& plan : plans) {
-        OfferToCheaperKinds(kinds, quantities, plan);
-        MergePairs(kinds, quantities, plan);
-        TightenLast(kinds, plan, settings);
-        if (best == nullptr || Better(kinds, plan, *best, settings))
-            best = &plan;
-    }
-    std::unique_ptr<Layout> planned = LayoutOf(kinds, *best, settings);
+    StockPlanner planner(pieces, stock, options, settings);
+    StockResult failure;
+    const std::optional<Plan> best = planner.best(progress, failure);
+    if (!best)
+        return failure;
+    std::unique_ptr<Layout> planned = LayoutOf(planner.kinds(), *best, settings);
     planned->labels = input.partLabels(); // names and grain, checked below
     if (auto fault =
             CheckLayout(*planned, input.plates, settings.kerf, settings.rotatable, options.style))

@@ -33,7 +33,12 @@ struct StockResult {
 // least per covered area; beside it, the fewest-sheets search on each single
 // kind that could hold the list alone. Each plan's sheets are then offered,
 // last first, to cheaper kinds that hold all their pieces, and the least
-// covered sheet goes last with its pieces pushed to one side. Every plan is
+// covered sheet goes last with its pieces pushed to one side. Two promises
+// hold by construction: a plan is never dearer than the plan without the
+// stock that costs nothing (an earlier job's offcuts, say), nor than the plan
+// in a stricter stage limit (no limit, then 3 stages, then 2; the first cut
+// and trim as asked), since each of those plans is made too and weighed
+// beside it (the plan without the free stock then offered to it). Every plan is
 // guillotine-cuttable with the full cutting thickness and passes CheckLayout
 // at each sheet's own size; the same input and effort give the same plan.
 // The options' cutting style applies to every sheet, each trimmed at its own
@@ -45,7 +50,10 @@ struct StockResult {
 // over, by size and count.
 // Time: the single-kind searches take what ProcessFewestSheets takes per kind
 // (skipped for kinds that cannot beat the greedy plan on cost); the greedy
-// plan and the offers O(s * k * r * p f) for s sheets, k kinds, r fills.
+// plan and the offers O(s * k * r * p f) for s sheets, k kinds, r fills. All
+// of it once for each stage limit weighed (three times without a limit, twice
+// with 3 stages; at once on threads with `options.threads`), and the greedy
+// plan and the offers once more with free stock beside stock that costs.
 StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
                         const FewestSheetsOptions& options = {}, ProgressSink* progress = nullptr);
 
