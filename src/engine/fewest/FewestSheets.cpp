@@ -3,10 +3,12 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
+#include "ParallelTasks.h"
 #include "SheetBounds.h"
 #include "SheetSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdio>
 #include <memory>
@@ -159,32 +161,34 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
         return ProcessInStyle(input, layout, options, progress);
     // With a stage limit and the first cut left open, the search lets each
     // master plate's first piece choose the direction, and may then miss what
-    // one direction for all of them gives: each is searched as well, and the
-    // best of the three is kept, the open one on a tie.
-    auto best = std::make_unique<Layout>();
-    ProcessResult result = ProcessInStyle(input, *best, options, progress);
-    if (result.status != ProcessStatus::Complete)
-        return result;
-    for (const FirstCut first : {FirstCut::AlongWidth, FirstCut::AlongHeight}) {
-        if (Cancelled(progress))
-            break;
-        FewestSheetsOptions forced = options;
-        forced.style.firstCut = first;
-        auto candidate = std::make_unique<Layout>();
-        ProcessResult candidateResult = ProcessInStyle(input, *candidate, forced, progress);
-        if (candidateResult.status != ProcessStatus::Complete)
-            continue;
-        candidate->cutStyle = style; // cut, and judged, as asked
-        if (BetterInStyle(*candidate, *best)) {
-            best = std::move(candidate);
-            result = std::move(candidateResult);
-        }
-    }
+    // one direction for all of them gives: each is searched as well, at once
+    // on threads of their own (with `threads`), and the best of the three is
+    // kept, the open one on a tie.
+    constexpr FirstCut firsts[] = {FirstCut::Any, FirstCut::AlongWidth, FirstCut::AlongHeight};
+    std::array<std::unique_ptr<Layout>, std::size(firsts)> layouts;
+    std::array<ProcessResult, std::size(firsts)> results;
+    CancelWatch watch(progress);
+    RunTasks(static_cast<int>(std::size(firsts)), options.threads, [&](int k) {
+        const auto n = static_cast<std::size_t>(k);
+        FewestSheetsOptions own = options;
+        own.style.firstCut = firsts[n];
+        layouts[n] = std::make_unique<Layout>();
+        results[n] = ProcessInStyle(input, *layouts[n], own, k == 0 ? progress : &watch);
+        layouts[n]->cutStyle = style; // cut, and judged, as asked
+    });
+    if (results[0].status != ProcessStatus::Complete)
+        return results[0];
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < std::size(firsts); ++k)
+        if (results[k].status == ProcessStatus::Complete &&
+            BetterInStyle(*layouts[k], *layouts[best]))
+            best = k;
+    ProcessResult& result = results[best];
     if (Cancelled(progress) && std::find(result.notices.begin(), result.notices.end(),
                                          CancelledNotice) == result.notices.end())
         result.notices.push_back(CancelledNotice);
-    layout = *best;
-    return result;
+    layout = *layouts[best];
+    return std::move(result);
 }
 
 ProcessResult ProcessFewestSheets(Workspace& workspace, const FewestSheetsOptions& options,

@@ -59,7 +59,8 @@ namespace korvan {
 // trim gives TooBig. With a stage limit and the first cut left open, the
 // search runs three times, with the direction open and with each direction
 // asked for, and keeps the best (fewest master plates, then the largest offcut
-// on the last, then the least sawing): three times the time.
+// on the last, then the least sawing): three times the work, at once on
+// threads of their own with `threads`.
 // Time at the default effort: about a quarter of a second for a hundred
 // pieces on average, under a second for ten thousand; a dense list of many
 // small pieces that stays one sheet above the lower bound takes the sequence

@@ -28,14 +28,6 @@ std::int64_t SheetProblem::pieceArea() const {
     return total;
 }
 
-bool SheetProblem::fitsUpright(const PieceType& type) const {
-    return type.width <= sheetWidth && type.height <= sheetHeight;
-}
-
-bool SheetProblem::fitsTurned(const PieceType& type) const {
-    return mayTurn(type) && type.height <= sheetWidth && type.width <= sheetHeight;
-}
-
 SheetProblem MakeSheetProblem(const PlateTable& plates, double masterHeight, double masterWidth,
                               double kerf, bool rotatable, const PartLabels& labels,
                               const CutStyle& style) {

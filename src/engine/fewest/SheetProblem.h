@@ -52,8 +52,12 @@ struct SheetProblem {
     // part has no grain.
     bool mayTurn(const PieceType& type) const { return rotatable && !type.fixed; }
     // Whether it fits an empty sheet as the plate list gives it, or turned.
-    bool fitsUpright(const PieceType& type) const;
-    bool fitsTurned(const PieceType& type) const;
+    bool fitsUpright(const PieceType& type) const {
+        return type.width <= sheetWidth && type.height <= sheetHeight;
+    }
+    bool fitsTurned(const PieceType& type) const {
+        return mayTurn(type) && type.height <= sheetWidth && type.width <= sheetHeight;
+    }
     // The one test of a piece too big for the sheet: it fits in no way it
     // may lie.
     bool fits(const PieceType& type) const { return fitsUpright(type) || fitsTurned(type); }
