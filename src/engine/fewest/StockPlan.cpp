@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -495,6 +496,44 @@ std::optional<int> StricterStages(int stages) {
     return std::nullopt;
 }
 
+// The least any plan on `kinds` can cost: the cheapest whole sheets whose
+// areas add up to the pieces' area (both grown, as the pieces are packed),
+// each kind's quantity kept; shapes and waste left out. Areas are counted in
+// units of a two-thousandth of the pieces' area, the pieces' rounded down and
+// each sheet's up, so that it stays a bound. Infinite when nothing covers it.
+double LeastCost(const std::vector<Kind>& kinds, const SheetProblem& pieces) {
+    constexpr std::int64_t Units = 2000;
+    const std::int64_t unit = std::max<std::int64_t>(1, pieces.pieceArea() / Units);
+    const auto target = static_cast<std::size_t>(pieces.pieceArea() / unit);
+    std::vector<double> least(target + 1, std::numeric_limits<double>::infinity());
+    least[0] = 0;
+    const auto add = [&](std::size_t units, double cost, bool again) {
+        const auto from = [&](std::size_t a) {
+            double& to = least[std::min(target, a + units)];
+            to = std::min(to, least[a] + cost);
+        };
+        if (again) // as many as needed: each sheet may follow one of its own kind
+            for (std::size_t a = 0; a < target; ++a)
+                from(a);
+        else
+            for (std::size_t a = target; a-- > 0;)
+                from(a);
+    };
+    for (const Kind& kind : kinds) {
+        const auto units = static_cast<std::size_t>((kind.problem.sheetArea() + unit - 1) / unit);
+        if (units == 0)
+            continue;
+        if (!kind.stock->quantity) {
+            add(units, kind.stock->cost, true);
+            continue;
+        }
+        const auto needed = static_cast<int>(target / units + 1);
+        for (int k = 0; k < std::min(*kind.stock->quantity, needed); ++k)
+            add(units, kind.stock->cost, false);
+    }
+    return least[target];
+}
+
 // The plan on the stock, made so that two promises hold whatever the
 // heuristics find: a plan is never dearer than the one without the free
 // stock (cost 0, such as the offcuts of an earlier job), nor than the one in
@@ -502,7 +541,9 @@ std::optional<int> StricterStages(int stages) {
 // the stock that costs something, its sheets then offered to the free stock,
 // and the plan in the next stricter stage limit (any, then 3, then 2), each
 // made the same way. The plans of the stage limits are made at once on
-// threads of their own (with `threads`), then weighed from the strictest up.
+// threads of their own (with `threads`), then those without the free stock
+// where they could cost less (LeastCost), and all are weighed from the
+// strictest limit up.
 class StockPlanner {
 public:
     StockPlanner(const SheetProblem& pieces, const StockList& stock,
@@ -510,15 +551,14 @@ public:
         : pieces_(pieces), options_(options), settings_(settings) {
         for (std::optional<int> stages = options.style.stages; stages;
              stages = StricterStages(*stages)) {
-            Level level{*stages, problemIn(*stages), {}, {}, {}, {}, {}};
+            Level level{*stages, problemIn(*stages), {}, {}, {}, {}, {}, {}};
             level.kinds = KindsOf(level.problem, stock);
             level.paidKinds = level.kinds;
             std::erase_if(level.paidKinds, [](const Kind& k) { return k.stock->cost == 0; });
             levels_.push_back(std::move(level));
         }
-        const std::vector<Kind>& kinds = levels_.front().kinds;
-        freeBesidePaid_ =
-            levels_.front().paidKinds.size() != kinds.size() && !levels_.front().paidKinds.empty();
+        const Level& asked = levels_.front();
+        freeBesidePaid_ = asked.paidKinds.size() != asked.kinds.size() && !asked.paidKinds.empty();
     }
 
     // The kinds of stock of the plan asked for.
@@ -528,20 +568,21 @@ public:
     // cannot hold the pieces, `failure` then saying why.
     std::optional<Plan> best(ProgressSink* progress, StockResult& failure) {
         CancelWatch watch(progress);
-        RunTasks(static_cast<int>(levels_.size()), options_.threads, [&](int k) {
-            makeOwnPlans(levels_[static_cast<std::size_t>(k)], k == 0 ? progress : &watch);
+        const auto eachLevel = [&](auto make) {
+            RunTasks(static_cast<int>(levels_.size()), options_.threads, [&](int k) {
+                make(levels_[static_cast<std::size_t>(k)], k == 0 ? progress : &watch);
+            });
+        };
+        eachLevel([&](Level& level, ProgressSink* sink) {
+            level.own = makePlan(level, level.kinds, sink, level.failure);
         });
-        std::optional<Plan> paid; // the best on the stock that costs something
-        std::optional<Plan> all;  // the best on all of it
-        for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) {
-            paid = cheaper(level->paidKinds, level->ownPaid, paid);
-            if (paid)
-                all = cheaper(level->kinds, withFreeStock(level->kinds, level->paidKinds, *paid),
-                              all);
-            all = cheaper(level->kinds, level->own, all);
-        }
         failure = levels_.front().failure;
-        return all;
+        if (freeBesidePaid_ && mayCostLessWithoutFreeStock())
+            eachLevel([&](Level& level, ProgressSink* sink) {
+                StockResult ignored;
+                level.ownPaid = makePlan(level, level.paidKinds, sink, ignored);
+            });
+        return weighed();
     }
 
 private:
@@ -554,7 +595,23 @@ private:
         std::optional<Plan> own;
         std::optional<Plan> ownPaid;
         StockResult failure;
+        Searches searches; // the plan without the free stock searches the same kinds
     };
+
+    // Whether the plans without the free stock could cost less than the best
+    // plan made: not when that costs what any plan on the stock that costs
+    // something must. With stricter stage limits, whose plans weigh those
+    // plans offered to the free stock, not when it costs what any plan on all
+    // of the stock must.
+    bool mayCostLessWithoutFreeStock() const {
+        double found = std::numeric_limits<double>::infinity();
+        for (const Level& level : levels_)
+            if (level.own)
+                found = std::min(found, CostOf(level.kinds, *level.own));
+        const Level& asked = levels_.front();
+        const double least = LeastCost(levels_.size() > 1 ? asked.kinds : asked.paidKinds, pieces_);
+        return found > least + 1e-9 * std::max(1.0, least);
+    }
 
     SheetProblem problemIn(int stages) const {
         SheetProblem problem = pieces_;
@@ -562,16 +619,28 @@ private:
         return problem;
     }
 
-    void makeOwnPlans(Level& level, ProgressSink* progress) const {
+    std::optional<Plan> makePlan(Level& level, const std::vector<Kind>& kinds,
+                                 ProgressSink* progress, StockResult& failure) const {
         FewestSheetsOptions options = options_;
         options.style.stages = level.stages;
-        Searches searches; // the plan without the free stock searches the same kinds
-        level.own = PlanOnKinds(level.kinds, level.problem, options, settings_, progress, searches,
-                                level.failure);
-        StockResult ignored;
-        if (freeBesidePaid_)
-            level.ownPaid = PlanOnKinds(level.paidKinds, level.problem, options, settings_,
-                                        progress, searches, ignored);
+        return PlanOnKinds(kinds, level.problem, options, settings_, progress, level.searches,
+                           failure);
+    }
+
+    // The plans made, from the strictest stage limit up: at each, the best of
+    // its own, the best without the free stock (then offered to it) and the
+    // best of the stricter limit.
+    std::optional<Plan> weighed() const {
+        std::optional<Plan> paid; // the best on the stock that costs something
+        std::optional<Plan> all;  // the best on all of it
+        for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) {
+            paid = cheaper(level->paidKinds, level->ownPaid, paid);
+            if (paid)
+                all = cheaper(level->kinds, withFreeStock(level->kinds, level->paidKinds, *paid),
+                              all);
+            all = cheaper(level->kinds, level->own, all);
+        }
+        return all;
     }
 
     // The better of a plan and the best so far, by the measure of `kinds`.
