@@ -73,7 +73,7 @@ void DrawSheet(const Layout& layout, int sheet, const SheetRows& rows, DrawingSu
     const Rect own = layout.sheetArea(sheet - 1);
     const SheetPlacement at = PreviewPlacement(own, box, layout.hasNames());
     DrawOutline(surface, at, own.ySize, own.xSize);
-    DrawSheetPieces(surface, layout.pieces, rows, at, layout.hasNames());
+    DrawSheetPieces(surface, layout, rows, at, layout.hasNames());
     if (layout.hasNames())
         DrawNameList(layout, rows, surface, box);
 }

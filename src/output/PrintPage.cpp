@@ -78,7 +78,7 @@ PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::stri
     const Rect own = layout.sheetArea(sheet - 1);
     const SheetPlacement at = PrintPlacement(own, frame);
     DrawOutline(surface, at, own.ySize, own.xSize);
-    DrawSheetPieces(surface, layout.pieces, rows, at, layout.hasNames());
+    DrawSheetPieces(surface, layout, rows, at, layout.hasNames());
     texts.pieceList = PieceList(layout, rows);
     return texts;
 }

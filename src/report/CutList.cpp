@@ -6,6 +6,7 @@
 #include "Summary.h"
 #include "engine/cuts/GuillotineCuts.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace korvan {
@@ -18,6 +19,21 @@ std::string PieceSize(const Layout& layout, int row) {
     return (name.empty() ? "" : "'" + name + "' ") +
            SizeText(layout.pieces.at(row, PieceTable::XSize),
                     layout.pieces.at(row, PieceTable::YSize));
+}
+
+// "1 cut", "2 cuts".
+std::string Cuts(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " cut" : " cuts");
+}
+
+// A trimming cut that follows no stage frees a master plate's only piece
+// from its waste by itself.
+std::string StageNote(const Cut& cut) {
+    if (!cut.trimming)
+        return " [stage " + std::to_string(cut.stage) + "]";
+    if (cut.stage == 1)
+        return " [trimming cut]";
+    return " [trimming cut after stage " + std::to_string(cut.stage - 1) + "]";
 }
 
 std::string Numbered(int number) {
@@ -36,15 +52,25 @@ std::string CutLine(const Layout& layout, const Cut& cut, int number) {
         line += (k == 0 ? ": piece " : " and piece ") + PieceSize(layout, cut.pieces[k]);
     if (!cut.pieces.empty())
         line += cut.pieces.size() == 1 ? " comes off" : " come off";
-    line += cut.trimming ? " [trimming cut after stage " + std::to_string(cut.stage - 1) + "]"
-                         : " [stage " + std::to_string(cut.stage) + "]";
-    return line + '\n';
+    return line + StageNote(cut) + '\n';
+}
+
+// Why a master plate has no cut list. PROCESS places on whole millimetres,
+// so with a blade that has a fraction neighbours lie closer together than the
+// blade here and there; a cut list then would tell the saw to cut where the
+// layout does not mean.
+std::string NoCuts(const Layout& layout, double kerf) {
+    if (!layout.exactPlaces.empty() || kerf == std::floor(kerf))
+        return "      These pieces cannot be taken apart by edge-to-edge cuts.\n";
+    return "      These pieces cannot be taken apart by edge-to-edge cuts of " + Millimetres(kerf) +
+           " mm: PROCESS\n      places them on whole millimetres, in places closer together "
+           "than the blade.\n      Fewest sheets plans with the blade as it is.\n";
 }
 
 std::string SheetCutList(const Layout& layout, const SheetRows& rows, double kerf, bool several) {
     const auto cuts = FindGuillotineCuts(layout, rows, kerf);
     if (!cuts)
-        return "      These pieces cannot be taken apart by edge-to-edge cuts.\n";
+        return NoCuts(layout, kerf);
     if (cuts->cuts.empty())
         return rows.pieceCount == 0 ? "      No pieces, no cuts.\n"
                                     : "      No cuts: the piece is the whole master plate.\n";
@@ -58,17 +84,16 @@ std::string SheetCutList(const Layout& layout, const SheetRows& rows, double ker
             text += (k == 0 ? " " : ", ") + SizeText(cuts->offcuts[k]);
         text += '\n';
     }
-    text += "      " + std::to_string(cuts->cuts.size()) + " cuts, " + Metres(cuts->length()) +
-            " long, in " + std::to_string(cuts->stages) +
-            (cuts->stages == 1 ? " stage" : " stages") + (several ? ", on each master plate" : "") +
-            '\n';
+    text += "      " + Cuts(cuts->cuts.size()) + ", " + Metres(cuts->length()) + " long, in " +
+            std::to_string(cuts->stages) + (cuts->stages == 1 ? " stage" : " stages") +
+            (several ? ", on each master plate" : "") + '\n';
     return text;
 }
 
 // The cuts of all master plates together, as the summary counts them.
 std::string TotalLine(const Layout& layout, double kerf) {
     const SheetCutFigures all = SummaryOf(layout, kerf).allCuts;
-    return "In all: " + std::to_string(all.cuts) + " cuts, " + Metres(all.length) +
+    return "In all: " + Cuts(static_cast<std::size_t>(all.cuts)) + ", " + Metres(all.length) +
            " long; stages used: " + std::to_string(all.stages) +
            (all.known ? "" : " (without the master plates that cannot be cut)") + '\n';
 }

@@ -4,8 +4,11 @@
 #include "Summary.h"
 #include "engine/cuts/GuillotineCuts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace korvan {
 
@@ -20,11 +23,17 @@ Json Number(double value) {
     return value;
 }
 
+// A place or length: to the micrometre, so that places with a fraction and
+// the parts between them read as the saw measures them.
+Json Length(double mm) {
+    return Number(RoundToMicrometre(mm));
+}
+
 Json Rectangle(const Rect& r) {
-    return {{"x", Number(r.x)},
-            {"y", Number(r.y)},
-            {"x_size", Number(r.xSize)},
-            {"y_size", Number(r.ySize)}};
+    return {{"x", Length(r.x)},
+            {"y", Length(r.y)},
+            {"x_size", Length(r.xSize)},
+            {"y_size", Length(r.ySize)}};
 }
 
 Json CutsOf(const std::optional<SheetCuts>& cuts) {
@@ -38,9 +47,9 @@ Json CutsOf(const std::optional<SheetCuts>& cuts) {
              {"level", cut.level},
              {"direction", cut.direction == CutDirection::Horizontal ? "horizontal" : "vertical"},
              {"part", Rectangle(cut.part)},
-             {"position", Number(cut.position)},
-             {"length", Number(cut.length())},
-             {"thickness", Number(cut.thickness)},
+             {"position", Length(cut.position)},
+             {"length", Length(cut.length())},
+             {"thickness", Length(cut.thickness)},
              {"pieces", cut.pieces},
              {"stage", cut.stage},
              {"trimming", cut.trimming}});
@@ -78,7 +87,7 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf)
             {"cuts", CutsOf(cuts)},
             {"offcuts", OffcutsOf(cuts)},
             {"cut_count", cuts ? Json(cuts->cuts.size()) : Json(nullptr)},
-            {"cut_length", cuts ? Number(cuts->length()) : Json(nullptr)},
+            {"cut_length", cuts ? Length(cuts->length()) : Json(nullptr)},
             {"stages", cuts ? Json(cuts->stages) : Json(nullptr)}};
 }
 
@@ -105,7 +114,7 @@ Json PatternsJson(const std::vector<SheetPattern>& patterns) {
 void AddCutTotals(Json& json, const Summary& summary) {
     const SheetCutFigures& all = summary.allCuts;
     json["cuts"] = all.known ? Json(all.cuts) : Json(nullptr);
-    json["cut_length"] = all.known ? Number(all.length) : Json(nullptr);
+    json["cut_length"] = all.known ? Length(all.length) : Json(nullptr);
     json["stages"] = all.known ? Json(all.stages) : Json(nullptr);
 }
 
@@ -123,8 +132,8 @@ Json SummaryJson(const Summary& summary) {
                  {"covered_area", Number(summary.coveredArea)},
                  {"waste_area", Number(summary.wasteArea())},
                  {"covered_percent", summary.coveredPercent()},
-                 {"largest_offcut", offcut ? Json{{"x_size", Number(offcut->xSize)},
-                                                  {"y_size", Number(offcut->ySize)}}
+                 {"largest_offcut", offcut ? Json{{"x_size", Length(offcut->xSize)},
+                                                  {"y_size", Length(offcut->ySize)}}
                                            : Json(nullptr)},
                  {"runs", std::move(runs)},
                  {"patterns", PatternsJson(summary.patterns)}};
@@ -145,6 +154,34 @@ void AddCutStyle(Json& settings, const CutStyle& style) {
                             : style.firstCut == FirstCut::AlongWidth ? "along-width"
                                                                      : "any";
     settings["trim"] = Number(style.trim);
+}
+
+// The settings the layout was made with. A layout planned on stock was cut
+// from the kinds it names, each once in the order first used, and never
+// from the master plate size of the settings.
+Json SettingsJson(const Layout& layout, const PlacementSettings& settings) {
+    Json json = Json::object();
+    if (layout.stock.empty()) {
+        json["master_height"] = Number(settings.masterHeight);
+        json["master_width"] = Number(settings.masterWidth);
+    } else {
+        Json kinds = Json::array();
+        std::vector<std::string> named;
+        for (const SheetStock& stock : layout.stock) {
+            if (std::find(named.begin(), named.end(), stock.name) != named.end())
+                continue;
+            named.push_back(stock.name);
+            kinds.push_back({{"name", stock.name},
+                             {"x_size", Number(stock.xSize)},
+                             {"y_size", Number(stock.ySize)},
+                             {"cost", stock.cost}});
+        }
+        json["stock"] = std::move(kinds);
+    }
+    json["cutting_thickness"] = Number(settings.kerf);
+    json["rotatable"] = settings.rotatable;
+    AddCutStyle(json, layout.cutStyle);
+    return json;
 }
 
 // A layout planned on stock names each master plate's stock, and the summary
@@ -180,14 +217,9 @@ std::string LayoutJson(const Layout& layout, const PlacementSettings& settings,
     }
     Json document = {{"program", program.name},
                      {"version", program.version},
-                     {"settings",
-                      {{"master_height", Number(settings.masterHeight)},
-                       {"master_width", Number(settings.masterWidth)},
-                       {"cutting_thickness", Number(settings.kerf)},
-                       {"rotatable", settings.rotatable}}},
+                     {"settings", SettingsJson(layout, settings)},
                      {"summary", SummaryJson(summary)},
                      {"sheets", std::move(sheets)}};
-    AddCutStyle(document["settings"], layout.cutStyle);
     AddStock(document, layout, summary);
     return document.dump(2) + '\n';
 }

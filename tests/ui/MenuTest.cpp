@@ -243,6 +243,29 @@ private slots:
         QCOMPARE(grid->cellText(0, 0), QStringLiteral("2"));
     }
 
+    // The header's words find the grain column, the list's decimal comma makes
+    // 2.400 a thousands figure, and a part under 10 mm is named in the status
+    // line until the next message.
+    void importReadsTheListsWordsAndThousands() {
+        QVERIFY(p.start());
+        p.answerPath = p.path(QStringLiteral("Schrank.csv"));
+        WriteFile(p.answerPath, "Bezeichnung;Anzahl;Länge;Breite;Faserrichtung\r\n"
+                                "Rückwand;2;2.400;1.200;ja\r\nLeiste;4;720;8;nein\r\n");
+        ProgramFixture::key(Qt::Key_F9);
+        QCOMPARE(MessageBox::lastShown().count, 0);
+        auto* grid = p.child<PlateGrid>("MSFlexGrid1");
+        QCOMPARE(grid->cellText(0, 1), QStringLiteral("2400"));
+        QCOMPARE(grid->cellText(0, 2), QStringLiteral("1200"));
+        QCOMPARE(grid->cellText(1, 2), QStringLiteral("8"));
+        QVERIFY(!p.workspace->labels.mayTurn(0));
+        QVERIFY(p.workspace->labels.mayTurn(1));
+        const QString status = p.window->statusBar()->currentMessage();
+        QVERIFY2(status.startsWith(QStringLiteral("Parts list read: 2 parts, 6 pieces. Line 3: "
+                                                  "'Leiste' is 720 x 8 mm, under 10 mm on a side; "
+                                                  "check that its sizes are in mm.")),
+                 qPrintable(status));
+    }
+
     void refusedListLeavesTheGridAlone_data() {
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<QString>("says");

@@ -112,13 +112,13 @@ private slots:
 
     // What the engine says about its layout follows the counts on the status
     // line (its tip shows it whole): here PROCESS's layout does not hold with
-    // the fractional width.
+    // its whole-mm places and the blade of 1.25 mm (FewestSheetsTest has it).
     void fewestSheetsShowsTheEnginesNotices() {
         QVERIFY(p.start());
-        p.setPlates({{2, 100, 100}});
+        p.setPlates({{1, 100, 100}, {1, 60, 50}, {1, 60, 40}});
         Retype(p.child<QLineEdit>("Text2"), QStringLiteral("100"));
-        Retype(p.child<QLineEdit>("Text3"), QStringLiteral("201.5"));
-        Retype(p.child<QLineEdit>("Text4"), QStringLiteral("1.5"));
+        Retype(p.child<QLineEdit>("Text3"), QStringLiteral("192"));
+        Retype(p.child<QLineEdit>("Text4"), QStringLiteral("1.25"));
         const QSize size = p.window->size();
         ProgramFixture::key(Qt::Key_F6);
         QTRY_VERIFY_WITH_TIMEOUT(!p.window->fewestSheets().running(), SearchTimeoutMs);

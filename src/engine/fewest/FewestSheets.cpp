@@ -4,6 +4,7 @@
 #include "LayoutCheck.h"
 #include "Offcut.h"
 #include "ParallelTasks.h"
+#include "PieceList.h"
 #include "SheetBounds.h"
 #include "SheetSearch.h"
 
@@ -12,6 +13,7 @@
 #include <cassert>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,20 +40,66 @@ std::optional<std::string> Check(const Layout& layout, const ProcessInput& input
     return CheckLayout(layout, input.plates, settings.kerf, settings.rotatable, style);
 }
 
-// A piece that fits the master plate yet not within its trim.
-bool PieceBeyondTrim(const SheetProblem& problem) {
-    return std::any_of(problem.types.begin(), problem.types.end(),
-                       [&](const PieceType& t) { return !problem.fits(t); });
+// All pieces of each type `picked` says yes to, none of the others.
+template <typename Pick> PieceCounts PiecesWhere(const SheetProblem& problem, Pick picked) {
+    PieceCounts counts;
+    for (const PieceType& t : problem.types)
+        counts.push_back(picked(t) ? t.count : 0);
+    return counts;
 }
 
-ProcessResult TooBigForTrim(const CutStyle& style) {
-    char trim[32];
-    std::snprintf(trim, sizeof trim, "%g", style.trim);
-    return {
-        ProcessStatus::TooBig,
-        UserMessage{std::string("A few plates do not fit the master plate within its trim of ") +
-                    trim + " mm. Make the trim smaller or the master plate larger."},
-        {}};
+bool AnyPiece(const PieceCounts& counts) {
+    return std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
+}
+
+int Count(const PieceCounts& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// The pieces that fit the problem's master plate in no way they may lie.
+PieceCounts TooBig(const SheetProblem& problem) {
+    return PiecesWhere(problem, [&](const PieceType& t) { return !problem.fits(t); });
+}
+
+ProcessResult TooBigForTrim(const ProcessInput& input, const SheetProblem& problem,
+                            const PieceCounts& beyond) {
+    return {ProcessStatus::TooBig,
+            UserMessage{Counted(Count(beyond), "plate does", "plates do") +
+                        " not fit the master plate within its trim of " +
+                        Number(problem.style.trim) + " mm (quantity x length x width):" +
+                        PieceLines(problem, beyond, input.plates, input.partLabels()) +
+                        "\r\nMake the trim smaller or the master plate larger."},
+            {}};
+}
+
+// The message of PROCESS, then which plates it found too big: PROCESS tries
+// the turned plates too before it calls one too big, so those are the ones
+// that fit the master plate in no way they may lie.
+ProcessResult TooBigNamed(const ProcessInput& input, const PlacementSettings& settings,
+                          ProcessResult refused) {
+    const SheetProblem problem =
+        MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
+                         settings.rotatable, input.partLabels());
+    const PieceCounts neither = TooBig(problem);
+    const std::string master = "the master plate of " + Number(settings.masterHeight) + " x " +
+                               Number(settings.masterWidth) + " mm";
+    const bool one = Count(neither) == 1;
+    std::string& text = refused.message->text;
+    if (AnyPiece(neither))
+        text += (one ? "\r\nThis plate does not fit " : "\r\nThese plates do not fit ") + master +
+                " (quantity x length x width):" +
+                PieceLines(problem, neither, input.plates, input.partLabels()) +
+                "\r\nMake the master plate larger or " + (one ? "this plate" : "these plates") +
+                " smaller.";
+    // Nothing to add where only PROCESS's rounding of fractional settings
+    // could tell which plate.
+    return refused;
 }
 
 // The search's layout, checked; nothing when it placed not every piece. A
@@ -85,16 +133,20 @@ ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
                              const FewestSheetsOptions& options, ProgressSink* progress) {
     auto classic = std::make_unique<Layout>();
     ProcessResult result = Process(input, *classic, progress);
+    if (result.status == ProcessStatus::TooBig)
+        return TooBigNamed(input, ReadPlacementSettings(input), std::move(result));
     if (result.status != ProcessStatus::Complete)
         return result;
 
     // The settings as Process read them, recorded in its layout.
     const PlacementSettings settings = *classic;
+    if (BladeGrid(settings.kerf) == 0)
+        return {ProcessStatus::Refused, BladeTooFine(settings.kerf), {}};
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
                          settings.rotatable, input.partLabels(), options.style);
-    if (options.style.trim > 0 && PieceBeyondTrim(problem))
-        return TooBigForTrim(options.style);
+    if (const PieceCounts beyond = TooBig(problem); options.style.trim > 0 && AnyPiece(beyond))
+        return TooBigForTrim(input, problem, beyond);
     // PROCESS places with the settings rounded its own way; with fractions its
     // layout may not hold under the real values.
     const std::optional<std::string> classicFault = Check(*classic, input, settings);

@@ -34,16 +34,18 @@ namespace korvan {
 // as tightly towards the top or the left as the heuristics can, so that its
 // offcut is large.
 //
-// What it promises: the limits, refusals and the too-big message of PROCESS
-// apply unchanged (the classic placement runs first); whatever is returned
+// What it promises: the limits and refusals of PROCESS apply unchanged (the
+// classic placement runs first), and so does its too-big message, followed
+// by the plates too big, by part and size; whatever is returned
 // is checked with CheckLayout under the settings as given; the result never
 // uses more master plates than the classic layout, which is kept when the
 // search finds nothing better (with the same count, the search's layout is
 // taken only when its last master plate leaves a larger offcut) and without
 // a search when the lower bound already meets its count; and the same input
-// and effort give the same layout on every machine and run. Fractional
-// settings are used as whole millimetres: master plate sizes rounded down,
-// the cutting thickness rounded up. PROCESS rounds its own way, so its
+// and effort give the same layout on every machine and run. The blade is
+// planned as it is: with a fraction of a tenth or a hundredth of a mm the
+// search works on that grid (SheetProblem), and a finer fraction is refused
+// (Refused, BladeTooFine). PROCESS rounds its places to whole mm, so its
 // layout may fail the check then: a search layout that holds replaces it
 // with as many master plates or fewer, and otherwise the result's notices
 // say that it does not hold. A search layout that fails the check stops a

@@ -87,11 +87,13 @@ TEST(FewestSheets, ReachesKnownOptima) {
     }
 }
 
-// Refusals, the too-big message and the empty list are exactly those of PROCESS,
-// and a refused run keeps the earlier layout.
+// Refusals, the too-big message and the empty list are those of PROCESS (the
+// too-big message then names the plates, below), and a refused run keeps the
+// earlier layout.
 TEST(FewestSheets, LimitsAndMessagesOfProcess) {
     const ProcessInput inputs[] = {
-        {Plates({{1, 1200, 800}}), "1500", "1000", "5", true},                      // too big
+        {Plates({{1, 1200, 800}}), "1500", "1000", "5", true},                      // fits
+        {Plates({{1, 1600, 800}}), "1500", "1000", "5", true},                      // too big
         {Plates({{5000, 100, 100}, {5001, 200, 200}}), "1500", "1000", "5", false}, // too many
         {Plates({{1, 100, 100}}), "1500", "1000", "-1", false},                     // negative kerf
         {Plates({{1, 100, 100}}), "40000", "1000", "5", false},                     // too high
@@ -106,8 +108,63 @@ TEST(FewestSheets, LimitsAndMessagesOfProcess) {
         classic.layout->SheetCount = 7;
         classic.result = Process(input, *classic.layout);
         EXPECT_EQ(fewest.result.status, classic.result.status);
-        EXPECT_EQ(fewest.result.message, classic.result.message);
+        ASSERT_EQ(fewest.result.message.has_value(), classic.result.message.has_value());
+        if (classic.result.message) {
+            EXPECT_TRUE(fewest.result.message->text.starts_with(classic.result.message->text))
+                << fewest.result.message->text;
+        }
         EXPECT_EQ(*fewest.layout, *classic.layout);
+    }
+}
+
+// The too-big message names each plate that is too big, by its name or its
+// plate rows, and its size; one that fits only turned, which PROCESS does not
+// do to start a master plate, is told apart, and so is a piece beyond the
+// trim.
+TEST(FewestSheets, TooBigNamesThePlates) {
+    PartLabels labels;
+    labels.names = {"Door", "Lid", ""};
+    labels.grain = {Grain::Free, Grain::Fixed, Grain::Free};
+    const std::string tooBig = std::string(TooBigMessage) + "\r\n";
+    struct Case {
+        PlateTable plates;
+        bool rotatable;
+        const PartLabels* labels;
+        CutStyle style;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Plates({{2, 400, 300}, {1, 1600, 400}, {1, 1600, 400}}),
+         false,
+         nullptr,
+         {},
+         tooBig + "These plates do not fit the master plate of 1500 x 1000 mm (quantity x "
+                  "length x width):\r\n  2 x 1600 x 400 mm, plate rows 2 and 3\r\nMake the "
+                  "master plate larger or these plates smaller."},
+        {Plates({{1, 800, 1200}, {1, 900, 1100}, {2, 300, 300}}),
+         true,
+         &labels,
+         {},
+         // The door fits only turned, which PROCESS does; the lid has grain.
+         tooBig + "This plate does not fit the master plate of 1500 x 1000 mm (quantity x "
+                  "length x width):\r\n  1 x 900 x 1100 mm, 'Lid' (grain: never turned)\r\n"
+                  "Make the master plate larger or this plate smaller."},
+        {Plates({{1, 1500, 500}, {1, 100, 100}}),
+         false,
+         nullptr,
+         {0, FirstCut::Any, 1},
+         "1 plate does not fit the master plate within its trim of 1 mm (quantity x length x "
+         "width):\r\n  1 x 1500 x 500 mm, plate row 1\r\nMake the trim smaller or the master "
+         "plate larger."},
+    };
+    for (const Case& c : cases) {
+        const ProcessInput input{c.plates, "1500", "1000", "5", c.rotatable, c.labels};
+        Layout layout;
+        const ProcessResult result = ProcessFewestSheets(input, layout, {1, false, c.style});
+        EXPECT_EQ(result.status, ProcessStatus::TooBig);
+        ASSERT_TRUE(result.message);
+        EXPECT_EQ(result.message->text, c.message);
+        EXPECT_FALSE(layout.processed());
     }
 }
 
@@ -126,9 +183,10 @@ TEST(FewestSheets, FractionalSettingsAreCheckedAndNamed) {
     const Case cases[] = {
         // PROCESS lets them touch; the search keeps the blade between them.
         {"kerf 0.5", "1500", "1000", "0.5", 1, "the fewest-sheets layout, which does, is used"},
-        // PROCESS puts the second piece past the edge; holding needs two
-        // master plates, more than PROCESS used, so its layout stays, named.
-        {"width 201.5, kerf 1.5", "100", "201.5", "1.5", 1, "not a checked one"},
+        // PROCESS rounds the second piece's place up, past the edge; with the
+        // blade as it is both fit side by side.
+        {"width 201.5, kerf 1.5", "100", "201.5", "1.5", 1,
+         "the fewest-sheets layout, which does, is used"},
         {"whole millimetres", "100", "201", "1", 1, ""},
     };
     for (const Case& c : cases) {
@@ -144,8 +202,22 @@ TEST(FewestSheets, FractionalSettingsAreCheckedAndNamed) {
         ASSERT_EQ(run.result.notices.size(), 1u);
         EXPECT_NE(run.result.notices[0].find(c.notice), std::string::npos) << run.result.notices[0];
         const bool holds = !CheckLayout(*run.layout, input.plates, std::stod(c.kerf), false);
-        EXPECT_EQ(holds, run.layout->pieces.at(1, PieceTable::XPosition) != 102);
+        EXPECT_EQ(holds, run.result.notices[0].find("which does") != std::string::npos);
     }
+    // PROCESS puts 60 x 50 after 100 x 100 on 192 x 100 with a blade of 1.25,
+    // and 60 x 40 into the free rectangle beside it, which starts at 152.5
+    // rounded down to 152: 0.75 mm after the 60 x 50. With the blade as it is
+    // the three need 192.5 mm side by side and cannot stack, so holding needs
+    // two master plates, more than PROCESS used: its layout stays, named.
+    const ProcessInput rounded{Plates({{1, 100, 100}, {1, 60, 50}, {1, 60, 40}}), "100", "192",
+                               "1.25", false};
+    const EngineRun run = Fewest(rounded);
+    ASSERT_EQ(run.result.status, ProcessStatus::Complete);
+    EXPECT_EQ(run.layout->SheetCount, 1);
+    EXPECT_EQ(*run.layout, *Classic(rounded).layout);
+    ASSERT_EQ(run.result.notices.size(), 1u);
+    EXPECT_NE(run.result.notices[0].find("not a checked one"), std::string::npos)
+        << run.result.notices[0];
 }
 
 // One piece, placed upright by PROCESS, which leaves a 1068 x 421 offcut: the

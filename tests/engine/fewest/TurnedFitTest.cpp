@@ -82,11 +82,13 @@ TEST(TurnedFit, GrainOrNoRotationMakesTheTurnedFitTooBig) {
         bool rotatable;
         Grain grain;
         bool placed;
+        const char* part; // as the stock planner's message names it
     };
     const Case cases[] = {
-        {"rotation, no grain: turned", true, Grain::Free, true},
-        {"rotation, grain: too big", true, Grain::Fixed, false},
-        {"no rotation: too big", false, Grain::Free, false},
+        {"rotation, no grain: turned", true, Grain::Free, true, ""},
+        {"rotation, grain: too big", true, Grain::Fixed, false,
+         "plate row 1 (grain: never turned)"},
+        {"no rotation: too big", false, Grain::Free, false, "plate row 1"},
     };
     for (const Case& c : cases) {
         PartsList list;
@@ -110,9 +112,9 @@ TEST(TurnedFit, GrainOrNoRotationMakesTheTurnedFitTooBig) {
         } else {
             EXPECT_EQ(stock.status, StockStatus::NotEnoughStock) << c.what;
             EXPECT_EQ(MessageOf(stock.message),
-                      "1 pieces are larger than every stock sheet (quantity x length x "
-                      "width):\r\n  1 x 2096 x 996 mm\r\nAdd a larger stock sheet, or make "
-                      "these pieces smaller.")
+                      std::string("1 piece is larger than every stock sheet (quantity x length x "
+                                  "width):\r\n  1 x 2096 x 996 mm, ") +
+                          c.part + "\r\nAdd a larger stock sheet, or make this piece smaller.")
                 << c.what;
         }
     }
