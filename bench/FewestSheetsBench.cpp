@@ -9,7 +9,8 @@
 // to 35 on 100 x 100, no cutting thickness), where the sequence search runs
 // when the sheet-by-sheet search stays above the lower bound, and a dense
 // list of 400 pieces. The first jobs once more with a 4.4 mm blade beside the
-// whole-mm one, end to end and in the strip pricing of the cover alone.
+// whole-mm one, end to end and in the strip pricing of the cover alone, and
+// the 100 pieces in cutting styles.
 #include "ClassicClasses.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/SearchRandom.h"
@@ -53,6 +54,31 @@ BENCHMARK(FewestSheets)
     ->Args({100, 1})
     ->Args({10000, DefaultEffort})
     ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The 100 pieces above in a cutting style: `stages` (0: any number) and the
+// first cut (0: open, 1: along the height, 2: along the width). With a stage
+// limit and the first cut open the search runs once open and once for each
+// direction.
+void FewestSheetsStaged(benchmark::State& state) {
+    const PlateTable plates = Plates(100, 1);
+    const CutStyle style{static_cast<int>(state.range(0)), static_cast<FirstCut>(state.range(1)),
+                         0};
+    auto layout = std::make_unique<Layout>();
+    for (auto _ : state) {
+        ProcessFewestSheets({plates, "1220", "2440", "4", true}, *layout,
+                            {DefaultEffort, true, style});
+        benchmark::DoNotOptimize(layout->SheetCount);
+    }
+    state.counters["sheets"] = layout->SheetCount;
+}
+
+BENCHMARK(FewestSheetsStaged)
+    ->ArgNames({"stages", "first"})
+    ->Args({2, 0})
+    ->Args({2, 2})
+    ->Args({3, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

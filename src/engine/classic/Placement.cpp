@@ -67,12 +67,14 @@ private:
         if (!select())
             return Step::Complete;
         if (!fits()) {
-            if (freeHeight == MH && freeWidth == MW)
-                return Step::TooBig; // nothing placed on this master plate yet
+            // On an empty master plate too the turned pieces are tried first:
+            // a plate that fits only turned is no plate too big.
             if (!Turned && rotatable_) {
                 turn();
                 return Step::StripStart;
             }
+            if (freeHeight == MH && freeWidth == MW)
+                return Step::TooBig; // nothing placed on this master plate yet
             turnBack();
             return Step::NewMasterPlate;
         }

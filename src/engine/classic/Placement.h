@@ -22,8 +22,8 @@
 // tried again; they stay turned until nothing fits once more, then turn back
 // without a new try. A rectangle that nothing fits is given up for the next
 // one on the stack; when nothing fits at the start of a strip, the next master
-// plate is started. A piece that does not fit an empty master plate (in the
-// plate list's orientation) stops the placement.
+// plate is started. A piece that fits an empty master plate neither as it is
+// nor, where it may turn, turned stops the placement.
 
 namespace korvan {
 

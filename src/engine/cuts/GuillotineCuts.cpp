@@ -368,6 +368,36 @@ std::optional<SheetCuts> FindCuts(const Rect& size, const std::vector<PlacedArea
     return cuts;
 }
 
+double LargestOffcutArea(const SheetCuts& cuts) {
+    double largest = 0;
+    for (const Rect& offcut : cuts.offcuts)
+        largest = std::max(largest, AreaOf(offcut));
+    return largest;
+}
+
+// Of two cut orders of one master plate, whether `a` is the better: one
+// within the stage limit before one beyond it; within it, the larger offcut
+// to keep, then the less sawing, then the fewer stages; beyond it, the fewer
+// stages. Fewer stages alone are no gain when both keep the limit: cut the
+// other way, a row of small pieces along one edge rips the whole board.
+bool BetterOrder(const SheetCuts& a, const SheetCuts& b, int stageLimit) {
+    const bool aWithin = stageLimit == 0 || a.stages <= stageLimit;
+    const bool bWithin = stageLimit == 0 || b.stages <= stageLimit;
+    if (aWithin != bWithin)
+        return aWithin;
+    if (!aWithin)
+        return a.stages < b.stages;
+    const double aOffcut = LargestOffcutArea(a);
+    const double bOffcut = LargestOffcutArea(b);
+    if (!Same(aOffcut, bOffcut))
+        return aOffcut > bOffcut;
+    const double aLength = a.length();
+    const double bLength = b.length();
+    if (!Same(aLength, bLength))
+        return aLength < bLength;
+    return a.stages < b.stages;
+}
+
 } // namespace
 
 double SheetCuts::length() const {
@@ -394,7 +424,7 @@ std::optional<SheetCuts> FindGuillotineCuts(Rect size, const std::vector<PlacedA
         if (style.firstCut != FirstCut::Any && style.firstCut != way)
             continue;
         auto cuts = FindCuts(size, pieces, kerf, true, first);
-        if (cuts && (!best || cuts->stages < best->stages))
+        if (cuts && (!best || BetterOrder(*cuts, *best, style.stages)))
             best = std::move(cuts);
     }
     return best;

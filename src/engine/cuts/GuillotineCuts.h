@@ -62,11 +62,13 @@ struct PlacedArea {
 // The cuts of one master plate of `size` holding `pieces` (which may reach past
 // its edges by whole-mm rounding). Works on any layout that edge-to-edge cuts
 // of the cutting thickness can take apart; nothing for one that they cannot.
-// With a staged style (CutStyle::staged) the stage-1 cuts go the style's way
-// (with any way, the one that needs fewer stages), every part is cut across
-// the part it came from, and each cut lies right after the pieces before it:
-// the fewest stages for that first direction. Otherwise each part is cut the
-// way that frees the largest offcut.
+// With a staged style (CutStyle::staged) the stage-1 cuts go the style's way,
+// every part is cut across the part it came from, and each cut lies right
+// after the pieces before it: the fewest stages for that first direction.
+// With any way, of the two directions that keep the stage limit the one that
+// frees the larger offcut, then the one with less sawing (when neither keeps
+// it, the one with fewer stages). Otherwise each part is cut the way that
+// frees the largest offcut.
 std::optional<SheetCuts> FindGuillotineCuts(Rect size, const std::vector<PlacedArea>& pieces,
                                             double kerf, const CutStyle& style = {});
 

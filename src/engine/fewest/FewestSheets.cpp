@@ -3,11 +3,13 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
+#include "ParallelTasks.h"
 #include "PieceList.h"
 #include "SheetBounds.h"
 #include "SheetSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdio>
 #include <memory>
@@ -38,15 +40,6 @@ std::optional<std::string> Check(const Layout& layout, const ProcessInput& input
     return CheckLayout(layout, input.plates, settings.kerf, settings.rotatable, style);
 }
 
-bool FitsUpright(const PieceType& t, const SheetProblem& problem) {
-    return t.width <= problem.sheetWidth && t.height <= problem.sheetHeight;
-}
-
-bool FitsTurned(const PieceType& t, const SheetProblem& problem) {
-    return problem.rotatable && !t.fixed && t.height <= problem.sheetWidth &&
-           t.width <= problem.sheetHeight;
-}
-
 // All pieces of each type `picked` says yes to, none of the others.
 template <typename Pick> PieceCounts PiecesWhere(const SheetProblem& problem, Pick picked) {
     PieceCounts counts;
@@ -69,11 +62,9 @@ std::string Number(double value) {
     return text;
 }
 
-// On the master plate less its trim: the pieces that fit it neither way.
-PieceCounts BeyondTrim(const SheetProblem& problem) {
-    return PiecesWhere(problem, [&](const PieceType& t) {
-        return !FitsUpright(t, problem) && !FitsTurned(t, problem);
-    });
+// The pieces that fit the problem's master plate in no way they may lie.
+PieceCounts TooBig(const SheetProblem& problem) {
+    return PiecesWhere(problem, [&](const PieceType& t) { return !problem.fits(t); });
 }
 
 ProcessResult TooBigForTrim(const ProcessInput& input, const SheetProblem& problem,
@@ -87,37 +78,25 @@ ProcessResult TooBigForTrim(const ProcessInput& input, const SheetProblem& probl
             {}};
 }
 
-// The message of PROCESS, then which plates it found too big: PROCESS starts
-// every master plate with a plate as the list has it, so those are the ones
-// that do not fit upright; those that would fit turned are told apart.
+// The message of PROCESS, then which plates it found too big: PROCESS tries
+// the turned plates too before it calls one too big, so those are the ones
+// that fit the master plate in no way they may lie.
 ProcessResult TooBigNamed(const ProcessInput& input, const PlacementSettings& settings,
                           ProcessResult refused) {
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
                          settings.rotatable, input.partLabels());
-    const PieceCounts neither = PiecesWhere(problem, [&](const PieceType& t) {
-        return !FitsUpright(t, problem) && !FitsTurned(t, problem);
-    });
-    const PieceCounts turned = PiecesWhere(problem, [&](const PieceType& t) {
-        return !FitsUpright(t, problem) && FitsTurned(t, problem);
-    });
+    const PieceCounts neither = TooBig(problem);
     const std::string master = "the master plate of " + Number(settings.masterHeight) + " x " +
                                Number(settings.masterWidth) + " mm";
-    const std::string sizes = " (quantity x length x width):";
     const bool one = Count(neither) == 1;
     std::string& text = refused.message->text;
     if (AnyPiece(neither))
         text += (one ? "\r\nThis plate does not fit " : "\r\nThese plates do not fit ") + master +
-                sizes + PieceLines(problem, neither, input.plates, input.partLabels());
-    if (AnyPiece(turned))
-        text += (Count(turned) == 1 ? "\r\nThis plate fits " : "\r\nThese plates fit ") + master +
-                " only turned" + sizes +
-                PieceLines(problem, turned, input.plates, input.partLabels()) +
-                "\r\nFewest sheets starts from the layout of PROCESS, which starts no master "
-                "plate with a turned plate: swap the length and width in the plate list.";
-    if (AnyPiece(neither))
-        text += std::string("\r\nMake the master plate larger or ") +
-                (one ? "this plate" : "these plates") + " smaller.";
+                " (quantity x length x width):" +
+                PieceLines(problem, neither, input.plates, input.partLabels()) +
+                "\r\nMake the master plate larger or " + (one ? "this plate" : "these plates") +
+                " smaller.";
     // Nothing to add where only PROCESS's rounding of fractional settings
     // could tell which plate.
     return refused;
@@ -145,10 +124,13 @@ std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetPro
     return found;
 }
 
-} // namespace
+const char* const CancelledNotice =
+    "The fewest-sheets search was cancelled; the best layout found by then is used.";
 
-ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
-                                  const FewestSheetsOptions& options, ProgressSink* progress) {
+// Fewest sheets in one cutting style: the classic layout, and the search's
+// where it does better.
+ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
+                             const FewestSheetsOptions& options, ProgressSink* progress) {
     auto classic = std::make_unique<Layout>();
     ProcessResult result = Process(input, *classic, progress);
     if (result.status == ProcessStatus::TooBig)
@@ -163,7 +145,7 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
                          settings.rotatable, input.partLabels(), options.style);
-    if (const PieceCounts beyond = BeyondTrim(problem); options.style.trim > 0 && AnyPiece(beyond))
+    if (const PieceCounts beyond = TooBig(problem); options.style.trim > 0 && AnyPiece(beyond))
         return TooBigForTrim(input, problem, beyond);
     // PROCESS places with the settings rounded its own way; with fractions its
     // layout may not hold under the real values.
@@ -203,12 +185,62 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
             (searchTaken ? "); the fewest-sheets layout, which does, is used."
                          : "): it is the layout PROCESS describes, not a checked one."));
     if (Cancelled(progress))
-        result.notices.push_back(
-            "The fewest-sheets search was cancelled; the best layout found by then is used.");
+        result.notices.push_back(CancelledNotice);
     layout = *chosen;
     // The cut list follows the style asked for, also on the classic layout.
     layout.cutStyle = options.style;
     return result;
+}
+
+// Of two layouts in one style, whether `a` is the better: fewer master
+// plates, then the larger offcut on the last, then less sawing.
+bool BetterInStyle(const Layout& a, const Layout& b) {
+    if (a.SheetCount != b.SheetCount)
+        return a.SheetCount < b.SheetCount;
+    const double aOffcut = LastOffcutArea(a, a.kerf);
+    const double bOffcut = LastOffcutArea(b, b.kerf);
+    if (aOffcut != bOffcut)
+        return aOffcut > bOffcut;
+    return SawingLength(a, a.kerf) < SawingLength(b, b.kerf);
+}
+
+} // namespace
+
+ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
+                                  const FewestSheetsOptions& options, ProgressSink* progress) {
+    const CutStyle& style = options.style;
+    if (style.stages == 0 || style.firstCut != FirstCut::Any)
+        return ProcessInStyle(input, layout, options, progress);
+    // With a stage limit and the first cut left open, the search lets each
+    // master plate's first piece choose the direction, and may then miss what
+    // one direction for all of them gives: each is searched as well, at once
+    // on threads of their own (with `threads`), and the best of the three is
+    // kept, the open one on a tie.
+    constexpr FirstCut firsts[] = {FirstCut::Any, FirstCut::AlongWidth, FirstCut::AlongHeight};
+    std::array<std::unique_ptr<Layout>, std::size(firsts)> layouts;
+    std::array<ProcessResult, std::size(firsts)> results;
+    CancelWatch watch(progress);
+    RunTasks(static_cast<int>(std::size(firsts)), options.threads, [&](int k) {
+        const auto n = static_cast<std::size_t>(k);
+        FewestSheetsOptions own = options;
+        own.style.firstCut = firsts[n];
+        layouts[n] = std::make_unique<Layout>();
+        results[n] = ProcessInStyle(input, *layouts[n], own, k == 0 ? progress : &watch);
+        layouts[n]->cutStyle = style; // cut, and judged, as asked
+    });
+    if (results[0].status != ProcessStatus::Complete)
+        return results[0];
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < std::size(firsts); ++k)
+        if (results[k].status == ProcessStatus::Complete &&
+            BetterInStyle(*layouts[k], *layouts[best]))
+            best = k;
+    ProcessResult& result = results[best];
+    if (Cancelled(progress) && std::find(result.notices.begin(), result.notices.end(),
+                                         CancelledNotice) == result.notices.end())
+        result.notices.push_back(CancelledNotice);
+    layout = *layouts[best];
+    return std::move(result);
 }
 
 ProcessResult ProcessFewestSheets(Workspace& workspace, const FewestSheetsOptions& options,

@@ -58,7 +58,11 @@ namespace korvan {
 // sheet fill to k-stage strips in the chosen direction on the master plate
 // less its trim; the check then covers the style too, the classic layout is
 // kept only when it keeps the style, and a piece that does not fit within the
-// trim gives TooBig.
+// trim gives TooBig. With a stage limit and the first cut left open, the
+// search runs three times, with the direction open and with each direction
+// asked for, and keeps the best (fewest master plates, then the largest offcut
+// on the last, then the least sawing): three times the work, at once on
+// threads of their own with `threads`.
 // Time at the default effort: about a quarter of a second for a hundred
 // pieces on average, under a second for ten thousand; a dense list of many
 // small pieces that stays one sheet above the lower bound takes the sequence

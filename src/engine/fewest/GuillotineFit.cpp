@@ -46,16 +46,13 @@ public:
     // The boxes of every group, smaller groups first; false when some piece
     // fits the sheet in no way.
     bool build() {
-        const int W = problem_.sheetWidth;
-        const int H = problem_.sheetHeight;
         for (std::size_t k = 0; k < types_.size(); ++k) {
             const PieceType& p = problem_.types[static_cast<std::size_t>(types_[k])];
             Boxes& own = boxes_[std::size_t{1} << k];
             area_[std::size_t{1} << k] = std::int64_t{p.width} * p.height;
-            if (p.width <= W && p.height <= H)
+            if (problem_.fitsUpright(p))
                 Keep(own, {p.width, p.height});
-            if (problem_.rotatable && !p.fixed && p.width != p.height && p.height <= W &&
-                p.width <= H)
+            if (problem_.fitsTurned(p) && p.width != p.height)
                 Keep(own, {p.height, p.width, 0, 0, 0, false, true});
             if (own.empty())
                 return false;

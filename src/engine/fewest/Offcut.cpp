@@ -11,4 +11,12 @@ double LastOffcutArea(const Layout& layout, double kerf) {
     return offcut ? AreaOf(*offcut) : 0;
 }
 
+double SawingLength(const Layout& layout, double kerf) {
+    double length = 0;
+    for (const SheetRows& sheet : layout.sheets())
+        if (const auto cuts = FindGuillotineCuts(layout, sheet, kerf))
+            length += cuts->length();
+    return length;
+}
+
 } // namespace korvan

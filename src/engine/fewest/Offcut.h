@@ -14,4 +14,10 @@ namespace korvan {
 // none. Time as LargestOffcut.
 double LastOffcutArea(const Layout& layout, double kerf);
 
+// The length of all cuts of every master plate together, as the cut list
+// gives them (mm): of two layouts alike otherwise, the one with less sawing
+// is worth more. A master plate that cuts cannot take apart counts for
+// nothing. Time as LargestOffcut, for every master plate.
+double SawingLength(const Layout& layout, double kerf);
+
 } // namespace korvan

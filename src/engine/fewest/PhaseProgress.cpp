@@ -5,7 +5,8 @@
 
 namespace korvan {
 
-PhaseProgress::PhaseProgress(ProgressSink* whole) : whole_(whole) {
+PhaseProgress::PhaseProgress(ProgressSink* whole, double wholeFrom, double wholeTo)
+    : whole_(whole), wholeFrom_(wholeFrom), wholeTo_(wholeTo) {
     if (whole_ != nullptr) {
         whole_->setMax(100);
         show(0);
@@ -44,7 +45,9 @@ bool PhaseProgress::cancelled() const {
 
 // Whole percents only, and never back: the bar moves at most 101 times.
 void PhaseProgress::show(double percent) {
-    const int value = static_cast<int>(std::floor(std::clamp(percent, 0.0, 100.0)));
+    const double whole =
+        wholeFrom_ + (wholeTo_ - wholeFrom_) * std::clamp(percent, 0.0, 100.0) / 100;
+    const int value = static_cast<int>(std::floor(whole));
     if (whole_ == nullptr || value <= shown_)
         return;
     shown_ = value;

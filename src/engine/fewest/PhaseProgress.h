@@ -11,9 +11,11 @@ namespace korvan {
 // its own, as often as it likes) moves the bar only within that share and
 // never back. The user's cancel is passed on, so a phase hands this to the
 // search it runs as that search's sink. Without a sink it reports nothing.
+// A run that is one part of a longer one reports within that part's share of
+// the whole bar, from `wholeFrom` to `wholeTo` percent.
 class PhaseProgress : public ProgressSink {
 public:
-    explicit PhaseProgress(ProgressSink* whole);
+    explicit PhaseProgress(ProgressSink* whole, double wholeFrom = 0, double wholeTo = 100);
 
     // The next phase, from `from` to `to` percent of the whole run; `phase`
     // is a literal (see ProgressSink::setPhase).
@@ -32,6 +34,8 @@ private:
     void show(double percent);
 
     ProgressSink* whole_;
+    double wholeFrom_ = 0; // this run's share of the whole bar, in percent
+    double wholeTo_ = 100;
     double from_ = 0;
     double to_ = 0;
     float max_ = 0;  // the scale of the work inside the phase

@@ -43,8 +43,8 @@ std::int64_t DualArea(const SheetProblem& problem, int qx, int qy) {
     for (const PieceType& t : problem.types) {
         // Only an orientation that fits the sheet can be the cheaper one: a
         // turned piece that would stick out must not count for less.
-        const bool upright = t.width <= W && t.height <= H;
-        const bool turned = problem.rotatable && t.height <= W && t.width <= H;
+        const bool upright = problem.fitsUpright(t);
+        const bool turned = problem.fitsTurned(t);
         std::int64_t area = upright ? Dual(t.width, W, qx) * Dual(t.height, H, qy)
                                     : Dual(t.height, W, qx) * Dual(t.width, H, qy);
         if (upright && turned)

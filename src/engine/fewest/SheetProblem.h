@@ -59,6 +59,20 @@ struct SheetProblem {
     std::int64_t sheetArea() const { return std::int64_t{sheetWidth} * sheetHeight; }
     // A grown piece size back in whole mm, as in the plate list.
     int plateSize(int grown) const { return (grown - kerf) / grid; }
+
+    // Whether a piece of `type` may lie turned: turning is allowed and its
+    // part has no grain.
+    bool mayTurn(const PieceType& type) const { return rotatable && !type.fixed; }
+    // Whether it fits an empty sheet as the plate list gives it, or turned.
+    bool fitsUpright(const PieceType& type) const {
+        return type.width <= sheetWidth && type.height <= sheetHeight;
+    }
+    bool fitsTurned(const PieceType& type) const {
+        return mayTurn(type) && type.height <= sheetWidth && type.width <= sheetHeight;
+    }
+    // The one test of a piece too big for the sheet: it fits in no way it
+    // may lie.
+    bool fits(const PieceType& type) const { return fitsUpright(type) || fitsTurned(type); }
 };
 
 // The grid units to the millimetre that hold the cutting thickness `kerf`

@@ -3,6 +3,7 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
+#include "ParallelTasks.h"
 #include "PhaseProgress.h"
 #include "PieceList.h"
 #include "PieceOrders.h"
@@ -12,8 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 namespace korvan {
 
@@ -48,12 +52,6 @@ constexpr double Of(double from, double to, std::size_t k, std::size_t n) {
     return from + (to - from) * double(k) / double(n);
 }
 } // namespace Bar
-
-// Upright, or turned where the piece may turn: a part with grain never does.
-bool Fits(const PieceType& t, const SheetProblem& p) {
-    return (t.width <= p.sheetWidth && t.height <= p.sheetHeight) ||
-           (p.rotatable && !t.fixed && t.height <= p.sheetWidth && t.width <= p.sheetHeight);
-}
 
 bool AnyLeft(const PieceCounts& counts) {
     return std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
@@ -163,7 +161,7 @@ std::vector<int> KindsFitting(const std::vector<Kind>& kinds, const SheetProblem
     std::vector<int> fitting;
     for (const PieceType& t : pieces.types)
         fitting.push_back(static_cast<int>(std::count_if(
-            kinds.begin(), kinds.end(), [&](const Kind& k) { return Fits(t, k.problem); })));
+            kinds.begin(), kinds.end(), [&](const Kind& k) { return k.problem.fits(t); })));
     return fitting;
 }
 
@@ -191,22 +189,29 @@ Plan ScarceFirstPlan(const std::vector<Kind>& kinds, const SheetProblem& pieces,
     return plan;
 }
 
+// The fewest-sheets searches on single kinds made so far, by stage limit and
+// kind: a plan with the free stock and one without it search the same kinds.
+using Searches = std::map<std::pair<int, const StockSheet*>, std::vector<SheetContent>>;
+
 // The fewest-sheets search on one kind alone, when the kind holds every piece,
 // has sheets enough for the area bound and could beat `bestCost`.
 std::optional<Plan> SingleKindPlan(const std::vector<Kind>& kinds, std::size_t k,
                                    const FewestSheetsOptions& options, double bestCost,
-                                   ProgressSink* progress) {
+                                   ProgressSink* progress, Searches& searches) {
     const Kind& kind = kinds[k];
     const auto& types = kind.problem.types;
     if (!std::all_of(types.begin(), types.end(),
-                     [&](const PieceType& t) { return Fits(t, kind.problem); }))
+                     [&](const PieceType& t) { return kind.problem.fits(t); }))
         return std::nullopt;
     const auto areaBound = static_cast<int>(
         (kind.problem.pieceArea() + kind.problem.sheetArea() - 1) / kind.problem.sheetArea());
     if ((kind.stock->quantity && *kind.stock->quantity < areaBound) ||
         areaBound * kind.stock->cost > bestCost)
         return std::nullopt;
-    std::vector<SheetContent> sheets = SearchFewestSheets(kind.problem, options, progress);
+    const std::pair key{kind.problem.style.stages, kind.stock};
+    if (!searches.contains(key))
+        searches[key] = SearchFewestSheets(kind.problem, options, progress);
+    std::vector<SheetContent> sheets = searches[key];
     PieceCounts counts = AllPieces(kind.problem);
     for (const SheetContent& sheet : sheets)
         for (const PlacedPiece& piece : sheet.pieces)
@@ -478,7 +483,7 @@ PieceCounts TooLarge(const std::vector<Kind>& kinds, const SheetProblem& pieces)
     PieceCounts counts(pieces.types.size(), 0);
     for (std::size_t t = 0; t < pieces.types.size(); ++t)
         if (std::none_of(kinds.begin(), kinds.end(),
-                         [&](const Kind& k) { return Fits(pieces.types[t], k.problem); }))
+                         [&](const Kind& k) { return k.problem.fits(pieces.types[t]); }))
             counts[t] = pieces.types[t].count;
     return counts;
 }
@@ -493,6 +498,262 @@ std::optional<UserMessage> CheckLimits(const ProcessInput& input, const StockLis
     }
     return CheckProcessLimits(input.plates, settings);
 }
+
+// The plan on `kinds` in their problem's style: the greedy plan (in stages
+// when the stock runs out) and the single-kind searches, each offered to
+// cheaper kinds, merged in pairs and its last sheet tightened; the best of
+// them. Its progress goes to `phases`. Nothing when the stock cannot hold the
+// pieces or the user cancelled before the greedy plan held them all;
+// `failure` then says which.
+std::optional<Plan> PlanOnKinds(const ProcessInput& input, const std::vector<Kind>& kinds,
+                                const SheetProblem& pieces, const FewestSheetsOptions& options,
+                                const PlacementSettings& settings, PhaseProgress& phases,
+                                Searches& searches, StockResult& failure) {
+    const PieceCounts tooLarge = TooLarge(kinds, pieces);
+    if (AnyLeft(tooLarge)) {
+        failure = NotEnough(input, pieces, tooLarge, !kinds.empty());
+        return std::nullopt;
+    }
+    Quantities quantities;
+    for (const Kind& kind : kinds)
+        quantities.push_back(kind.stock->quantity);
+
+    PieceCounts left = AllPieces(pieces);
+    phases.enter("the greedy plan", 0, Bar::Greedy);
+    std::vector<Plan> plans{GreedyPlan(kinds, quantities, left, phases)};
+    if (AnyLeft(left) && !phases.cancelled()) {
+        phases.enter("the greedy plan, scarce pieces first", Bar::Greedy, Bar::Scarce);
+        PieceCounts scarceLeft = AllPieces(pieces);
+        plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft, phases);
+        if (AnyLeft(scarceLeft) && !phases.cancelled()) {
+            failure = NotEnough(input, pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left,
+                                false);
+            return std::nullopt;
+        }
+    }
+    if (phases.cancelled()) {
+        failure = {StockStatus::Cancelled, std::nullopt, {}};
+        return std::nullopt;
+    }
+    for (std::size_t k = 0; k < kinds.size() && !phases.cancelled(); ++k) {
+        phases.enter("the fewest-sheets search on each kind",
+                     Bar::Of(Bar::Scarce, Bar::Search, k, kinds.size()),
+                     Bar::Of(Bar::Scarce, Bar::Search, k + 1, kinds.size()));
+        if (auto plan =
+                SingleKindPlan(kinds, k, options, CostOf(kinds, plans.front()), &phases, searches))
+            plans.push_back(std::move(*plan));
+    }
+
+    const Plan* best = nullptr;
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        Improve(kinds, quantities, plans[p], settings, phases, p, plans.size());
+        if (best == nullptr || Better(kinds, plans[p], *best, settings))
+            best = &plans[p];
+    }
+    return *best;
+}
+
+// The stage limit of the style a plan in `stages` also tries, if any: a
+// layout in fewer stages is one in more stages too, and in any number.
+std::optional<int> StricterStages(int stages) {
+    if (stages == 0)
+        return 3;
+    if (stages > 2)
+        return stages - 1;
+    return std::nullopt;
+}
+
+// The least any plan on `kinds` can cost: the cheapest whole sheets whose
+// areas add up to the pieces' area (both grown, as the pieces are packed),
+// each kind's quantity kept; shapes and waste left out. Areas are counted in
+// units of a two-thousandth of the pieces' area, the pieces' rounded down and
+// each sheet's up, so that it stays a bound. Infinite when nothing covers it.
+double LeastCost(const std::vector<Kind>& kinds, const SheetProblem& pieces) {
+    constexpr std::int64_t Units = 2000;
+    const std::int64_t unit = std::max<std::int64_t>(1, pieces.pieceArea() / Units);
+    const auto target = static_cast<std::size_t>(pieces.pieceArea() / unit);
+    std::vector<double> least(target + 1, std::numeric_limits<double>::infinity());
+    least[0] = 0;
+    const auto add = [&](std::size_t units, double cost, bool again) {
+        const auto from = [&](std::size_t a) {
+            double& to = least[std::min(target, a + units)];
+            to = std::min(to, least[a] + cost);
+        };
+        if (again) // as many as needed: each sheet may follow one of its own kind
+            for (std::size_t a = 0; a < target; ++a)
+                from(a);
+        else
+            for (std::size_t a = target; a-- > 0;)
+                from(a);
+    };
+    for (const Kind& kind : kinds) {
+        const auto units = static_cast<std::size_t>((kind.problem.sheetArea() + unit - 1) / unit);
+        if (units == 0)
+            continue;
+        if (!kind.stock->quantity) {
+            add(units, kind.stock->cost, true);
+            continue;
+        }
+        const auto needed = static_cast<int>(target / units + 1);
+        for (int k = 0; k < std::min(*kind.stock->quantity, needed); ++k)
+            add(units, kind.stock->cost, false);
+    }
+    return least[target];
+}
+
+// The plan on the stock, made so that two promises hold whatever the
+// heuristics find: a plan is never dearer than the one without the free
+// stock (cost 0, such as the offcuts of an earlier job), nor than the one in
+// a stricter stage limit. So beside its own plan each plan weighs the plan on
+// the stock that costs something, its sheets then offered to the free stock,
+// and the plan in the next stricter stage limit (any, then 3, then 2), each
+// made the same way. The plans of the stage limits are made at once on
+// threads of their own (with `threads`), then those without the free stock
+// where they could cost less (LeastCost), and all are weighed from the
+// strictest limit up. The bar follows the plans of the limit asked for; a
+// cancel stops them all.
+class StockPlanner {
+public:
+    StockPlanner(const ProcessInput& input, const SheetProblem& pieces, const StockList& stock,
+                 const FewestSheetsOptions& options, const PlacementSettings& settings)
+        : input_(input), pieces_(pieces), options_(options), settings_(settings) {
+        for (std::optional<int> stages = options.style.stages; stages;
+             stages = StricterStages(*stages)) {
+            Level level{*stages, problemIn(*stages), {}, {}, {}, {}, {}, {}};
+            level.kinds = KindsOf(level.problem, stock);
+            level.paidKinds = level.kinds;
+            std::erase_if(level.paidKinds, [](const Kind& k) { return k.stock->cost == 0; });
+            levels_.push_back(std::move(level));
+        }
+        const Level& asked = levels_.front();
+        freeBesidePaid_ = asked.paidKinds.size() != asked.kinds.size() && !asked.paidKinds.empty();
+    }
+
+    // The kinds of stock of the plan asked for.
+    const std::vector<Kind>& kinds() const { return levels_.front().kinds; }
+
+    // The best plan in the stage limit asked for; nothing when the stock
+    // cannot hold the pieces or the user cancelled before the plan asked for
+    // held them all, `failure` then saying which.
+    std::optional<Plan> best(ProgressSink* progress, StockResult& failure) {
+        // The plans without the free stock, when made, take the second half
+        // of the bar.
+        const double ownShare = freeBesidePaid_ ? 50 : 100;
+        CancelWatch watch(progress);
+        RunTasks(static_cast<int>(levels_.size()), options_.threads, [&](int k) {
+            Level& level = levels_[static_cast<std::size_t>(k)];
+            PhaseProgress phases(k == 0 ? progress : &watch, 0, ownShare);
+            level.own = makePlan(level, level.kinds, phases, level.failure);
+        });
+        failure = levels_.front().failure;
+        if (failure.status == StockStatus::Cancelled)
+            return std::nullopt;
+        if (freeBesidePaid_ && !Cancelled(progress) && mayCostLessWithoutFreeStock())
+            RunTasks(static_cast<int>(levels_.size()), options_.threads, [&](int k) {
+                Level& level = levels_[static_cast<std::size_t>(k)];
+                PhaseProgress phases(k == 0 ? progress : &watch, ownShare, 100);
+                StockResult ignored;
+                level.ownPaid = makePlan(level, level.paidKinds, phases, ignored);
+            });
+        return weighed(watch);
+    }
+
+private:
+    // One stage limit: its kinds, and the plans made on them alone.
+    struct Level {
+        int stages = 0;
+        SheetProblem problem;
+        std::vector<Kind> kinds;
+        std::vector<Kind> paidKinds; // those that cost something
+        std::optional<Plan> own;
+        std::optional<Plan> ownPaid;
+        StockResult failure;
+        Searches searches; // the plan without the free stock searches the same kinds
+    };
+
+    SheetProblem problemIn(int stages) const {
+        SheetProblem problem = pieces_;
+        problem.style.stages = stages;
+        return problem;
+    }
+
+    std::optional<Plan> makePlan(Level& level, const std::vector<Kind>& kinds,
+                                 PhaseProgress& phases, StockResult& failure) const {
+        FewestSheetsOptions options = options_;
+        options.style.stages = level.stages;
+        return PlanOnKinds(input_, kinds, level.problem, options, settings_, phases, level.searches,
+                           failure);
+    }
+
+    // Whether the plans without the free stock could cost less than the best
+    // plan made: not when that costs what any plan on the stock that costs
+    // something must. With stricter stage limits, whose plans weigh those
+    // plans offered to the free stock, not when it costs what any plan on all
+    // of the stock must.
+    bool mayCostLessWithoutFreeStock() const {
+        double found = std::numeric_limits<double>::infinity();
+        for (const Level& level : levels_)
+            if (level.own)
+                found = std::min(found, CostOf(level.kinds, *level.own));
+        const Level& asked = levels_.front();
+        const double least = LeastCost(levels_.size() > 1 ? asked.kinds : asked.paidKinds, pieces_);
+        return found > least + 1e-9 * std::max(1.0, least);
+    }
+
+    // The plans made, from the strictest stage limit up: at each, the best of
+    // its own, the best without the free stock (then offered to it) and the
+    // best of the stricter limit.
+    std::optional<Plan> weighed(const ProgressSink& cancel) const {
+        std::optional<Plan> paid; // the best on the stock that costs something
+        std::optional<Plan> all;  // the best on all of it
+        for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) {
+            paid = cheaper(level->paidKinds, level->ownPaid, paid);
+            if (paid)
+                all = cheaper(level->kinds,
+                              withFreeStock(level->kinds, level->paidKinds, *paid, cancel), all);
+            all = cheaper(level->kinds, level->own, all);
+        }
+        return all;
+    }
+
+    // The better of a plan and the best so far, by the measure of `kinds`.
+    std::optional<Plan> cheaper(const std::vector<Kind>& kinds, const std::optional<Plan>& plan,
+                                const std::optional<Plan>& best) const {
+        if (plan && (!best || Better(kinds, *plan, *best, settings_)))
+            return plan;
+        return best;
+    }
+
+    // A plan on the kinds that cost something as a plan on all of them, its
+    // sheets then offered to the free ones: that only lowers its cost. A
+    // cancel stops the offers and merges between two steps, the plan whole.
+    Plan withFreeStock(const std::vector<Kind>& all, const std::vector<Kind>& paid, Plan plan,
+                       const ProgressSink& cancel) const {
+        for (PlannedSheet& sheet : plan) {
+            const StockSheet* stock = paid[sheet.kind].stock;
+            const auto same = std::find_if(all.begin(), all.end(),
+                                           [&](const Kind& k) { return k.stock == stock; });
+            sheet.kind = static_cast<std::size_t>(same - all.begin());
+        }
+        Quantities quantities;
+        for (const Kind& kind : all)
+            quantities.push_back(kind.stock->quantity);
+        CancelWatch watch(&cancel);
+        PhaseProgress quiet(&watch);
+        OfferToCheaperKinds(all, quantities, plan, quiet);
+        MergePairs(all, quantities, plan, quiet);
+        if (!quiet.cancelled())
+            TightenLast(all, plan, settings_);
+        return plan;
+    }
+
+    const ProcessInput& input_;
+    const SheetProblem& pieces_;
+    const FewestSheetsOptions& options_;
+    const PlacementSettings& settings_;
+    std::vector<Level> levels_;   // the stage limit asked for first, then each stricter one
+    bool freeBesidePaid_ = false; // the stock has kinds at no cost and kinds that cost something
+};
 
 } // namespace
 
@@ -512,43 +773,12 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
         Process(input, layout);
         return {StockStatus::Complete, std::nullopt, {}};
     }
-    const std::vector<Kind> kinds = KindsOf(pieces, stock);
-    const PieceCounts tooLarge = TooLarge(kinds, pieces);
-    if (AnyLeft(tooLarge))
-        return NotEnough(input, pieces, tooLarge, !kinds.empty());
-    Quantities quantities;
-    for (const Kind& kind : kinds)
-        quantities.push_back(kind.stock->quantity);
-
-    PhaseProgress phases(progress);
-    PieceCounts left = AllPieces(pieces);
-    phases.enter("the greedy plan", 0, Bar::Greedy);
-    std::vector<Plan> plans{GreedyPlan(kinds, quantities, left, phases)};
-    if (AnyLeft(left) && !phases.cancelled()) {
-        phases.enter("the greedy plan, scarce pieces first", Bar::Greedy, Bar::Scarce);
-        PieceCounts scarceLeft = AllPieces(pieces);
-        plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft, phases);
-        if (AnyLeft(scarceLeft) && !phases.cancelled())
-            return NotEnough(input, pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left,
-                             false);
-    }
-    if (phases.cancelled())
-        return {StockStatus::Cancelled, std::nullopt, {}};
-    for (std::size_t k = 0; k < kinds.size() && !phases.cancelled(); ++k) {
-        phases.enter("the fewest-sheets search on each kind",
-                     Bar::Of(Bar::Scarce, Bar::Search, k, kinds.size()),
-                     Bar::Of(Bar::Scarce, Bar::Search, k + 1, kinds.size()));
-        if (auto plan = SingleKindPlan(kinds, k, options, CostOf(kinds, plans.front()), &phases))
-            plans.push_back(std::move(*plan));
-    }
-
-    const Plan* best = nullptr;
-    for (std::size_t p = 0; p < plans.size(); ++p) {
-        Improve(kinds, quantities, plans[p], settings, phases, p, plans.size());
-        if (best == nullptr || Better(kinds, plans[p], *best, settings))
-            best = &plans[p];
-    }
-    std::unique_ptr<Layout> planned = LayoutOf(kinds, *best, settings);
+    StockPlanner planner(input, pieces, stock, options, settings);
+    StockResult failure;
+    const std::optional<Plan> best = planner.best(progress, failure);
+    if (!best)
+        return failure;
+    std::unique_ptr<Layout> planned = LayoutOf(planner.kinds(), *best, settings);
     planned->labels = input.partLabels(); // names and grain, checked below
     if (auto fault =
             CheckLayout(*planned, input.plates, settings.kerf, settings.rotatable, options.style))
@@ -558,11 +788,12 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
                             "stock lists."},
                 {}};
     layout = std::move(*planned);
-    if (phases.cancelled())
+    if (Cancelled(progress))
         return {StockStatus::Complete,
                 std::nullopt,
                 {"The plan on the stock was cancelled; the best plan found by then is used."}};
-    phases.finish();
+    if (progress != nullptr)
+        progress->setValue(100); // the whole bar
     return {StockStatus::Complete, std::nullopt, {}};
 }
 

@@ -39,7 +39,12 @@ struct StockResult {
 // least per covered area; beside it, the fewest-sheets search on each single
 // kind that could hold the list alone. Each plan's sheets are then offered,
 // last first, to cheaper kinds that hold all their pieces, and the least
-// covered sheet goes last with its pieces pushed to one side. Every plan is
+// covered sheet goes last with its pieces pushed to one side. Two promises
+// hold by construction: a plan is never dearer than the plan without the
+// stock that costs nothing (an earlier job's offcuts, say), nor than the plan
+// in a stricter stage limit (no limit, then 3 stages, then 2; the first cut
+// and trim as asked), since each of those plans is made too and weighed
+// beside it (the plan without the free stock then offered to it). Every plan is
 // guillotine-cuttable with the full cutting thickness and passes CheckLayout
 // at each sheet's own size; the same input and effort give the same plan.
 // The options' cutting style applies to every sheet, each trimmed at its own
@@ -49,14 +54,21 @@ struct StockResult {
 // otherwise. When pieces fit no kind, or the limited sheets cannot hold them
 // all, the layout is left as it was and the message lists the pieces left
 // over, by size and count.
-// Progress: once from 0 to 100 over the whole plan, each phase named. A
+// Progress: once from 0 to 100 over the whole plan, each phase named, as the
+// plan in the stage limit asked for goes (over the first half when the plans
+// without the free stock follow, over the second half those). A
 // cancel through `progress` is seen within each phase between two sheet
 // fills: before the greedy plan holds every piece the result is Cancelled;
 // after, the phases left are skipped and the best plan found so far is
 // returned, with a notice that says so.
 // Time: the single-kind searches take what ProcessFewestSheets takes per kind
 // (skipped for kinds that cannot beat the greedy plan on cost); the greedy
-// plan and the offers O(s * k * r * p f) for s sheets, k kinds, r fills.
+// plan and the offers O(s * k * r * p f) for s sheets, k kinds, r fills. All
+// of it once for each stage limit weighed (three times without a limit, twice
+// with 3 stages; at once on threads with `options.threads`), and once more on
+// the stock that costs something where free stock stands beside it and the
+// plan found costs more than that stock must (the same single-kind searches
+// are made once).
 StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
                         const FewestSheetsOptions& options = {}, ProgressSink* progress = nullptr);
 

@@ -124,6 +124,56 @@ TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnGeneratedLists) {
     EXPECT_GT(rotated, 500);
 }
 
+// Whether every plate of the list fits an empty master plate, as it is or,
+// where plates may turn, turned.
+bool EachPlateFits(const PlateTable& plates, const PlacementSettings& s) {
+    for (int row = 0; row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0; ++row) {
+        const int x = plates.at(row, PlateTable::XSize);
+        const int y = plates.at(row, PlateTable::YSize);
+        const bool upright = x <= s.masterWidth && y <= s.masterHeight;
+        const bool turned = s.rotatable && y <= s.masterWidth && x <= s.masterHeight;
+        if (plates.at(row, PlateTable::Quantity) != 0 && !upright && !turned)
+            return false;
+    }
+    return true;
+}
+
+// Trying the turned plates on an empty master plate before calling a plate
+// too big changes only what the earlier rule refused: every list it laid out
+// keeps its layout and its progress calls, and a list is refused only when a
+// plate fits the master plate in no way allowed.
+TEST(LiteralComparison, TurningOnAnEmptyMasterPlateChangesOnlyRefusals) {
+    ListGenerator generate(2096);
+    auto mine = std::make_unique<PieceTable>();
+    auto earlier = std::make_unique<PieceTable>();
+    int laidOut = 0;
+    int nowPlaced = 0;
+    for (int list = 0; list < 3000; ++list) {
+        const PlacementSettings s = generate.settings();
+        const PlateTable plates = generate.plates(s);
+        RecordingProgress earlierProgress;
+        const literal::Outcome before =
+            literal::Process(plates, *earlier, s.masterHeight, s.masterWidth, s.kerf, s.rotatable,
+                             &earlierProgress, literal::EmptyPlateRule::TooBigFirst);
+        RecordingProgress myProgress;
+        const Outcome now = RunEngine(plates, s, &myProgress, mine.get());
+        if (!before.tooBig) {
+            ++laidOut;
+            ASSERT_FALSE(now.tooBig) << "list " << list;
+            ASSERT_EQ(now.SheetCount, before.SheetCount) << "list " << list;
+            ASSERT_EQ(myProgress.calls, earlierProgress.calls) << "list " << list;
+            ASSERT_EQ(*mine, *earlier) << "list " << list;
+        } else {
+            ASSERT_EQ(now.tooBig, !EachPlateFits(plates, s)) << "list " << list;
+            nowPlaced += !now.tooBig;
+        }
+    }
+    // The generator must give both: lists laid out before, and refusals the
+    // turn now places.
+    EXPECT_GT(laidOut, 1000);
+    EXPECT_GT(nowPlaced, 200);
+}
+
 // Full plate lists: up to all 101 rows, one to four plates each, sizes
 // repeated across rows.
 TEST(LiteralComparison, EngineGivesTheLiteralLayoutOnHundredTypeLists) {

@@ -346,5 +346,108 @@ TEST(GuillotineCuts, LargestOffcutComesOffWhole) {
     }
 }
 
+// With a stage limit and the first cut open, the cut order is the one within
+// the limit that frees the largest offcut, then the one with less sawing; the
+// fewer stages decide only when neither keeps the limit.
+TEST(GuillotineCuts, OpenFirstCutTakesTheLargerOffcutWithinTheStageLimit) {
+    std::vector<PlacedArea> blocks; // ten blocks in a row along the top edge
+    for (int k = 0; k < 10; ++k)
+        blocks.push_back({k, {104.0 * k, 0, 100, 100}});
+    const std::vector<PlacedArea> threeOrTwo{
+        {0, {0, 0, 60, 5}}, {1, {0, 10, 55, 20}}, {2, {90, 0, 10, 25}}};
+    const std::vector<PlacedArea> sameOffcut{{0, {80, 0, 20, 10}}, {1, {80, 10, 15, 10}}};
+    const std::vector<PlacedArea> threeOrFour{
+        {0, {0, 0, 50, 25}}, {1, {0, 30, 5, 60}}, {2, {0, 90, 5, 10}}, {3, {10, 30, 40, 70}}};
+    struct Case {
+        const char* name;
+        Rect sheet;
+        const std::vector<PlacedArea>& pieces;
+        double kerf;
+        CutStyle style;
+        D first;
+        int stages;
+        double offcut; // area of the largest
+        double length;
+    };
+    const Case cases[] = {
+        {"a row of blocks, 2 stages: no rip through the board",
+         {0, 0, 1220, 2440},
+         blocks,
+         4,
+         {2, FirstCut::Any, 0},
+         D::Horizontal,
+         2,
+         1220.0 * 2336,
+         2220},
+        {"a row of blocks, 3 stages",
+         {0, 0, 1220, 2440},
+         blocks,
+         4,
+         {3, FirstCut::Any, 0},
+         D::Horizontal,
+         2,
+         1220.0 * 2336,
+         2220},
+        {"a row of blocks, first cut along the height as asked",
+         {0, 0, 1220, 2440},
+         blocks,
+         4,
+         {2, FirstCut::AlongHeight, 0},
+         D::Vertical,
+         1,
+         180.0 * 2440,
+         25400},
+        {"the larger offcut needs 3 stages: not within 2",
+         {0, 0, 100, 100},
+         threeOrTwo,
+         0,
+         {2, FirstCut::Any, 0},
+         D::Vertical,
+         2,
+         4200,
+         410},
+        {"the larger offcut within 3 stages",
+         {0, 0, 100, 100},
+         threeOrTwo,
+         0,
+         {3, FirstCut::Any, 0},
+         D::Horizontal,
+         3,
+         7000,
+         310},
+        {"the same offcut: less sawing",
+         {0, 0, 100, 100},
+         sameOffcut,
+         0,
+         {2, FirstCut::Any, 0},
+         D::Vertical,
+         2,
+         8000,
+         150},
+        {"neither within the limit: fewer stages",
+         {0, 0, 100, 100},
+         threeOrFour,
+         0,
+         {2, FirstCut::Any, 0},
+         D::Horizontal,
+         3,
+         3500,
+         440},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cuts = FindGuillotineCuts(c.sheet, c.pieces, c.kerf, c.style);
+        ASSERT_TRUE(cuts);
+        ASSERT_FALSE(cuts->cuts.empty());
+        EXPECT_EQ(cuts->cuts.front().direction, c.first);
+        EXPECT_EQ(cuts->stages, c.stages);
+        double largest = 0;
+        for (const Rect& offcut : cuts->offcuts)
+            largest = std::max(largest, AreaOf(offcut));
+        EXPECT_DOUBLE_EQ(largest, c.offcut);
+        EXPECT_DOUBLE_EQ(cuts->length(), c.length);
+    }
+}
+
 } // namespace
 } // namespace korvan

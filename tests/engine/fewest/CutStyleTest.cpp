@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "engine/cuts/GuillotineCuts.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/SearchRandom.h"
@@ -70,6 +71,45 @@ TEST(CutStyle, EveryLayoutKeepsItsStyleOnGeneratedJobs) {
         const auto keeps = CheckCutsKeepStyle(*layout, kerf, style);
         EXPECT_FALSE(keeps) << *keeps;
         EXPECT_EQ(layout->cutStyle, style);
+    }
+}
+
+// Two to twelve sizes of one to six pieces, 60 to 1200 mm, on 2440 x 1220.
+PlateTable SmallPieces(SearchRandom& random) {
+    PlateTable plates;
+    const int rows = 2 + random.below(11);
+    for (int row = 0; row < rows; ++row) {
+        plates.set(row, PlateTable::Quantity, static_cast<std::int16_t>(1 + random.below(6)));
+        plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(80 + random.below(1121)));
+        plates.set(row, PlateTable::XSize, static_cast<std::int16_t>(60 + random.below(741)));
+    }
+    return plates;
+}
+
+// With a stage limit and the first cut left open, the layout is never beaten
+// by one direction asked for: not on master plates, and with as many, not on
+// the offcut of the last one, cut in the order the cut list gives.
+TEST(CutStyle, OpenFirstCutIsNoWorseThanEitherDirection) {
+    SearchRandom random(121);
+    for (int run = 0; run < 16; ++run) {
+        const int stages = 2 + run % 2;
+        const ProcessInput input{SmallPieces(random), "2440", "1220", "4", random.below(3) != 0};
+        SCOPED_TRACE("run " + std::to_string(run) + ", stages " + std::to_string(stages));
+        auto open = std::make_unique<Layout>();
+        ASSERT_EQ(ProcessFewestSheets(input, *open, {1, false, {stages, FirstCut::Any, 0}}).status,
+                  ProcessStatus::Complete);
+        for (const FirstCut first : {FirstCut::AlongWidth, FirstCut::AlongHeight}) {
+            auto forced = std::make_unique<Layout>();
+            ASSERT_EQ(ProcessFewestSheets(input, *forced, {1, false, {stages, first, 0}}).status,
+                      ProcessStatus::Complete);
+            ASSERT_LE(open->SheetCount, forced->SheetCount);
+            if (open->SheetCount == forced->SheetCount) {
+                const SheetRows last = open->sheets().back();
+                const SheetRows forcedLast = forced->sheets().back();
+                EXPECT_GE(AreaOf(LargestOffcut(*open, last, 4).value_or(Rect{})),
+                          AreaOf(LargestOffcut(*forced, forcedLast, 4).value_or(Rect{})));
+            }
+        }
     }
 }
 

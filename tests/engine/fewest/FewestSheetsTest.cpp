@@ -145,13 +145,10 @@ TEST(FewestSheets, TooBigNamesThePlates) {
          true,
          &labels,
          {},
+         // The door fits only turned, which PROCESS does; the lid has grain.
          tooBig + "This plate does not fit the master plate of 1500 x 1000 mm (quantity x "
                   "length x width):\r\n  1 x 900 x 1100 mm, 'Lid' (grain: never turned)\r\n"
-                  "This plate fits the master plate of 1500 x 1000 mm only turned (quantity x "
-                  "length x width):\r\n  1 x 800 x 1200 mm, 'Door'\r\nFewest sheets starts "
-                  "from the layout of PROCESS, which starts no master plate with a turned "
-                  "plate: swap the length and width in the plate list.\r\nMake the master "
-                  "plate larger or this plate smaller."},
+                  "Make the master plate larger or this plate smaller."},
         {Plates({{1, 1500, 500}, {1, 100, 100}}),
          false,
          nullptr,

@@ -155,5 +155,125 @@ TEST(StockPlan, ListsThePiecesThatDoNotFitAndKeepsTheLayout) {
     }
 }
 
+double CostOf(const Layout& layout) {
+    double cost = 0;
+    for (const SheetStock& sheet : layout.stock)
+        cost += sheet.cost;
+    return cost;
+}
+
+// The plan's cost, or -1 when there is none.
+double PlannedCost(const PlateTable& plates, const StockList& stock, const FewestSheetsOptions& o) {
+    const ProcessInput input{plates, "1", "1", "4", true};
+    auto layout = std::make_unique<Layout>();
+    if (PlanOnStock(input, stock, *layout, o).status != StockStatus::Complete)
+        return -1;
+    ExpectSoundOnStock(*layout, input, stock);
+    return CostOf(*layout);
+}
+
+// Follow-up jobs: the offcuts an earlier job left, free, before the boards
+// bought (as korvan-cli --stock offcuts.csv --stock stock.csv takes them).
+// More stock at no cost never makes a plan dearer. These follow-up jobs of
+// generated parts lists (bench/random-parts-list) once bought a sheet more
+// with the offcuts than without them.
+TEST(StockPlan, FreeOffcutsNeverMakeAPlanDearer) {
+    const StockList boards{Board("A", 2440, 1220, 31), Board("B", 2800, 2070, 52),
+                           Board("C", 3050, 1530, 44)};
+    struct Case {
+        PlateTable plates;
+        std::vector<std::pair<int, int>> offcuts; // length, width
+    };
+    const Case cases[] = {
+        {Plates({{6, 1783, 668}, {6, 1230, 744}, {6, 1457, 502}, {6, 824, 419}}),
+         {{779, 388},
+          {335, 2070},
+          {779, 388},
+          {388, 2070},
+          {757, 606},
+          {2800, 419},
+          {260, 1647},
+          {758, 1220}}},
+        {Plates({{3, 640, 1079},
+                 {3, 911, 997},
+                 {3, 1651, 1081},
+                 {3, 531, 364},
+                 {3, 82, 104},
+                 {3, 1258, 518},
+                 {3, 426, 824},
+                 {3, 920, 1016},
+                 {3, 472, 167},
+                 {3, 1667, 114},
+                 {3, 431, 450}}),
+         {{350, 364}, {269, 655}, {587, 1220}, {211, 721}}},
+        {Plates({{8, 1795, 966},
+                 {8, 990, 608},
+                 {8, 677, 869},
+                 {8, 1214, 509},
+                 {8, 306, 1013},
+                 {8, 1511, 549},
+                 {8, 1073, 834},
+                 {8, 247, 413},
+                 {8, 527, 178},
+                 {8, 716, 848},
+                 {8, 996, 472},
+                 {8, 704, 448},
+                 {8, 1296, 360},
+                 {8, 438, 754}}),
+         {{1078, 218}, {1078, 218}, {1078, 218}, {358, 905}}},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE("job " + std::to_string(k));
+        StockList withOffcuts;
+        for (const auto& [length, width] : cases[k].offcuts)
+            withOffcuts.push_back(Board("", length, width, 0, 1));
+        for (std::size_t n = 0; n < withOffcuts.size(); ++n)
+            withOffcuts[n].name = "offcut " + std::to_string(n + 1);
+        withOffcuts.insert(withOffcuts.end(), boards.begin(), boards.end());
+        const double bought = PlannedCost(cases[k].plates, boards, {1, false});
+        ASSERT_GT(bought, 0);
+        EXPECT_LE(PlannedCost(cases[k].plates, withOffcuts, {1, false}), bought);
+    }
+}
+
+// A layout in fewer stages is one in more stages too: a plan with no stage
+// limit is never dearer than one in three stages, nor that than one in two.
+// On these generated parts lists (bench/random-parts-list) the stricter
+// limit was once the cheaper.
+TEST(StockPlan, NeverDearerThanInAStricterStageLimit) {
+    const StockList stock{Board("A", 2440, 1220, 31), Board("B", 2800, 2070, 52),
+                          Board("C", 3050, 1530, 44), Board("D", 2070, 1000, 18, 4),
+                          Board("E", 1220, 1220, 14)};
+    const PlateTable jobs[] = {
+        Plates({{6, 1262, 132},
+                {6, 1413, 195},
+                {6, 714, 857},
+                {6, 766, 100},
+                {6, 1219, 864},
+                {6, 107, 211}}),
+        Plates({{2, 1568, 947},
+                {2, 1372, 244},
+                {2, 1042, 322},
+                {2, 1792, 328},
+                {2, 1072, 604},
+                {2, 933, 180}}),
+        Plates({{3, 1238, 226},
+                {3, 262, 774},
+                {3, 803, 122},
+                {3, 1030, 1031},
+                {3, 656, 64},
+                {3, 1190, 462}}),
+    };
+    for (std::size_t k = 0; k < std::size(jobs); ++k) {
+        SCOPED_TRACE("job " + std::to_string(k));
+        const double any = PlannedCost(jobs[k], stock, {1, false, {0, FirstCut::Any, 0}});
+        const double three = PlannedCost(jobs[k], stock, {1, false, {3, FirstCut::Any, 0}});
+        const double two = PlannedCost(jobs[k], stock, {1, false, {2, FirstCut::Any, 0}});
+        ASSERT_GT(two, 0);
+        EXPECT_LE(any, three);
+        EXPECT_LE(three, two);
+    }
+}
+
 } // namespace
 } // namespace korvan

@@ -106,7 +106,7 @@ void TurnRemaining(PieceTable& t, int i) {
 }
 
 Outcome Process(const PlateTable& plates, PieceTable& t, double MH, double MW, double kerf,
-                bool rotatable, ProgressSink* progress) {
+                bool rotatable, ProgressSink* progress, EmptyPlateRule rule) {
     const int n = ExpandPlates(plates, t);
     float max = static_cast<float>(n);
     if (progress)
@@ -163,13 +163,16 @@ Outcome Process(const PlateTable& plates, PieceTable& t, double MH, double MW, d
             if (!select())
                 return {false, SheetCount, i, deepest};
             if (!fits()) {
-                if (freeHeight == MH && freeWidth == MW)
+                const bool empty = freeHeight == MH && freeWidth == MW;
+                if (empty && rule == EmptyPlateRule::TooBigFirst)
                     return {true, SheetCount, i, deepest};
                 if (!Turned && rotatable) {
                     Turned = true;
                     TurnRemaining(t, i);
                     break; // repeat Strip start
                 }
+                if (empty)
+                    return {true, SheetCount, i, deepest};
                 Turned = false;
                 if (rotatable)
                     TurnRemaining(t, i);

@@ -23,8 +23,14 @@ struct Outcome {
     int deepestStack = 0; // the most free rectangles that waited at once
 };
 
+// What the placement does when nothing fits an empty master plate: try the
+// turned pieces first, as it does now, or stop at once as too big, the
+// earlier rule, under which every layout it completed must stay the same.
+enum class EmptyPlateRule { TurnFirst, TooBigFirst };
+
 // Expands the plates into `pieces` and places them.
 Outcome Process(const PlateTable& plates, PieceTable& pieces, double MH, double MW, double kerf,
-                bool rotatable, ProgressSink* progress = nullptr);
+                bool rotatable, ProgressSink* progress = nullptr,
+                EmptyPlateRule rule = EmptyPlateRule::TurnFirst);
 
 } // namespace korvan::literal
