@@ -94,14 +94,15 @@ std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istr
 
 namespace {
 
-std::optional<StockList> LoadStockList(const std::string& input, std::ostream& err) {
+std::optional<StockList> LoadStockList(const std::string& input, std::ostream& err,
+                                       EmptyStock empty) {
     const auto bytes = ReadWholeFile(input, LargestPartsList);
     if (!bytes) {
         err << "Cannot read the stock list " << input
             << ": it is missing, unreadable, not a file or larger than 16 MB.\n";
         return std::nullopt;
     }
-    auto read = ReadStockList(*bytes);
+    auto read = ReadStockList(*bytes, empty);
     if (const auto* problem = std::get_if<PartsListProblem>(&read)) {
         err << "Cannot use the stock list " << input;
         if (problem->line > 0)
@@ -119,7 +120,10 @@ std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, 
     StockList all;
     std::unordered_map<std::string, std::size_t> listOf; // which input each name came from
     for (std::size_t k = 0; k < inputs.size(); ++k) {
-        auto list = LoadStockList(inputs[k], err);
+        // A list without stock (an offcut list of a job that left none) is
+        // fine beside others that hold some.
+        auto list = LoadStockList(inputs[k], err,
+                                  inputs.size() > 1 ? EmptyStock::Allowed : EmptyStock::Refused);
         if (!list)
             return std::nullopt;
         for (StockSheet& stock : *list) {
@@ -134,6 +138,8 @@ std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, 
             all.push_back(std::move(stock));
         }
     }
+    if (all.empty() && inputs.size() > 1)
+        return LoadStockList(inputs.front(), err, EmptyStock::Refused);
     return all;
 }
 

@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/FewestSheets.h"
+#include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/StockPlan.h"
 #include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
@@ -17,6 +18,8 @@
 #include "report/Summary.h"
 #include "shared/FileAccess.h"
 
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <ostream>
@@ -74,6 +77,26 @@ std::optional<ExitCode> PlanStock(const ProcessOptions& options, Workspace& work
     return std::nullopt;
 }
 
+// PROCESS places on whole millimetres, so with a blade that has a fraction its
+// pieces may lie closer together than the blade: the CSV goes to the saw as
+// it is, so whoever reads it hears that first.
+void NoteBladeFault(const Workspace& workspace, ProcessResult& result) {
+    const PlacementSettings settings = ReadPlacementSettings(workspace);
+    if (settings.kerf == std::floor(settings.kerf))
+        return;
+    const auto fault =
+        CheckLayout(workspace.layout, workspace.plates, settings.kerf, settings.rotatable);
+    if (!fault)
+        return;
+    char kerf[32];
+    std::snprintf(kerf, sizeof kerf, "%.10g", settings.kerf);
+    result.notices.push_back(
+        "The layout of PROCESS does not hold with the cutting thickness of " + std::string(kerf) +
+        " mm (" + *fault +
+        "): PROCESS places on whole millimetres. For a layout cut with the blade as it "
+        "is, add --fewest-sheets.");
+}
+
 // --offcuts-out: the offcuts worth keeping as a stock list for the next job.
 ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
                       std::ostream& err) {
@@ -125,6 +148,8 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
         result = ProcessFewestSheets(*workspace, SearchOptions(options), &progress);
     } else {
         result = Process(*workspace);
+        if (result.status == ProcessStatus::Complete)
+            NoteBladeFault(*workspace, result);
     }
     switch (result.status) {
     case ProcessStatus::TooBig:

@@ -22,7 +22,7 @@ bool CanReadPartsLists() {
 }
 
 // Nor stock lists, which are read the same way.
-std::variant<StockList, PartsListProblem> ReadStockList(std::string_view) {
+std::variant<StockList, PartsListProblem> ReadStockList(std::string_view, EmptyStock) {
     return PartsListProblem{0, "this build of Korvan cannot read stock lists (it was made "
                                "without libcsv)"};
 }

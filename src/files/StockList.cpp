@@ -40,12 +40,7 @@ public:
     }
     std::size_t keptColumns() const { return header_ ? columns_.width : SpreadsheetColumns; }
 
-    std::variant<StockList, Problem> finish() const {
-        if (list_.empty())
-            return Problem{0, "the stock list holds no stock; give at least one row with a "
-                              "name, a length and a width."};
-        return list_;
-    }
+    std::variant<StockList, Problem> finish() const { return list_; }
 
 private:
     std::optional<Problem> takeHeader(const CsvRow& row);
@@ -123,8 +118,13 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
 
 } // namespace
 
-std::variant<StockList, PartsListProblem> ReadStockList(std::string_view bytes) {
-    return ReadListRows<StockListBuilder>(bytes);
+std::variant<StockList, PartsListProblem> ReadStockList(std::string_view bytes, EmptyStock empty) {
+    auto read = ReadListRows<StockListBuilder>(bytes);
+    const auto* list = std::get_if<StockList>(&read);
+    if (list && list->empty() && empty == EmptyStock::Refused)
+        return PartsListProblem{0, "the stock list holds no stock; give at least one row with a "
+                                   "name, a length and a width."};
+    return read;
 }
 
 } // namespace korvan

@@ -16,6 +16,10 @@ namespace korvan {
 // sheet's area in m², so that the least cost is the least material). Names
 // must be given and unique. A refused list says the line and why, as a parts
 // list does.
-std::variant<StockList, PartsListProblem> ReadStockList(std::string_view bytes);
+// A list of no stock is refused unless `empty` allows it: the offcut list of a
+// job that left no offcut worth keeping is read beside the other lists.
+enum class EmptyStock { Refused, Allowed };
+std::variant<StockList, PartsListProblem> ReadStockList(std::string_view bytes,
+                                                        EmptyStock empty = EmptyStock::Refused);
 
 } // namespace korvan
