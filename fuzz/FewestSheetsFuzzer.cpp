@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +140,15 @@ bool SomePieceBeyondTrim(const PlateTable& plates, const korvan::Layout& classic
     return false;
 }
 
+// Fewest sheets refuses with PROCESS's own words; its too-big message then
+// goes on to name the plates that do not fit.
+bool SaysWhatProcessSays(const std::optional<korvan::UserMessage>& message,
+                         const std::optional<korvan::UserMessage>& process) {
+    if (!message || !process)
+        return message == process;
+    return message->title == process->title && message->text.starts_with(process->text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -177,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(style.trim > 0 && SomePieceBeyondTrim(*plates, *classic, style.trim));
     else {
         Require(result.status == expected.status);
-        Require(result.message == expected.message);
+        Require(SaysWhatProcessSays(result.message, expected.message));
     }
     if (result.status != korvan::ProcessStatus::Complete) {
         Require(fewest->pieces == *none && fewest->SheetCount == 77); // the earlier layout kept
