@@ -44,6 +44,13 @@ struct ImportOptions {
     std::string input;
     std::string output;
     SettingsOptions settings;
+    // What a job file (-o JOB.kvj) keeps beside the parts: how to plan them
+    // and on which stock, as process takes them.
+    bool fewestSheets = false;
+    int effort = 0;
+    CutStyle style;
+    bool styleGiven = false;
+    std::vector<std::string> stock;
 };
 
 struct ShowHelp {};

@@ -416,7 +416,7 @@ std::variant<Job, std::string> ReadJobText(std::string_view bytes) {
         document = Json::parse(bytes);
     } catch (const Json::parse_error& error) {
         return "it is no JSON document: it breaks off or goes wrong at byte " +
-               std::to_string(error.byte) + "; was it cut short or edited by hand?";
+               std::to_string(error.byte);
     }
     try {
         const Json* format = document.is_object() ? Field(document, "format") : nullptr;
