@@ -86,7 +86,8 @@ double Amount(const Json& object, const char* name, const std::string& at, const
     const std::string place = at + "." + name;
     if (!value->is_number() || !(value->get<double>() >= 0) || value->get<double>() > most)
         Refuse(place + " is " + Quoted(*value) + "; give " + what + " of 0 or more" +
-               (most < 1e15 ? " and at most " + Quoted(Json(most)) : std::string()));
+               (most < 1e15 ? " and at most " + std::to_string(static_cast<long>(most))
+                            : std::string()));
     return value->get<double>();
 }
 
@@ -347,12 +348,11 @@ void CheckSheets(const JobPlan& plan) {
     const auto sheets =
         plan.pieces.empty() ? plan.SheetCount : static_cast<int>(layout->sheets().size());
     if (sheets != plan.SheetCount)
-        Refuse("plan.sheet_count is " + std::to_string(plan.SheetCount) +
-               ", but its pieces lie on " + std::to_string(sheets) +
-               " master plates; plan the job again");
+        Refuse("plan.sheet_count is " + std::to_string(plan.SheetCount) + ", but its pieces make " +
+               std::to_string(sheets) + " master plates; plan the job again");
     if (!plan.stock.empty() && plan.stock.size() != static_cast<std::size_t>(sheets))
         Refuse("plan.sheets lists " + std::to_string(plan.stock.size()) + " boards for " +
-               std::to_string(sheets) + " master plates; plan the job again");
+               std::to_string(sheets) + "; plan the job again");
 }
 
 JobPlan JobReader::PlanOf(const Json& value, const Job&) {
