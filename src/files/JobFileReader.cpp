@@ -349,10 +349,10 @@ void CheckSheets(const JobPlan& plan) {
         plan.pieces.empty() ? plan.SheetCount : static_cast<int>(layout->sheets().size());
     if (sheets != plan.SheetCount)
         Refuse("plan.sheet_count is " + std::to_string(plan.SheetCount) + ", but its pieces make " +
-               std::to_string(sheets) + " master plates; plan the job again");
+               std::to_string(sheets) + "; plan the job again");
     if (!plan.stock.empty() && plan.stock.size() != static_cast<std::size_t>(sheets))
         Refuse("plan.sheets lists " + std::to_string(plan.stock.size()) + " boards for " +
-               std::to_string(sheets) + "; plan the job again");
+               std::to_string(sheets) + " master plates; plan the job again");
 }
 
 JobPlan JobReader::PlanOf(const Json& value, const Job&) {
