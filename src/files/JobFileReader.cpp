@@ -2,6 +2,7 @@
 #include "JobFileWords.h"
 #include "JobMapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -383,6 +384,12 @@ JobPlan JobReader::PlanOf(const Json& value, const Job&) {
                                static_cast<int>(n[2]), static_cast<int>(n[3]),
                                static_cast<int>(n[4])});
     }
+    // A plan names the part of every piece or of none (a table made by hand).
+    const auto numbered = [](const PlannedPiece& piece) { return piece.part >= 0; };
+    if (!std::all_of(plan.pieces.begin(), plan.pieces.end(), numbered) &&
+        std::any_of(plan.pieces.begin(), plan.pieces.end(), numbered))
+        Refuse("plan.pieces name the parts of some pieces only (part -1: none); give every "
+               "piece its part, or none");
     const Json& places = List(Field(object, "exact_places"), at + ".exact_places");
     if (!places.empty() && places.size() != pieces.size())
         Refuse("plan.exact_places lists " + std::to_string(places.size()) + " places for " +
