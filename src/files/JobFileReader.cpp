@@ -424,6 +424,9 @@ std::variant<Job, std::string> ReadJobText(std::string_view bytes) {
     } catch (const Json::parse_error& error) {
         return "it is no JSON document: it breaks off or goes wrong at byte " +
                std::to_string(error.byte);
+    } catch (const Json::exception&) {
+        // The parser's other fault: a number past what a double holds.
+        return std::string("it is no JSON document Korvan reads: a number in it is too large");
     }
     try {
         const Json* format = document.is_object() ? Field(document, "format") : nullptr;

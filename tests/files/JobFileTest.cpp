@@ -60,6 +60,8 @@ TEST(JobFile, RefusesBrokenFilesByTheFaultsPlace) {
     } cases[] = {
         {"", "it is no JSON document: it breaks off or goes wrong at byte 1"},
         {head + R"("parts": [)", "it is no JSON document: it breaks off or goes wrong at byte 50"},
+        {head + R"("parts": [{"quantity": 1e400}]})",
+         "it is no JSON document Korvan reads: a number in it is too large"},
         {R"({"format": "korvan-layout", "version": 1, "parts": []})",
          "it is no Korvan job file: its \"format\" is not \"korvan-job\""},
         {R"({"format": "korvan-job", "parts": []})",
