@@ -124,9 +124,19 @@ struct JobPlan {
     bool operator==(const JobPlan&) const = default;
 };
 
+// Whether the outputs show every part's name and grain, as they do for a parts
+// list with those columns, even when no part has a name or grain.
+struct PartColumns {
+    bool names = false;
+    bool grain = false;
+
+    bool operator==(const PartColumns&) const = default;
+};
+
 // A job: everything one piece of work needs, kept in one job file.
 struct Job {
     std::vector<JobPart> parts;
+    PartColumns columns;
     std::vector<JobMaterial> materials;
     std::vector<JobStock> stock;
     std::vector<EdgeBand> bands;

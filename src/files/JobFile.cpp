@@ -131,6 +131,7 @@ std::string JobFileText(const Job& job) {
         {"materials", ListJson(job.materials, MaterialJson)},
         {"stock", ListJson(job.stock, StockJson)},
         {"edge_bands", ListJson(job.bands, BandJson)},
+        {"part_columns", {{"names", job.columns.names}, {"grain", job.columns.grain}}},
         {"parts", ListJson(job.parts, PartJson)},
         {"plan", job.plan ? PlanJson(*job.plan) : Json(nullptr)}};
     // A text that is no UTF-8 cannot come from a reader; replaced, it cannot

@@ -193,6 +193,11 @@ public:
         readMaterials(job);
         readBands(job);
         readStock(job);
+        if (const Json* columns = Field(document_, "part_columns")) {
+            const Json& object = Object(*columns, "part_columns");
+            job.columns = {Flag(object, "names", "part_columns"),
+                           Flag(object, "grain", "part_columns")};
+        }
         readParts(job);
         if (const Json* plan = Field(document_, "plan"))
             job.plan = PlanOf(*plan, job);

@@ -10,6 +10,8 @@ namespace {
 // The parts as a parts list, whose rows give the plate list and its labels.
 PartsList PartsListOf(const Job& job) {
     PartsList list;
+    list.hasNames = job.columns.names;
+    list.hasGrain = job.columns.grain;
     for (const JobPart& part : job.parts) {
         list.parts.push_back({part.name, part.grain, part.quantity, part.length, part.width});
         list.hasNames = list.hasNames || !part.name.empty();
@@ -80,6 +82,7 @@ std::variant<EngineJob, std::string> EngineJobOf(const Job& job) {
 
 Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock) {
     Job job;
+    job.columns = {list.hasNames, list.hasGrain};
     for (const Part& part : list.parts) {
         JobPart kept;
         kept.name = part.name;

@@ -11,7 +11,7 @@ set(number 0)
 foreach(case IN LISTS cases)
     math(EXPR number "${number} + 1")
     string(REPLACE "|" ";" options "${case}")
-    foreach(list parts.csv named-parts.csv)
+    foreach(list parts.csv named-parts.csv blank-columns.csv)
         set(job ${WORK}/job-${number}-${list}.kvj)
         execute_process(COMMAND ${CLI} process ${options} ${DATA}/${list}
             OUTPUT_VARIABLE expected RESULT_VARIABLE code)

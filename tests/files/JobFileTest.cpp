@@ -31,6 +31,7 @@ Job FullJob() {
     job.settings.planner = Planner::FewestSheets;
     job.settings.style = {2, FirstCut::AlongWidth, 10.5};
     job.print = {true, true};
+    job.columns = {true, false};
     auto engine = std::get<EngineJob>(EngineJobOf(job));
     auto workspace = std::make_unique<Workspace>();
     TakeLayout(engine.data, *workspace);
