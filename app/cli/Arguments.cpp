@@ -110,6 +110,7 @@ template <class Options> Problem StoreStages(Options& options, std::string_view 
         return "The value of --stages must be 2, 3 or any; it is \"" + std::string(value) + "\".";
     options.style.stages = value == "any" ? 0 : value[0] - '0';
     options.styleGiven = true;
+    options.given.stages = true;
     return std::nullopt;
 }
 
@@ -122,6 +123,7 @@ template <class Options> Problem StoreFirstCut(Options& options, std::string_vie
                              : value == "along-width" ? FirstCut::AlongWidth
                                                       : FirstCut::Any;
     options.styleGiven = true;
+    options.given.firstCut = true;
     return std::nullopt;
 }
 
@@ -134,6 +136,7 @@ template <class Options> Problem StoreTrim(Options& options, std::string_view va
                std::string(value) + "\".";
     options.style.trim = trim;
     options.styleGiven = true;
+    options.given.trim = true;
     return std::nullopt;
 }
 
@@ -515,8 +518,7 @@ std::string HelpText() {
            "A job file (JOB.kvj) keeps the whole job: the parts with their names and grain,\n"
            "the stock, the settings and the cutting style. import -o JOB.kvj makes one;\n"
            "process JOB.kvj plans it on its own stock and style, and options given with it\n"
-           "replace the job's (--stock its stock, any of --stages, --first-cut and --trim\n"
-           "its whole cutting style).\n"
+           "replace the job's (--stock its whole stock).\n"
            "\n"
            "A stock list (--stock) is read the same way and names its columns name,\n"
            "quantity (empty: as many as needed), length (Y), width (X) and cost (empty: the\n"

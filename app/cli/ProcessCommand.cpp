@@ -124,8 +124,13 @@ std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostre
     ProcessOptions& effective = run.options;
     effective.fewestSheets =
         effective.fewestSheets || planned.planner == Planner::FewestSheets || !run.stock.empty();
-    if (!options.styleGiven)
-        effective.style = planned.style;
+    effective.style = planned.style;
+    if (options.given.stages)
+        effective.style.stages = options.style.stages;
+    if (options.given.firstCut)
+        effective.style.firstCut = options.style.firstCut;
+    if (options.given.trim)
+        effective.style.trim = options.style.trim;
     if (options.effort == 0)
         effective.effort = planned.effort;
     if (!effective.fewestSheets && (options.styleGiven || options.effort != 0)) {

@@ -31,9 +31,10 @@ foreach(case IN LISTS cases)
     endforeach()
 endforeach()
 
-# Options given with the job replace its own: a kerf, and a stage limit that
-# replaces its whole cutting style (the trim and first cut too).
-execute_process(COMMAND ${CLI} process --fewest-sheets --stages 3 --kerf 8 --height 2440 --width 1220 ${DATA}/parts.csv
+# Options given with the job replace its own and only those: a kerf, and a
+# stage limit that keeps the job's trim and first cut.
+execute_process(COMMAND ${CLI} process --fewest-sheets --stages 3 --kerf 8 --height 2440 --width 1220
+                        --first-cut along-width --trim 10 ${DATA}/parts.csv
     OUTPUT_VARIABLE expected)
 execute_process(COMMAND ${CLI} process --stages 3 --kerf 8 ${WORK}/job-2-parts.csv.kvj
     OUTPUT_VARIABLE planned RESULT_VARIABLE code)
