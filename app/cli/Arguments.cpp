@@ -535,7 +535,7 @@ std::string HelpText() {
            "  0  the layout was written\n"
            "  1  unexpected failure\n"
            "  2  wrong command line\n"
-           "  3  the layout file could not be loaded\n"
+           "  3  the layout file or job file could not be loaded\n"
            "  4  a few plates are too big for the master plate\n"
            "  5  the plate list or the settings exceed a limit\n"
            "  6  the layout could not be written to standard output\n"
