@@ -1,6 +1,7 @@
 #include "Arguments.h"
 
 #include "engine/fewest/FewestSheetsOptions.h"
+#include "files/JobFile.h"
 #include "output/LabelFormat.h"
 #include "shared/DecimalText.h"
 #include "shared/LeadingNumber.h"
@@ -66,6 +67,10 @@ template <bool ProcessOptions::*Flag> Problem SetFlag(ProcessOptions& options, s
     options.*Flag = true;
     return std::nullopt;
 }
+template <class Options> Problem SetFewestSheets(Options& options, std::string_view) {
+    options.fewestSheets = true;
+    return std::nullopt;
+}
 
 // An option whose value is a file or folder name, kept as written.
 template <class Options, std::string Options::*Name>
@@ -88,7 +93,7 @@ Problem StoreLabelFormat(ProcessOptions& options, std::string_view value) {
 }
 
 // --effort N: a whole number from 1 to 10.
-Problem StoreEffort(ProcessOptions& options, std::string_view value) {
+template <class Options> Problem StoreEffort(Options& options, std::string_view value) {
     int effort = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), effort);
     if (error != std::errc{} || end != value.data() + value.size() || effort < 1 ||
@@ -100,16 +105,17 @@ Problem StoreEffort(ProcessOptions& options, std::string_view value) {
 }
 
 // --stages 2|3|any.
-Problem StoreStages(ProcessOptions& options, std::string_view value) {
+template <class Options> Problem StoreStages(Options& options, std::string_view value) {
     if (value != "2" && value != "3" && value != "any")
         return "The value of --stages must be 2, 3 or any; it is \"" + std::string(value) + "\".";
     options.style.stages = value == "any" ? 0 : value[0] - '0';
     options.styleGiven = true;
+    options.given.stages = true;
     return std::nullopt;
 }
 
 // --first-cut along-height|along-width|any.
-Problem StoreFirstCut(ProcessOptions& options, std::string_view value) {
+template <class Options> Problem StoreFirstCut(Options& options, std::string_view value) {
     if (value != "along-height" && value != "along-width" && value != "any")
         return "The value of --first-cut must be along-height, along-width or any; it is \"" +
                std::string(value) + "\".";
@@ -117,11 +123,12 @@ Problem StoreFirstCut(ProcessOptions& options, std::string_view value) {
                              : value == "along-width" ? FirstCut::AlongWidth
                                                       : FirstCut::Any;
     options.styleGiven = true;
+    options.given.firstCut = true;
     return std::nullopt;
 }
 
 // --trim T: mm from 0 up, with a decimal point.
-Problem StoreTrim(ProcessOptions& options, std::string_view value) {
+template <class Options> Problem StoreTrim(Options& options, std::string_view value) {
     const auto number = ParseDecimalText(value, {"", "."});
     const double trim = LeadingNumber(value);
     if (!number || number->negative || trim > 16383)
@@ -129,11 +136,12 @@ Problem StoreTrim(ProcessOptions& options, std::string_view value) {
                std::string(value) + "\".";
     options.style.trim = trim;
     options.styleGiven = true;
+    options.given.trim = true;
     return std::nullopt;
 }
 
 // --stock FILE: each one adds a stock list.
-Problem StoreStock(ProcessOptions& options, std::string_view value) {
+template <class Options> Problem StoreStock(Options& options, std::string_view value) {
     options.stock.emplace_back(value);
     return std::nullopt;
 }
@@ -209,22 +217,22 @@ const Option<ProcessOptions> ProcessOption[] = {
      "search for a layout on fewer master plates: cuttable with a panel saw (straight cuts "
      "from edge to edge), never more master plates than the layout PROCESS gives (unless "
      "that layout breaks --stages, --first-cut or --trim), the same layout on every run",
-     SetFlag<&ProcessOptions::fewestSheets>},
+     SetFewestSheets<ProcessOptions>},
     {"--effort", "", "N",
      "how much that search tries, from 1 to " + std::to_string(MaxEffort) + " (default " +
          std::to_string(DefaultEffort) +
          "); higher levels take longer and may find fewer master plates",
-     StoreEffort},
+     StoreEffort<ProcessOptions>},
     {"--stages", "", "2|3|any",
      "cut the pieces free in at most this many stages (default any): stage 1 cuts run "
      "across the whole master plate, each further stage across the parts the one before "
      "made, at right angles; a last cut that only trims a piece from its waste is not counted",
-     StoreStages},
+     StoreStages<ProcessOptions>},
     {"--first-cut", "", "along-height|along-width|any",
-     "the direction of the stage-1 cuts (default any)", StoreFirstCut},
+     "the direction of the stage-1 cuts (default any)", StoreFirstCut<ProcessOptions>},
     {"--trim", "", "T",
      "keep every piece T mm from the master plate's edges, the blade included (default 0)",
-     StoreTrim},
+     StoreTrim<ProcessOptions>},
 };
 
 const Option<ProcessOptions> StockOption[] = {
@@ -232,7 +240,7 @@ const Option<ProcessOptions> StockOption[] = {
      "plan the pieces on the boards of a stock list instead of one master plate size, with "
      "the search of --fewest-sheets: least total cost, then fewest sheets, then the largest "
      "offcut on the last sheet; give it again for more lists",
-     StoreStock},
+     StoreStock<ProcessOptions>},
     {"--offcuts-out", "", "OFFCUTS.csv",
      "also write every offcut of at least --min-offcut as a stock list for the next job",
      StoreName<ProcessOptions, &ProcessOptions::offcutsOut>},
@@ -277,8 +285,22 @@ const OptionGroup<ProcessOptions> ProcessGroups[] = {
     {"Exports (EXPORTS), also without a display:", ExportOption},
 };
 
+const Option<ImportOptions> ImportJobOption[] = {
+    {"--stock", "", "STOCK.csv", "the stock lists the job is planned on, as process takes them",
+     StoreStock<ImportOptions>},
+    {"--fewest-sheets", "", "", "the job is planned with the search for fewer master plates",
+     SetFewestSheets<ImportOptions>},
+    {"--effort", "", "N", "that search's effort", StoreEffort<ImportOptions>},
+    {"--stages", "", "2|3|any", "the job's cutting style, as process takes it",
+     StoreStages<ImportOptions>},
+    {"--first-cut", "", "along-height|along-width|any", "the direction of its stage-1 cuts",
+     StoreFirstCut<ImportOptions>},
+    {"--trim", "", "T", "its trim in mm", StoreTrim<ImportOptions>},
+};
+
 const OptionGroup<ImportOptions> ImportGroups[] = {
     {"Options of import:", ImportOption},
+    {"Options of import into a job file (-o JOB.kvj):", ImportJobOption},
     {"", SettingsOption<ImportOptions>}, // listed once in the help, under process
 };
 
@@ -412,6 +434,9 @@ template <class Options> std::string GroupText(std::span<const OptionGroup<Optio
 
 // Options that only work together.
 Problem CheckProcessOptions(const ProcessOptions& options) {
+    // A job file holds its own way of planning, which the options change.
+    if (IsJobFileName(options.input))
+        return std::nullopt;
     if (options.effort != 0 && !options.fewestSheets && options.stock.empty())
         return "The option --effort works only with --fewest-sheets or --stock.";
     if (options.styleGiven && !options.fewestSheets && options.stock.empty())
@@ -449,9 +474,16 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
     }
     if (command == "import") {
         Command parsed = ParseCommand<ImportOptions>(arguments, ImportGroups, "parts list");
-        if (const auto* options = std::get_if<ImportOptions>(&parsed);
-            options && options->output.empty())
-            return UsageProblem{"The layout file to write is missing: give it with -o Data.kvn."};
+        const auto* options = std::get_if<ImportOptions>(&parsed);
+        if (options && options->output.empty())
+            return UsageProblem{"The layout file to write is missing: give it with -o Data.kvn "
+                                "(or a job file, -o JOB.kvj)."};
+        if (options && !IsJobFileName(options->output) &&
+            (options->fewestSheets || options->effort != 0 || options->styleGiven ||
+             !options->stock.empty()))
+            return UsageProblem{"A layout file keeps no stock or cutting style: --stock, "
+                                "--fewest-sheets, --effort, --stages, --first-cut and --trim "
+                                "work only with a job file, -o JOB.kvj."};
         return parsed;
     }
     return UsageProblem{"Unknown command " + std::string(command) + "."};
@@ -463,6 +495,8 @@ std::string HelpText() {
            "                          [--summary] [--cuts|--json]\n"
            "                          [STOCK] [SETTINGS] [EXPORTS] [--] FILE\n"
            "       korvan-cli import [SETTINGS] -o Data.kvn [--] PARTS.csv\n"
+           "       korvan-cli import [--stock STOCK.csv ...] [--fewest-sheets] [SETTINGS]\n"
+           "                         -o JOB.kvj [--] PARTS.csv\n"
            "       korvan-cli --version\n"
            "       korvan-cli --help\n"
            "\n"
@@ -481,6 +515,11 @@ std::string HelpText() {
            "quantity, Y size, X size. Sizes in mm with a decimal point or comma are rounded\n"
            "to whole mm; equal parts are merged. A layout file keeps no names or grain.\n"
            "\n"
+           "A job file (JOB.kvj) keeps the whole job: the parts with their names and grain,\n"
+           "the stock, the settings and the cutting style. import -o JOB.kvj makes one;\n"
+           "process JOB.kvj plans it on its own stock and style, and options given with it\n"
+           "replace the job's (--stock its whole stock).\n"
+           "\n"
            "A stock list (--stock) is read the same way and names its columns name,\n"
            "quantity (empty: as many as needed), length (Y), width (X) and cost (empty: the\n"
            "area in m²), or naam, aantal, lengte, breedte and kosten. With it the CSV gets a\n"
@@ -496,7 +535,7 @@ std::string HelpText() {
            "  0  the layout was written\n"
            "  1  unexpected failure\n"
            "  2  wrong command line\n"
-           "  3  the layout file could not be loaded\n"
+           "  3  the layout file or job file could not be loaded\n"
            "  4  a few plates are too big for the master plate\n"
            "  5  the plate list or the settings exceed a limit\n"
            "  6  the layout could not be written to standard output\n"

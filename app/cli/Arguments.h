@@ -14,6 +14,14 @@ namespace korvan::cli {
 
 // --height, --width, --kerf and --rotate: they replace the layout file's
 // settings, and give a parts list its settings.
+// Which parts of a cutting style a command line gives, so that they replace
+// only those of a job's own style.
+struct StyleGiven {
+    bool stages = false;
+    bool firstCut = false;
+    bool trim = false;
+};
+
 struct SettingsOptions {
     std::optional<std::string> height; // mm, as the settings field holds it
     std::optional<std::string> width;
@@ -33,6 +41,7 @@ struct ProcessOptions {
     int effort = 0;                 // --effort N, 1 to 10; 0 for the default
     CutStyle style;                 // --stages, --first-cut, --trim
     bool styleGiven = false;        // one of those three was given
+    StyleGiven given;               // which of them
     std::vector<std::string> stock; // --stock STOCK.csv, any number: plan on this stock
     std::string offcutsOut;         // --offcuts-out OFFCUTS.csv
     std::optional<std::pair<int, int>> minOffcut; // --min-offcut LxW, in mm
@@ -44,6 +53,14 @@ struct ImportOptions {
     std::string input;
     std::string output;
     SettingsOptions settings;
+    // What a job file (-o JOB.kvj) keeps beside the parts: how to plan them
+    // and on which stock, as process takes them.
+    bool fewestSheets = false;
+    int effort = 0;
+    CutStyle style;
+    bool styleGiven = false;
+    StyleGiven given;
+    std::vector<std::string> stock;
 };
 
 struct ShowHelp {};

@@ -1,5 +1,6 @@
 #include "CommandFiles.h"
 
+#include "files/JobFile.h"
 #include "files/PartsListFile.h"
 #include "output/PictureNames.h"
 #include "shared/FileAccess.h"
@@ -95,6 +96,7 @@ CommandFiles CommandFiles::Of(const ProcessOptions& options) {
     CommandFiles files;
     files.read(options.input,
                IsPartsListName(options.input) ? "the parts list being processed"
+               : IsJobFileName(options.input) ? "the job file being processed"
                                               : "the layout file being processed",
                true);
     // A stock list is always read from its file, "-" too.
@@ -115,6 +117,8 @@ CommandFiles CommandFiles::Of(const ProcessOptions& options) {
 CommandFiles CommandFiles::Of(const ImportOptions& options) {
     CommandFiles files;
     files.read(options.input, "the parts list being imported", true);
+    for (const std::string& stock : options.stock)
+        files.read(stock, "the stock list read with --stock", false);
     files.write("-o", options.output, SaveFailure, true);
     return files;
 }

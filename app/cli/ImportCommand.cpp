@@ -2,6 +2,8 @@
 
 #include "CommandFiles.h"
 #include "InputFiles.h"
+#include "files/JobFile.h"
+#include "files/JobMapping.h"
 #include "files/LayoutFile.h"
 #include "shared/FileAccess.h"
 
@@ -42,6 +44,51 @@ void NoteLabelsNotKept(const std::string& input, std::ostream& err) {
         << input << ") or keep the parts list with the layout file.\n";
 }
 
+// What the job file has no place for: the columns Korvan does not read, and
+// the fractions of a mm that the whole-mm sizes lost.
+void NoteLosses(const std::string& input, const PartsListLosses& losses, std::ostream& err) {
+    if (!losses.columns.empty()) {
+        err << "Note: the job file keeps the quantity, sizes, name and grain of each part; the "
+            << (losses.columns.size() == 1 ? "column " : "columns ");
+        for (std::size_t k = 0; k < losses.columns.size(); ++k)
+            err << (k == 0                           ? ""
+                    : k + 1 == losses.columns.size() ? " and "
+                                                     : ", ")
+                << '"' << losses.columns[k] << '"';
+        err << " of " << input << " " << (losses.columns.size() == 1 ? "is" : "are")
+            << " not kept.\n";
+    }
+    if (losses.roundedSizes > 0)
+        err << "Note: " << losses.roundedSizes << " size" << (losses.roundedSizes == 1 ? "" : "s")
+            << " of " << input << " with a fraction of a mm "
+            << (losses.roundedSizes == 1 ? "was" : "were") << " rounded to whole mm.\n";
+}
+
+// import -o JOB.kvj: the parts with all they say, the stock and the way of
+// planning, in one job file.
+ExitCode ImportJob(const ImportOptions& options, std::istream& in, std::ostream& err) {
+    PartsListLosses losses;
+    std::optional<LoadedPartsList> list = LoadPartsList(options.input, in, err, &losses);
+    if (!list)
+        return PartsListFailure;
+    const std::optional<StockList> stock = LoadStockLists(options.stock, err);
+    if (!stock)
+        return PartsListFailure;
+    NoteLosses(options.input, losses, err);
+    ApplySettings(options.settings, list->data);
+    Job job = JobOf(list->list, list->data, *stock);
+    job.settings.planner =
+        options.fewestSheets || !options.stock.empty() ? Planner::FewestSheets : Planner::Process;
+    job.settings.effort = options.effort;
+    job.settings.style = options.style;
+    if (const auto reason = SaveJobFile(options.output, job)) {
+        err << "Cannot write the job file " << options.output << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place with -o.\n";
+        return SaveFailure;
+    }
+    return Success;
+}
+
 } // namespace
 
 ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream& out,
@@ -50,6 +97,8 @@ ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream&
         err << clash->message << '\n';
         return clash->code;
     }
+    if (IsJobFileName(options.output))
+        return ImportJob(options, in, err);
     std::optional<LoadedPartsList> list = LoadPartsList(options.input, in, err);
     if (!list)
         return PartsListFailure;

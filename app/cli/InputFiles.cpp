@@ -1,5 +1,6 @@
 #include "InputFiles.h"
 
+#include "files/JobFile.h"
 #include "files/PartsList.h"
 #include "files/StockList.h"
 #include "shared/FileAccess.h"
@@ -68,7 +69,7 @@ std::optional<LayoutData> LoadLayoutFile(const std::string& input, std::istream&
 }
 
 std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istream& in,
-                                             std::ostream& err) {
+                                             std::ostream& err, PartsListLosses* losses) {
     const auto bytes = input == "-" ? ReadStandardInput(in, LargestPartsList)
                                     : ReadWholeFile(input, LargestPartsList);
     if (!bytes) {
@@ -86,10 +87,23 @@ std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istr
                "written.\n";
         return std::nullopt;
     }
-    const PartsList& list = std::get<PartsList>(read);
+    PartsList& list = std::get<PartsList>(read);
     for (const PartsListNote& note : list.notes)
         err << "Note: " << input << ", line " << note.line << ": " << note.text << '\n';
-    return LoadedPartsList{LayoutData{false, "5", "1500", "1000", list.plates()}, LabelsOf(list)};
+    if (losses != nullptr)
+        *losses = LossesOf(*bytes);
+    LayoutData data{false, "5", "1500", "1000", list.plates()};
+    PartLabels labels = LabelsOf(list);
+    return LoadedPartsList{std::move(data), std::move(labels), std::move(list)};
+}
+
+std::optional<Job> LoadJobFile(const std::string& input, std::ostream& err) {
+    auto opened = OpenJobFile(input);
+    if (auto* job = std::get_if<Job>(&opened))
+        return std::move(*job);
+    err << "Cannot use the job file " << input << ": " << std::get<std::string>(opened)
+        << ".\nNothing was written.\n";
+    return std::nullopt;
 }
 
 namespace {

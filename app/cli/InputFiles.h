@@ -2,7 +2,10 @@
 
 #include "Arguments.h"
 #include "engine/Stock.h"
+#include "files/Job.h"
 #include "files/LayoutFile.h"
+#include "files/PartsList.h"
+#include "files/PartsListLosses.h"
 #include "plates/PartLabels.h"
 #include "shared/UserMessage.h"
 
@@ -26,14 +29,20 @@ std::optional<LayoutData> LoadLayoutFile(const std::string& input, std::istream&
 struct LoadedPartsList {
     LayoutData data;
     PartLabels labels;
+    PartsList list; // the parts as read, for a job file
 };
 
 // Reads a parts list into a layout with the settings Korvan starts with
 // (1500 x 1000 mm, cutting thickness 5, no rotation); says on `err` which line
 // is wrong and why when it is refused, and notes what the list may mean
 // otherwise (a part under 10 mm) when it is taken. "-" reads standard input.
+// With `losses`, also what of the list the parts do not keep (for import).
 std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istream& in,
-                                             std::ostream& err);
+                                             std::ostream& err, PartsListLosses* losses = nullptr);
+
+// Reads a job file; says on `err` which file and which field is wrong and why
+// when it is refused.
+std::optional<Job> LoadJobFile(const std::string& input, std::ostream& err);
 
 // Reads the stock lists of --stock into one list; says on `err` which file and
 // line is wrong and why when one is refused, or which name two lists share.

@@ -9,6 +9,8 @@
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/StockPlan.h"
+#include "files/JobFile.h"
+#include "files/JobMapping.h"
 #include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
 #include "report/CutList.h"
@@ -49,9 +51,10 @@ FewestSheetsOptions SearchOptions(const ProcessOptions& options) {
 
 // The plan on the stock of --stock, told as PROCESS tells its results; a stock
 // that cannot hold the pieces ends the run before anything is written.
-std::optional<ExitCode> PlanStock(const ProcessOptions& options, Workspace& workspace,
-                                  std::ostream& err) {
-    const std::optional<StockList> stock = LoadStockLists(options.stock, err);
+std::optional<ExitCode> PlanStock(const ProcessOptions& options, const StockList* jobStock,
+                                  Workspace& workspace, std::ostream& err) {
+    const std::optional<StockList> stock =
+        options.stock.empty() && jobStock ? *jobStock : LoadStockLists(options.stock, err);
     if (!stock)
         return PartsListFailure;
     ProgressReport progress(err, "Planning on the stock");
@@ -116,6 +119,51 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
     return Success;
 }
 
+ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockList* jobStock,
+              std::ostream& out, std::ostream& err);
+
+// A job to plan: its plate list, labels and stock, and the options of the
+// command line over the job's own way of planning.
+struct JobRun {
+    LoadedPartsList list;
+    StockList stock;
+    ProcessOptions options;
+};
+
+std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostream& err) {
+    const std::optional<Job> job = LoadJobFile(options.input, err);
+    if (!job)
+        return LoadFailure;
+    auto engine = EngineJobOf(*job);
+    if (const auto* reason = std::get_if<std::string>(&engine)) {
+        err << "Cannot plan the job file " << options.input << ": " << *reason
+            << ".\nNothing was written.\n";
+        return Refused;
+    }
+    EngineJob& planned = std::get<EngineJob>(engine);
+    JobRun run{{std::move(planned.data), std::move(planned.labels), {}},
+               std::move(planned.stock),
+               options};
+    ProcessOptions& effective = run.options;
+    effective.fewestSheets =
+        effective.fewestSheets || planned.planner == Planner::FewestSheets || !run.stock.empty();
+    effective.style = planned.style;
+    if (options.given.stages)
+        effective.style.stages = options.style.stages;
+    if (options.given.firstCut)
+        effective.style.firstCut = options.style.firstCut;
+    if (options.given.trim)
+        effective.style.trim = options.style.trim;
+    if (options.effort == 0)
+        effective.effort = planned.effort;
+    if (!effective.fewestSheets && (options.styleGiven || options.effort != 0)) {
+        err << "The options --effort, --stages, --first-cut and --trim work only with "
+               "--fewest-sheets or --stock, or with a job planned so.\n";
+        return UsageError;
+    }
+    return run;
+}
+
 } // namespace
 
 ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostream& out,
@@ -124,23 +172,37 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
         err << clash->message << '\n';
         return clash->code;
     }
+    if (IsJobFileName(options.input)) {
+        auto job = LoadJob(options, err);
+        if (auto* failure = std::get_if<ExitCode>(&job))
+            return *failure;
+        JobRun& run = std::get<JobRun>(job);
+        return Plan(run.options, std::move(run.list), &run.stock, out, err);
+    }
     const bool partsList = IsPartsListName(options.input);
     std::optional<LoadedPartsList> list;
     if (partsList)
         list = LoadPartsList(options.input, in, err);
     else if (auto layoutFile = LoadLayoutFile(options.input, in, err))
-        list = LoadedPartsList{std::move(*layoutFile), {}};
+        list = LoadedPartsList{std::move(*layoutFile), {}, {}};
     if (!list)
         return partsList ? PartsListFailure : LoadFailure;
-    ApplySettings(options.settings, list->data);
+    return Plan(options, std::move(*list), nullptr, out, err);
+}
+
+namespace {
+
+ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockList* jobStock,
+              std::ostream& out, std::ostream& err) {
+    ApplySettings(options.settings, list.data);
 
     // The tables are too large for the stack.
     auto workspace = std::make_unique<Workspace>();
-    TakeLayout(list->data, *workspace);
-    workspace->labels = std::move(list->labels);
+    TakeLayout(list.data, *workspace);
+    workspace->labels = std::move(list.labels);
     ProcessResult result;
-    if (!options.stock.empty()) {
-        if (auto failure = PlanStock(options, *workspace, err))
+    if (!options.stock.empty() || (jobStock && !jobStock->empty())) {
+        if (auto failure = PlanStock(options, jobStock, *workspace, err))
             return *failure;
         result.status = ProcessStatus::Complete;
     } else if (options.fewestSheets) {
@@ -179,5 +241,7 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
         return ExportFailure;
     return Success;
 }
+
+} // namespace
 
 } // namespace korvan::cli

@@ -1,0 +1,146 @@
+#include "JobMapping.h"
+
+#include <algorithm>
+#include <set>
+
+namespace korvan {
+
+namespace {
+
+// The parts as a parts list, whose rows give the plate list and its labels.
+PartsList PartsListOf(const Job& job) {
+    PartsList list;
+    list.hasNames = job.columns.names;
+    list.hasGrain = job.columns.grain;
+    for (const JobPart& part : job.parts) {
+        list.parts.push_back({part.name, part.grain, part.quantity, part.length, part.width});
+        list.hasNames = list.hasNames || !part.name.empty();
+        list.hasGrain = list.hasGrain || part.grain == Grain::Fixed;
+    }
+    return list;
+}
+
+std::set<std::string> MaterialsUsed(const Job& job) {
+    std::set<std::string> used;
+    for (const JobPart& part : job.parts)
+        used.insert(part.material);
+    for (const JobStock& stock : job.stock)
+        used.insert(stock.material);
+    return used;
+}
+
+std::string Listed(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + (name.empty() ? std::string("(none)") : name);
+    return text;
+}
+
+// A part whose grain must run across its material's boards: the engines
+// keep a grain part's length along the board's length, so they would turn it.
+const JobPart* GrainAcross(const Job& job) {
+    for (const JobMaterial& material : job.materials) {
+        if (material.grain != BoardGrain::AlongWidth)
+            continue;
+        for (const JobPart& part : job.parts)
+            if (part.material == material.name && part.grain == Grain::Fixed)
+                return &part;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::variant<EngineJob, std::string> EngineJobOf(const Job& job) {
+    constexpr std::size_t MostParts = PlateTable::Rows - 1;
+    if (job.parts.size() > MostParts)
+        return "the job has " + std::to_string(job.parts.size()) +
+               " parts; a plate list holds at most " + std::to_string(MostParts) +
+               ". Split the job into jobs of at most " + std::to_string(MostParts) + " parts";
+    if (const auto used = MaterialsUsed(job); used.size() > 1)
+        return "the job holds " + std::to_string(used.size()) + " materials (" + Listed(used) +
+               "), which would be planned on one another's boards. Plan each material as a job "
+               "of its own";
+    if (const JobPart* part = GrainAcross(job))
+        return "the part \"" + part->name + "\" has grain, and the grain of its material \"" +
+               part->material +
+               "\" runs across its boards, which the planning cannot keep yet. Give the "
+               "material's grain along the length, with the boards' length and width swapped";
+    const PartsList list = PartsListOf(job);
+    EngineJob engine;
+    const JobSettings& settings = job.settings;
+    engine.data = {settings.rotatable, settings.CutThickness, settings.MasterHeight,
+                   settings.MasterWidth, list.plates()};
+    engine.labels = LabelsOf(list);
+    for (const JobStock& stock : job.stock)
+        engine.stock.push_back(stock.sheet);
+    engine.planner = settings.planner;
+    engine.effort = settings.effort;
+    engine.style = settings.style;
+    return engine;
+}
+
+Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock) {
+    Job job;
+    job.columns = {list.hasNames, list.hasGrain};
+    for (const Part& part : list.parts) {
+        JobPart kept;
+        kept.name = part.name;
+        kept.quantity = part.quantity;
+        kept.length = part.length;
+        kept.width = part.width;
+        kept.grain = part.grain;
+        job.parts.push_back(std::move(kept));
+    }
+    for (const StockSheet& sheet : stock)
+        job.stock.push_back({"", StockKind::Board, sheet});
+    job.settings.MasterHeight = data.MasterHeight;
+    job.settings.MasterWidth = data.MasterWidth;
+    job.settings.CutThickness = data.CutThickness;
+    job.settings.rotatable = data.rotatable;
+    return job;
+}
+
+JobPlan PlanOf(const Layout& layout) {
+    JobPlan plan;
+    plan.settings = layout;
+    plan.style = layout.cutStyle;
+    plan.labels = layout.labels;
+    plan.SheetCount = layout.SheetCount;
+    plan.stock = layout.stock;
+    plan.exactPlaces = layout.exactPlaces;
+    const PieceTable& table = layout.pieces;
+    for (int row = 0; row < PieceTable::Rows && table.at(row, PieceTable::XSize) != 0; ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        plan.pieces.push_back({index < layout.parts.size() ? layout.parts[index] : -1,
+                               table.at(row, PieceTable::XPosition),
+                               table.at(row, PieceTable::YPosition),
+                               table.at(row, PieceTable::XSize), table.at(row, PieceTable::YSize)});
+    }
+    return plan;
+}
+
+void TakePlan(const JobPlan& plan, Layout& into) {
+    static_cast<PlacementSettings&>(into) = plan.settings;
+    into.cutStyle = plan.style;
+    into.labels = plan.labels;
+    into.SheetCount = plan.SheetCount;
+    into.stock = plan.stock;
+    into.exactPlaces = plan.exactPlaces;
+    into.pieces.clear();
+    into.parts.clear();
+    const bool numbered = std::all_of(plan.pieces.begin(), plan.pieces.end(),
+                                      [](const PlannedPiece& piece) { return piece.part >= 0; });
+    int row = 0;
+    for (const PlannedPiece& piece : plan.pieces) {
+        into.pieces.set(row, PieceTable::XPosition, static_cast<std::int16_t>(piece.x));
+        into.pieces.set(row, PieceTable::YPosition, static_cast<std::int16_t>(piece.y));
+        into.pieces.set(row, PieceTable::XSize, static_cast<std::int16_t>(piece.xSize));
+        into.pieces.set(row, PieceTable::YSize, static_cast<std::int16_t>(piece.ySize));
+        if (numbered)
+            into.parts.push_back(static_cast<std::int16_t>(piece.part));
+        ++row;
+    }
+}
+
+} // namespace korvan
