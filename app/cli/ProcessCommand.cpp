@@ -6,8 +6,8 @@
 #include "ProgressReport.h"
 #include "app/Version.h"
 #include "engine/classic/Process.h"
+#include "engine/fewest/BladeNotice.h"
 #include "engine/fewest/FewestSheets.h"
-#include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/StockPlan.h"
 #include "files/JobFile.h"
 #include "files/JobMapping.h"
@@ -20,8 +20,6 @@
 #include "report/Summary.h"
 #include "shared/FileAccess.h"
 
-#include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <ostream>
@@ -84,20 +82,8 @@ std::optional<ExitCode> PlanStock(const ProcessOptions& options, const StockList
 // pieces may lie closer together than the blade: the CSV goes to the saw as
 // it is, so whoever reads it hears that first.
 void NoteBladeFault(const Workspace& workspace, ProcessResult& result) {
-    const PlacementSettings settings = ReadPlacementSettings(workspace);
-    if (settings.kerf == std::floor(settings.kerf))
-        return;
-    const auto fault =
-        CheckLayout(workspace.layout, workspace.plates, settings.kerf, settings.rotatable);
-    if (!fault)
-        return;
-    char kerf[32];
-    std::snprintf(kerf, sizeof kerf, "%.10g", settings.kerf);
-    result.notices.push_back(
-        "The layout of PROCESS does not hold with the cutting thickness of " + std::string(kerf) +
-        " mm (" + *fault +
-        "): PROCESS places on whole millimetres. For a layout cut with the blade as it "
-        "is, add --fewest-sheets.");
+    if (auto notice = ProcessBladeNotice(workspace, "add --fewest-sheets"))
+        result.notices.push_back(std::move(*notice));
 }
 
 // --offcuts-out: the offcuts worth keeping as a stock list for the next job.

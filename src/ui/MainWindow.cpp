@@ -15,6 +15,7 @@
 #include "ProgressBarSink.h"
 #include "StockWindow.h"
 #include "SummaryWindow.h"
+#include "engine/fewest/BladeNotice.h"
 #include "files/PartsListFile.h"
 #include "files/PartsListLosses.h"
 #include "output_qt/Export.h"
@@ -143,7 +144,13 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     Form1_->onProcessed = [this] {
         fewest_->cancel();
         processSheets_ = workspace_.layout.SheetCount;
-        setStatus(QStringLiteral("PROCESS: ") + MasterPlates(processSheets_));
+        QString status = QStringLiteral("PROCESS: ") + MasterPlates(processSheets_);
+        // PROCESS places on whole millimetres; with a blade that has a
+        // fraction the user hears before printing where it does not fit.
+        if (const auto notice = ProcessBladeNotice(workspace_, "choose Fewest sheets (F6)")) {
+            status += QStringLiteral(". ") + QString::fromStdString(*notice);
+        }
+        setStatus(status);
         layoutChanged();
     };
 

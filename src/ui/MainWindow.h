@@ -64,7 +64,8 @@ public:
     StockWindow& stockWindow() const { return *stock_; }
     CutStyleWindow& cutStyleWindow() const { return *cutStyle_; }
     QMessageBox* aboutBox() const { return about_; }
-    // The status line's text: which layout is shown.
+    // The status line's text: which layout is shown, and what the user must
+    // know about it (a blade PROCESS's layout does not hold with).
     QString status() const;
 
     // Start-up: the form's own, then the window takes the form's size, title

@@ -2,17 +2,22 @@
 // progress bar, the messages, the preview master plate after master plate
 // and looking through the master plates again.
 
+#include "engine/classic/Process.h"
+
+#include "ProgramFixture.h"
 #include "WindowFixture.h"
 #include "ui/PreviewBox.h"
 #include "ui/ProgressBarSink.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QtTest>
 
 using korvan::RecordingSurface;
 using korvan::ui::MessageBox;
 using korvan::ui::PreviewBox;
+using korvan::ui::test::ProgramFixture;
 using korvan::ui::test::WindowFixture;
 
 using Rows = QList<QList<int>>; // quantity, Y size, X size per row
@@ -82,6 +87,7 @@ class ProcessTest : public QObject {
     Q_OBJECT
 
     WindowFixture w;
+    ProgramFixture p; // the whole program's window, for its status line
     PreviewBox* box = nullptr;
 
     bool startWith(const Rows& rows) {
@@ -106,7 +112,10 @@ class ProcessTest : public QObject {
     const Rows twoSheets{{1, 800, 500}, {2, 390, 300}, {3, 400, 1000}};
 
 private slots:
-    void cleanup() { w.stop(); }
+    void cleanup() {
+        w.stop();
+        p.stop();
+    }
 
     void nothingWhenRowZeroHasNoYSize() {
         QVERIFY(startWith({{4, 0, 300}}));
@@ -293,6 +302,47 @@ private slots:
         QTest::keyClick(height, Qt::Key_Backspace); // "150": the plate no longer fits
         WindowFixture::key(Qt::Key_F4);
         QCOMPARE(MessageBox::lastShown().text, TooBig);
+    }
+
+    // PROCESS places on whole millimetres: with a blade that has a fraction
+    // ten shelves of 195 mm on 1995 x 300 stand closer than it, and the
+    // status line says so after the count, as korvan-cli does on standard
+    // error, without a message box and with the layout PROCESS describes.
+    // A whole-mm blade, which PROCESS places with, says nothing.
+    void fractionalBladeIsNotedOnTheStatusLine_data() {
+        QTest::addColumn<QString>("kerf");
+        QTest::addColumn<QString>("status");
+        const QString note = QStringLiteral(
+            "PROCESS: 1 master plate. The layout of PROCESS does not hold with the cutting "
+            "thickness of %1 mm (master plate 1: pieces at (0, 0) and (0, %2) are closer than "
+            "the cutting thickness): PROCESS places on whole millimetres. For a layout cut with "
+            "the blade as it is, choose Fewest sheets (F6).");
+        QTest::newRow("4.4") << "4.4" << note.arg(QStringLiteral("4.4"), QStringLiteral("199"));
+        QTest::newRow("3.5") << "3.5" << note.arg(QStringLiteral("3.5"), QStringLiteral("198"));
+        QTest::newRow("whole mm") << "4"
+                                  << "PROCESS: 1 master plate";
+    }
+    void fractionalBladeIsNotedOnTheStatusLine() {
+        QFETCH(QString, kerf);
+        QFETCH(QString, status);
+        QVERIFY(p.start());
+        p.setPlates({{10, 195, 300}});
+        for (const auto& [field, text] :
+             {std::pair{"Text2", QStringLiteral("1995")}, std::pair{"Text3", QStringLiteral("300")},
+              std::pair{"Text4", kerf}}) {
+            auto* edit = p.child<QLineEdit>(field);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        const QSize size = p.window->size();
+        ProgramFixture::key(Qt::Key_F4);
+        QCOMPARE(p.window->status(), status);
+        QCOMPARE(MessageBox::lastShown().count, 0);
+        auto expected = std::make_unique<korvan::Workspace>(*p.workspace);
+        QCOMPARE(korvan::Process(*expected).status, korvan::ProcessStatus::Complete);
+        QCOMPARE(p.workspace->layout, expected->layout);
+        QCOMPARE(p.window->size(), size); // the long line does not widen the window
     }
 
     // The screenshot after a PROCESS shows the master plate's outline and the
