@@ -16,6 +16,11 @@ KORVAN_PACKAGE_PACKAGES=(dpkg-dev file)
 # Packages needed to build for Windows and run the tests under Wine
 # (scripts/test-windows).
 KORVAN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
+# Packages needed to build Qt for Windows from Debian's qt6-base source
+# (scripts/build-windows-qt) with Debian's moc, rcc and uic.
+KORVAN_WINDOWS_QT_PACKAGES=(
+    g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev debian-archive-keyring xz-utils perl
+)
 # Further packages for the whole test run and the benchmarks: the fuzzers, PDF
 # checks, hyperfine for bench/cli-startup, the end-to-end print test on a CUPS
 # PDF printer, the package's validators, and the Windows build run under Wine.
