@@ -18,7 +18,7 @@ KORVAN_PACKAGE_PACKAGES=(dpkg-dev file)
 # installed program is driven on a virtual X display and prints through CUPS.
 KORVAN_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix googletest wine64 nsis zip unzip
-    xvfb xdotool fonts-liberation2 cups cups-client cups-bsd ghostscript poppler-utils
+    xvfb xdotool x11-apps fonts-liberation2 cups cups-client cups-bsd ghostscript poppler-utils
 )
 # Packages needed to build Qt for Windows from Debian's qt6-base source
 # (scripts/build-windows-qt) with Debian's moc, rcc and uic.

@@ -35,8 +35,8 @@ finish() {
     for pid in "$CUPSD_PID" "$XVFB_PID"; do
         [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
-    if ((status != 0)) && [[ -f $WORK/shot.png ]]; then
-        say "the screen at the end: $WORK/shot.png"
+    if ((status != 0)) && [[ -f $WORK/shot.xwd ]]; then
+        say "the screen at the end: $WORK/shot.xwd"
     fi
     exit "$status"
 }
@@ -44,7 +44,7 @@ trap finish EXIT
 trap 'exit 1' INT TERM
 
 [[ -x $LINUX_CLI ]] || fail "no Linux korvan-cli at $LINUX_CLI"
-for tool in Xvfb xdotool xwd convert lpadmin lpstat pdfinfo pdftotext gs; do
+for tool in Xvfb xdotool xwd lpadmin lpstat pdfinfo pdftotext ps2pdf; do
     command -v "$tool" >/dev/null || fail "$tool is missing (see KORVAN_WINDOWS_PACKAGES in scripts/lib.sh)"
 done
 [[ -x $WINE ]] || fail "wine64 is missing"
@@ -70,7 +70,7 @@ export DISPLAY=":$(cat "$WORK/display")"
 # Shows the screen as a picture, and the windows shown, for a look when a
 # step fails.
 shot() {
-    xwd -root -silent 2>/dev/null | convert xwd:- "$WORK/shot.png" 2>/dev/null
+    xwd -root -silent -out "$WORK/shot.xwd" 2>/dev/null
     local id
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         say "  window shown: \"$(xdotool getwindowname "$id")\""
