@@ -2,7 +2,6 @@
 
 #include "ExportModule.h"
 #include "LoadableModule.h"
-#include "SameFile.h"
 #include "shared/FileAccess.h"
 
 #include <filesystem>
@@ -55,16 +54,6 @@ std::variant<WriteExportsEntry, std::string> FindEntry(std::optional<LoadableMod
            "\nInstall Korvan with its exports (the Qt parts), or leave the export options out.";
 }
 
-// The export module refuses to write over the layout file it is given by
-// name; a layout file read from standard input has no name, so a PDF that is
-// that very file is refused here. True when it was.
-bool IsStandardInput(const std::string& layoutFile, const std::string& pdf, std::ostream& errors) {
-    if (layoutFile != "-" || pdf.empty() || !SameFile(pdf, "-"))
-        return false;
-    errors << "Cannot write the file " << pdf << ": it is the layout file being exported.\n";
-    return true;
-}
-
 void ReportFailure(void* context, const char* message) {
     *static_cast<std::ostream*>(context) << message << '\n';
 }
@@ -75,7 +64,6 @@ bool WriteExports(const Layout& layout, const std::string& layoutFile, const Exp
                   std::ostream& errors) {
     if (!options.any())
         return true;
-    const bool pdfRefused = IsStandardInput(layoutFile, options.pdf, errors);
     std::optional<LoadableModule> module;
     const auto entry = FindEntry(module);
     if (const auto* reason = std::get_if<std::string>(&entry)) {
@@ -92,13 +80,12 @@ bool WriteExports(const Layout& layout, const std::string& layoutFile, const Exp
     ExportRequest request;
     request.layout = &layout;
     request.header = header.c_str();
-    request.pdf = pdfRefused ? "" : options.pdf.c_str();
+    request.pdf = options.pdf.c_str();
     request.svg = options.svg.c_str();
     request.png = options.png.c_str();
     request.reportFailure = ReportFailure;
     request.context = &errors;
-    const bool written = std::get<WriteExportsEntry>(entry)(&request);
-    return written && !pdfRefused;
+    return std::get<WriteExportsEntry>(entry)(&request);
 }
 
 } // namespace korvan::cli

@@ -1,7 +1,7 @@
 #include "ImportCommand.h"
 
+#include "CommandFiles.h"
 #include "InputFiles.h"
-#include "SameFile.h"
 #include "files/LayoutFile.h"
 #include "shared/FileAccess.h"
 
@@ -20,16 +20,11 @@ ExitCode WriteToStandardOutput(const std::string& bytes, std::ostream& out, std:
     return Success;
 }
 
-// The layout file replaces any file of its name, but never the parts list it
-// was read from: that would lose the list.
+// The layout file replaces any file of its name; never the parts list it is
+// read from, which CommandFiles refuses before the list is read.
 ExitCode WriteLayoutFile(const ImportOptions& options, const std::string& bytes,
                          std::ostream& err) {
-    std::optional<std::string> reason;
-    if (SameFile(options.output, options.input))
-        reason = "it is the parts list being imported";
-    else
-        reason = ReplaceFileSafely(options.output, bytes);
-    if (reason) {
+    if (const auto reason = ReplaceFileSafely(options.output, bytes)) {
         err << "Cannot write the layout file " << options.output << ": " << *reason
             << "\nAny file of that name was left as it was; choose another place with -o.\n";
         return SaveFailure;
@@ -51,6 +46,10 @@ void NoteLabelsNotKept(const std::string& input, std::ostream& err) {
 
 ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream& out,
                    std::ostream& err) {
+    if (const auto clash = CommandFiles::Of(options).findClash()) {
+        err << clash->message << '\n';
+        return clash->code;
+    }
     std::optional<LoadedPartsList> list = LoadPartsList(options.input, in, err);
     if (!list)
         return PartsListFailure;

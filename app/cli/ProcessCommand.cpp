@@ -1,9 +1,9 @@
 #include "ProcessCommand.h"
 
+#include "CommandFiles.h"
 #include "ExportOptions.h"
 #include "InputFiles.h"
 #include "ProgressReport.h"
-#include "SameFile.h"
 #include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/FewestSheets.h"
@@ -61,10 +61,15 @@ std::optional<ExitCode> PlanStock(const ProcessOptions& options, Workspace& work
         Report(err, *result.message);
         err << "Nothing was written.\n";
         return NotEnoughStock;
+    case StockStatus::Cancelled: // nothing here cancels
+        err << "The plan on the stock was cancelled; nothing was written.\n";
+        return Refused;
     case StockStatus::NothingToDo:
     case StockStatus::Complete:
         break;
     }
+    for (const std::string& notice : result.notices)
+        err << notice << '\n';
     return std::nullopt;
 }
 
@@ -76,12 +81,7 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
         workspace.layout, ReadPlacementSettings(workspace).kerf,
         {options.minOffcut->first, options.minOffcut->second, options.offcutCost.value_or(0)},
         kept);
-    std::optional<std::string> reason;
-    if (SameFile(options.offcutsOut, options.input))
-        reason = "it is the file being processed";
-    else
-        reason = ReplaceFileSafely(options.offcutsOut, list);
-    if (reason) {
+    if (const auto reason = ReplaceFileSafely(options.offcutsOut, list)) {
         err << "Cannot write the offcuts to " << options.offcutsOut << ": " << *reason
             << "\nAny file of that name was left as it was; choose another place.\n";
         return SaveFailure;
@@ -96,6 +96,10 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
 
 ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostream& out,
                     std::ostream& err) {
+    if (const auto clash = CommandFiles::Of(options).findClash()) {
+        err << clash->message << '\n';
+        return clash->code;
+    }
     const bool partsList = IsPartsListName(options.input);
     std::optional<LoadedPartsList> list;
     if (partsList)

@@ -24,7 +24,14 @@ void ProgressReport::setValue(int value) {
     if (tenth <= shownTenth_ || tenth >= 10)
         return;
     shownTenth_ = tenth;
-    err_ << what_ << ": " << tenth * 10 << "%\n";
+    err_ << what_ << ": " << tenth * 10 << '%';
+    if (phase_ != nullptr)
+        err_ << " (" << phase_ << ')';
+    err_ << '\n';
+}
+
+void ProgressReport::setPhase(const char* phase) {
+    phase_ = phase;
 }
 
 } // namespace korvan::cli

@@ -9,8 +9,9 @@
 namespace korvan::cli {
 
 // Progress of a long run on standard error: nothing during the first second,
-// then a line at every further tenth of the work, and a last line when the
-// run ends. What is shown never changes what is computed.
+// then a line at every further tenth of the work, with the phase the run is
+// in when it names one, and a last line when the run ends. What is shown
+// never changes what is computed.
 class ProgressReport : public ProgressSink {
 public:
     ProgressReport(std::ostream& err, std::string what);
@@ -18,6 +19,7 @@ public:
 
     void setMax(float max) override;
     void setValue(int value) override;
+    void setPhase(const char* phase) override;
 
 private:
     std::ostream& err_;
@@ -25,6 +27,7 @@ private:
     std::chrono::steady_clock::time_point start_;
     float max_ = 0;
     int shownTenth_ = -1;
+    const char* phase_ = nullptr;
 };
 
 } // namespace korvan::cli

@@ -6,12 +6,16 @@ namespace korvan {
 // it. The window's bar follows it; batch runs pass nothing. A long search also
 // asks it, between its steps, whether the user has cancelled; it then stops
 // early with what it has (the search may ask from more than one thread).
+// A run made of phases may name the one it is in, for a status line.
 class ProgressSink {
 public:
     virtual ~ProgressSink() = default;
     virtual void setMax(float max) = 0;
     virtual void setValue(int value) = 0;
     virtual bool cancelled() const { return false; }
+    // `phase` is a text that lasts as long as the program (a literal), so
+    // that another thread may show it later.
+    virtual void setPhase(const char* /*phase*/) {}
 };
 
 // Passes on only the user's cancel of another sink: for work on a helper

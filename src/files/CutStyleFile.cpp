@@ -3,6 +3,7 @@
 #include "shared/DecimalText.h"
 #include "shared/FileAccess.h"
 #include "shared/LeadingNumber.h"
+#include "shared/TextFileCode.h"
 
 #include <charconv>
 
@@ -20,12 +21,6 @@ std::string_view Trimmed(std::string_view text) {
     }
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
-}
-
-std::string NumberText(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
 }
 
 const char* FirstCutWord(FirstCut firstCut) {
@@ -90,13 +85,29 @@ std::optional<double> ReadTrim(std::string_view text) {
     return trim;
 }
 
+std::string TrimText(double trim) {
+    // The shortest digits that read back as the same number, never with an
+    // exponent: 0.00001, not 1e-05. Every double's fixed form fits.
+    char text[400];
+    const auto end = std::to_chars(text, text + sizeof text, trim, std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
 std::string CutStyleText(const CutStyle& style) {
     return "stages = " + (style.stages == 0 ? std::string("any") : std::to_string(style.stages)) +
-           "\nfirst-cut = " + FirstCutWord(style.firstCut) + "\ntrim = " + NumberText(style.trim) +
+           "\nfirst-cut = " + FirstCutWord(style.firstCut) + "\ntrim = " + TrimText(style.trim) +
            "\n";
 }
 
-std::variant<CutStyle, std::string> ReadCutStyleText(std::string_view text) {
+std::variant<CutStyle, std::string> ReadCutStyleText(std::string_view bytes) {
+    const std::optional<std::string> decoded = TextFileToUtf8(bytes);
+    if (!decoded) {
+        return std::string("The file starts as UTF-16 text but is not UTF-16 throughout.");
+    }
+    std::string_view text = *decoded;
+    if (text.find('\0') != std::string_view::npos) {
+        return std::string("The file holds NUL bytes: it is not text.");
+    }
     CutStyle style;
     int number = 0;
     while (!text.empty()) {

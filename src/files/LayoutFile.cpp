@@ -1,5 +1,6 @@
 #include "LayoutFile.h"
 
+#include "PartsListFile.h"
 #include "shared/CodePage.h"
 #include "shared/DecimalText.h"
 #include "shared/FileAccess.h"
@@ -198,6 +199,27 @@ std::optional<UserMessage> OpenFile(const std::filesystem::path& path, LayoutDat
                            "Korvan File Loading"};
     }
     into = std::move(*data);
+    return std::nullopt;
+}
+
+std::optional<std::string> NotALayoutFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    const FileStart start = ReadFileStart(path, LargestLayoutStart);
+    if (start.problem) {
+        return "it cannot be read (" + *start.problem + "), so it may be no layout file";
+    }
+    if (start.bytes.empty()) {
+        return std::nullopt;
+    }
+    if (IsPartsListName(PathText(path)) || StartsLikePartsList(start.bytes)) {
+        return std::string("it is a parts list");
+    }
+    if (!ReadLayout(WholeLines(start))) {
+        return std::string("it does not read as a layout file");
+    }
     return std::nullopt;
 }
 

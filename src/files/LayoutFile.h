@@ -49,6 +49,13 @@ std::optional<UserMessage> OpenFile(const std::filesystem::path& path, LayoutDat
 
 inline constexpr std::size_t LargestLayoutStart = 4 * 1024 * 1024;
 
+// Why a layout file must not replace what is at `path`: it is no layout file,
+// but a parts list (by its name or first line) or something that does not
+// read as a layout file, and would be lost. Nothing when there is no file, an
+// empty one or a layout file there, or no regular file (SaveFile says why it
+// cannot replace that).
+std::optional<std::string> NotALayoutFile(const std::filesystem::path& path);
+
 // Saves data to path. A failed save leaves any existing file as it was; its
 // message says why in its last line.
 std::optional<UserMessage> SaveFile(const std::filesystem::path& path, const LayoutData& data);

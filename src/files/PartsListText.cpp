@@ -1,42 +1,18 @@
 #include "PartsListText.h"
 
 #include "shared/CodePage.h"
-
-#include <cerrno>
-#include <iconv.h>
+#include "shared/TextFileCode.h"
 
 namespace korvan {
-namespace {
-
-// UTF-16 text in the given byte order as UTF-8, by the C library's iconv;
-// nothing when the bytes are not UTF-16 throughout.
-bool Utf16ToUtf8(std::string_view bytes, const char* code, std::string& text) {
-    const iconv_t converter = iconv_open("UTF-8", code);
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return false;
-    // A UTF-16 unit becomes at most three UTF-8 bytes; a pair, four.
-    text.resize(bytes.size() / 2 * 3);
-    char* in = const_cast<char*>(bytes.data()); // iconv does not write to it
-    std::size_t inLeft = bytes.size();
-    char* out = text.data();
-    std::size_t outLeft = text.size();
-    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1) || inLeft != 0)
-        return false;
-    text.resize(text.size() - outLeft);
-    return true;
-}
-
-} // namespace
 
 std::variant<PartsListText, std::string> PartsListText::Decode(std::string_view bytes) {
     PartsListText decoded;
-    const bool littleEndian = bytes.starts_with("\xFF\xFE");
-    if (littleEndian || bytes.starts_with("\xFE\xFF")) {
-        if (!Utf16ToUtf8(bytes.substr(2), littleEndian ? "UTF-16LE" : "UTF-16BE", decoded.owned_))
+    if (const Utf16Mark mark = Utf16MarkOf(bytes); mark != Utf16Mark::None) {
+        auto text = Utf16ToUtf8(bytes.substr(2), mark == Utf16Mark::LittleEndian);
+        if (!text)
             return std::string("the file starts as UTF-16 text but is not UTF-16 throughout. "
                                "Save the parts list again from the spreadsheet.");
+        decoded.owned_ = std::move(*text);
         decoded.converted_ = true;
     } else {
         if (bytes.starts_with(Utf8Mark))

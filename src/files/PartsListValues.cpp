@@ -119,7 +119,8 @@ std::optional<std::string> PartsListValues::unclearMarks(std::string_view value,
     return Quoted(value) + reason + "; write it without a thousands separator.";
 }
 
-std::variant<int, std::string> PartsListValues::quantity(std::string_view text) const {
+std::variant<int, std::string> PartsListValues::quantity(std::string_view text,
+                                                         const char* beyond) const {
     const NumberAndUnit parts = SplitUnit(text);
     if (auto unclear = unclearMarks(text, parts.number))
         return *unclear;
@@ -130,8 +131,7 @@ std::variant<int, std::string> PartsListValues::quantity(std::string_view text) 
         return "the quantity " + Quoted(text) + " is not a whole number of 0 or more.";
     const auto value = TextToInteger(*shifted, {"", "."});
     if (!value || *value > MaxPieces)
-        return "the quantity " + std::string(text) +
-               " is more than the 10000 pieces that can be placed.";
+        return "the quantity " + std::string(text) + " is more than the 10000 " + beyond;
     return int{*value};
 }
 
@@ -152,6 +152,15 @@ std::variant<int, std::string> PartsListValues::size(std::string_view text, cons
         return std::string("the ") + what + " " + std::string(text) +
                " does not round to a size of 1 to 32767 mm.";
     return int{*value};
+}
+
+bool PartsListValues::HasFraction(std::string_view text, int shift) {
+    const NumberAndUnit parts = SplitUnit(text);
+    const auto unitShift = parts.unit.empty() ? std::optional<int>(shift) : UnitShift(parts.unit);
+    const auto shifted =
+        unitShift && *unitShift >= 0 ? Shifted(parts.number, *unitShift) : std::nullopt;
+    const auto number = shifted ? ParseDecimalText(*shifted, {"", "."}) : std::nullopt;
+    return number && number->fractionDigits.find_first_not_of('0') != std::string::npos;
 }
 
 std::variant<double, std::string> PartsListValues::amount(std::string_view text,

@@ -19,12 +19,17 @@ class PartsListValues {
 public:
     explicit PartsListValues(char separator) : separator_(separator) {}
 
-    // A whole number of pieces, 0 to 10000.
-    std::variant<int, std::string> quantity(std::string_view text) const;
+    // A whole number, 0 to 10000: pieces, or with `beyond` saying what else
+    // is counted, after "more than the 10000".
+    std::variant<int, std::string>
+    quantity(std::string_view text, const char* beyond = "pieces that can be placed.") const;
     // A size rounded to whole mm (an exact half to the even neighbour), from
     // mm, or from cm or m when the value or its column (`shift` decimal
     // places) says so.
     std::variant<int, std::string> size(std::string_view text, const char* what, int shift) const;
+    // Whether a size that `size` reads has a fraction of a mm, which the
+    // whole-mm plate list rounds away.
+    static bool HasFraction(std::string_view text, int shift);
     // A number of 0 or more with any fraction (a price), with the same
     // decimal marks as sizes.
     std::variant<double, std::string> amount(std::string_view text, const char* what) const;

@@ -103,7 +103,9 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
                                      "\" stands on an earlier row too; every kind of stock "
                                      "needs its own name."};
     if (const CsvValue* quantity = row.valueAt(columns_.of(PartsColumn::Quantity))) {
-        auto read = values_.quantity(quantity->text);
+        // No plan needs more sheets than the 10000 pieces PROCESS places.
+        auto read = values_.quantity(
+            quantity->text, "sheets a plan can use; leave it empty for as many as needed.");
         if (auto* reason = std::get_if<std::string>(&read))
             return Problem{quantity->line, *reason};
         stock.quantity = std::get<int>(read);

@@ -30,9 +30,11 @@ std::string Field(std::string value) {
     return quoted + '"';
 }
 
+// The shortest digits that read back as the same number, never with an
+// exponent, which the reader refuses: 0.00001, not 1e-05.
 std::string NumberText(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    char text[400]; // every double's fixed form
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
     return std::string(text, end);
 }
 

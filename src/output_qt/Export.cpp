@@ -17,7 +17,6 @@
 #ifdef KORVAN_HAVE_SVG
 #include <QSvgGenerator>
 #endif
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <system_error>
@@ -128,22 +127,11 @@ using WritePicture = std::function<bool(QIODevice&, const Layout&, int)>;
 std::vector<fs::path> StalePictures(const fs::path& folder, const std::string& stem,
                                     const std::string& extension, int sheets) {
     std::vector<fs::path> stale;
-    const std::string prefix = stem + "-";
-    const std::string suffix = "." + extension;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = PathText(entry.path().filename());
-        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
-            !name.ends_with(suffix))
-            continue;
-        const std::string number =
-            name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        const bool plain =
-            number[0] != '0' && number.size() < 10 &&
-            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const int number = PictureNumber(PathText(entry.path().filename()), stem, extension);
         std::error_code statusError;
-        if (plain && std::stoi(number) > sheets && entry.is_regular_file(statusError) &&
-            !entry.is_symlink(statusError))
+        if (number > sheets && entry.is_regular_file(statusError) && !entry.is_symlink(statusError))
             stale.push_back(entry.path());
     }
     return stale;
@@ -174,9 +162,7 @@ std::optional<UserMessage> ExportPictures(const Layout& layout, const std::strin
     }
     if (auto failure = SavePictures(folder, pictures, dataFilePath, extension))
         return failure;
-    const std::string stem = PictureFileName(dataFilePath, 1, extension);
-    for (const auto& stale :
-         StalePictures(folder, stem.substr(0, stem.rfind("-1.")), extension, sheets)) {
+    for (const auto& stale : StalePictures(folder, PictureStem(dataFilePath), extension, sheets)) {
         if (!fs::remove(stale, error))
             return UserMessage{"Cannot remove the old picture " + PathText(stale) + ": " +
                                SystemReason(error.value(), FileUse::Writing) + "."};
@@ -185,13 +171,6 @@ std::optional<UserMessage> ExportPictures(const Layout& layout, const std::strin
 }
 
 } // namespace
-
-std::string PictureFileName(const std::string& dataFilePath, int sheet, const char* extension) {
-    std::string stem = PathText(fs::path(dataFilePath).stem());
-    if (stem.empty())
-        stem = "Korvan";
-    return stem + "-" + std::to_string(sheet) + "." + extension;
-}
 
 std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& dataFilePath,
                                      const fs::path& pdfFile, const PrintOptions& options) {

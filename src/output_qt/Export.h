@@ -2,6 +2,7 @@
 
 #include "PrintedSheets.h"
 #include "engine/Layout.h"
+#include "output/PictureNames.h"
 #include "shared/UserMessage.h"
 
 #include <filesystem>
@@ -36,8 +37,5 @@ std::optional<UserMessage> ExportSvg(const Layout& layout, const std::string& da
                                      const std::filesystem::path& folder);
 std::optional<UserMessage> ExportPng(const Layout& layout, const std::string& dataFilePath,
                                      const std::filesystem::path& folder);
-
-// The file name of master plate `sheet`'s picture: "Data-2.svg".
-std::string PictureFileName(const std::string& dataFilePath, int sheet, const char* extension);
 
 } // namespace korvan

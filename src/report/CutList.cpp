@@ -20,6 +20,21 @@ std::string PieceSize(const Layout& layout, int row) {
                     layout.pieces.at(row, PieceTable::YSize));
 }
 
+// "1 cut", "2 cuts".
+std::string Cuts(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " cut" : " cuts");
+}
+
+// A trimming cut that follows no stage frees a master plate's only piece
+// from its waste by itself.
+std::string StageNote(const Cut& cut) {
+    if (!cut.trimming)
+        return " [stage " + std::to_string(cut.stage) + "]";
+    if (cut.stage == 1)
+        return " [trimming cut]";
+    return " [trimming cut after stage " + std::to_string(cut.stage - 1) + "]";
+}
+
 std::string Numbered(int number) {
     char text[32];
     std::snprintf(text, sizeof text, "%4d. ", number);
@@ -36,9 +51,7 @@ std::string CutLine(const Layout& layout, const Cut& cut, int number) {
         line += (k == 0 ? ": piece " : " and piece ") + PieceSize(layout, cut.pieces[k]);
     if (!cut.pieces.empty())
         line += cut.pieces.size() == 1 ? " comes off" : " come off";
-    line += cut.trimming ? " [trimming cut after stage " + std::to_string(cut.stage - 1) + "]"
-                         : " [stage " + std::to_string(cut.stage) + "]";
-    return line + '\n';
+    return line + StageNote(cut) + '\n';
 }
 
 std::string SheetCutList(const Layout& layout, const SheetRows& rows, double kerf, bool several) {
@@ -58,17 +71,16 @@ std::string SheetCutList(const Layout& layout, const SheetRows& rows, double ker
             text += (k == 0 ? " " : ", ") + SizeText(cuts->offcuts[k]);
         text += '\n';
     }
-    text += "      " + std::to_string(cuts->cuts.size()) + " cuts, " + Metres(cuts->length()) +
-            " long, in " + std::to_string(cuts->stages) +
-            (cuts->stages == 1 ? " stage" : " stages") + (several ? ", on each master plate" : "") +
-            '\n';
+    text += "      " + Cuts(cuts->cuts.size()) + ", " + Metres(cuts->length()) + " long, in " +
+            std::to_string(cuts->stages) + (cuts->stages == 1 ? " stage" : " stages") +
+            (several ? ", on each master plate" : "") + '\n';
     return text;
 }
 
 // The cuts of all master plates together, as the summary counts them.
 std::string TotalLine(const Layout& layout, double kerf) {
     const SheetCutFigures all = SummaryOf(layout, kerf).allCuts;
-    return "In all: " + std::to_string(all.cuts) + " cuts, " + Metres(all.length) +
+    return "In all: " + Cuts(static_cast<std::size_t>(all.cuts)) + ", " + Metres(all.length) +
            " long; stages used: " + std::to_string(all.stages) +
            (all.known ? "" : " (without the master plates that cannot be cut)") + '\n';
 }

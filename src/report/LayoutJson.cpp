@@ -4,8 +4,11 @@
 #include "Summary.h"
 #include "engine/cuts/GuillotineCuts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace korvan {
 
@@ -147,6 +150,34 @@ void AddCutStyle(Json& settings, const CutStyle& style) {
     settings["trim"] = Number(style.trim);
 }
 
+// The settings the layout was made with. A layout planned on stock was cut
+// from the kinds it names, each once in the order first used, and never
+// from the master plate size of the settings.
+Json SettingsJson(const Layout& layout, const PlacementSettings& settings) {
+    Json json = Json::object();
+    if (layout.stock.empty()) {
+        json["master_height"] = Number(settings.masterHeight);
+        json["master_width"] = Number(settings.masterWidth);
+    } else {
+        Json kinds = Json::array();
+        std::vector<std::string> named;
+        for (const SheetStock& stock : layout.stock) {
+            if (std::find(named.begin(), named.end(), stock.name) != named.end())
+                continue;
+            named.push_back(stock.name);
+            kinds.push_back({{"name", stock.name},
+                             {"x_size", Number(stock.xSize)},
+                             {"y_size", Number(stock.ySize)},
+                             {"cost", stock.cost}});
+        }
+        json["stock"] = std::move(kinds);
+    }
+    json["cutting_thickness"] = Number(settings.kerf);
+    json["rotatable"] = settings.rotatable;
+    AddCutStyle(json, layout.cutStyle);
+    return json;
+}
+
 // A layout planned on stock names each master plate's stock, and the summary
 // its cost and the sheets of each kind.
 void AddStock(Json& document, const Layout& layout, const Summary& summary) {
@@ -180,14 +211,9 @@ std::string LayoutJson(const Layout& layout, const PlacementSettings& settings,
     }
     Json document = {{"program", program.name},
                      {"version", program.version},
-                     {"settings",
-                      {{"master_height", Number(settings.masterHeight)},
-                       {"master_width", Number(settings.masterWidth)},
-                       {"cutting_thickness", Number(settings.kerf)},
-                       {"rotatable", settings.rotatable}}},
+                     {"settings", SettingsJson(layout, settings)},
                      {"summary", SummaryJson(summary)},
                      {"sheets", std::move(sheets)}};
-    AddCutStyle(document["settings"], layout.cutStyle);
     AddStock(document, layout, summary);
     return document.dump(2) + '\n';
 }

@@ -53,8 +53,9 @@ QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
     return button;
 }
 
-QString TrimText(double trim) {
-    return QString::number(trim, 'g', 10);
+// As the style file writes it, so that what the window shows reads back.
+QString TrimWords(double trim) {
+    return QString::fromStdString(TrimText(trim));
 }
 
 } // namespace
@@ -126,7 +127,7 @@ void CutStyleWindow::showWindow() {
 void CutStyleWindow::showStyle() {
     Stages->setCurrentIndex(IndexOf(StageChoices, style_.stages));
     FirstCut->setCurrentIndex(IndexOf(FirstCutChoices, style_.firstCut));
-    Trim->setText(TrimText(style_.trim));
+    Trim->setText(TrimWords(style_.trim));
 }
 
 void CutStyleWindow::accept() {
@@ -172,7 +173,7 @@ QString CutStyleWindow::Words(const CutStyle& style) {
         words << QStringLiteral("first cut along the width");
     }
     if (style.trim > 0) {
-        words << QStringLiteral("trim %1 mm").arg(TrimText(style.trim));
+        words << QStringLiteral("trim %1 mm").arg(TrimWords(style.trim));
     }
     return words.join(QStringLiteral(", "));
 }

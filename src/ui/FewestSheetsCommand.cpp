@@ -24,6 +24,10 @@ ProcessResult OnStock(const StockResult& planned) {
         break;
     case StockStatus::Complete:
         result.status = ProcessStatus::Complete;
+        result.notices = planned.notices;
+        break;
+    case StockStatus::Cancelled: // never shown: a cancelled job's result is dropped
+        result.status = ProcessStatus::NothingToDo;
         break;
     case StockStatus::Refused:
     case StockStatus::NotEnoughStock:
@@ -69,11 +73,7 @@ struct FewestSheetsCommand::Job {
 FewestSheetsCommand::FewestSheetsCommand(Workspace& workspace, QProgressBar& bar)
     : workspace_(workspace), bar_(bar) {
     repaint_.setInterval(RepaintMs);
-    connect(&repaint_, &QTimer::timeout, this, [this] {
-        if (job_) {
-            job_->progress.showOn(bar_);
-        }
-    });
+    connect(&repaint_, &QTimer::timeout, this, &FewestSheetsCommand::showProgress);
 }
 
 FewestSheetsCommand::~FewestSheetsCommand() {
@@ -88,6 +88,8 @@ bool FewestSheetsCommand::start() {
     if (job_) {
         return false;
     }
+    // Never two searches at once: a cancelled one stops at its next step.
+    waitForEnd();
     auto job = std::make_shared<Job>();
     if (stock) {
         auto listed = stock();
@@ -105,7 +107,12 @@ bool FewestSheetsCommand::start() {
     job->rotatable = workspace_.rotatable;
     job->labels = workspace_.labels;
     job_ = job;
-    thread_ = QThread::create([job] { job->run(); });
+    shownPhase_ = nullptr;
+    ++threads_;
+    thread_ = QThread::create([this, job] {
+        job->run();
+        --threads_; // the command waits for its thread before it goes
+    });
     connect(thread_, &QThread::finished, this, [this, job] { finish(job); });
     connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
     connect(thread_, &QObject::destroyed, this, [this, thread = thread_] {
@@ -128,6 +135,19 @@ void FewestSheetsCommand::cancel() {
     repaint_.stop();
     bar_.setValue(0);
     emit runningChanged(false);
+}
+
+// The bar, and the phase for the status line when the engine names one.
+void FewestSheetsCommand::showProgress() {
+    if (!job_) {
+        return;
+    }
+    job_->progress.showOn(bar_);
+    const char* phase = job_->progress.phase();
+    if (phase != nullptr && phase != shownPhase_) {
+        shownPhase_ = phase;
+        emit phaseChanged(QString::fromUtf8(phase));
+    }
 }
 
 void FewestSheetsCommand::waitForEnd() {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,9 +25,11 @@ class SharedProgress;
 // copy of the plate list and settings, so the window stays responsive, while
 // a timer shows its progress in the window's bar. The workspace's layout is
 // replaced only when the search completes and was not cancelled. Cancel tells
-// the engine to stop at its next step; what it returns then is dropped. With
-// stock listed, the search plans on it instead of the master plate size.
-// Both keep to the cutting style asked for.
+// the engine to stop at its next step, which every phase reaches within a
+// fraction of a second; what it returns then is dropped. One search runs at
+// a time: a new one starts once the cancelled one has stopped. With stock
+// listed, the search plans on it instead of the master plate size. Both keep
+// to the cutting style asked for.
 class FewestSheetsCommand : public QObject {
     Q_OBJECT
 
@@ -42,7 +45,8 @@ public:
     std::function<CutStyle()> cutStyle;
 
     // Starts a search; false when one is already running, or when the stock
-    // cannot be used (refused() then says why).
+    // cannot be used (refused() then says why). A cancelled search still
+    // stopping is waited for first.
     bool start();
     // Drops the running search's result and frees the bar.
     void cancel();
@@ -58,9 +62,14 @@ public:
 
     // Tests: waits until the running search, cancelled or not, has ended.
     void waitForEnd();
+    // Tests: the searches whose threads have not ended, cancelled ones
+    // included.
+    int threadsRunning() const { return threads_.load(); }
 
 signals:
     void runningChanged(bool running);
+    // The engine names the phase it has reached (a plan on stock does).
+    void phaseChanged(const QString& phase);
     // The workspace's layout now holds the search's result.
     void layoutReady();
     // The list was refused (too big a piece, a limit exceeded, not enough
@@ -72,12 +81,15 @@ signals:
 private:
     struct Job;
     void finish(const std::shared_ptr<Job>& job);
+    void showProgress();
 
     Workspace& workspace_;
     QProgressBar& bar_;
-    QTimer repaint_;            // shows the search's progress in the bar
-    std::shared_ptr<Job> job_;  // the search on show; null when none runs
-    QThread* thread_ = nullptr; // the thread of the latest search, until it ends
+    QTimer repaint_;                   // shows the search's progress in the bar
+    std::shared_ptr<Job> job_;         // the search on show; null when none runs
+    QThread* thread_ = nullptr;        // the thread of the latest search, until it ends
+    std::atomic<int> threads_{0};      // searches whose threads have not ended
+    const char* shownPhase_ = nullptr; // the phase the status line was told
     int processSheets_ = 0;
     std::vector<std::string> notices_;
     CutStyle usedStyle_;

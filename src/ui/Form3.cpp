@@ -9,6 +9,8 @@
 #include "Twips.h"
 #include "files/LayoutFile.h"
 #include "files/WorkspaceLayout.h"
+#include "shared/FileAccess.h"
+#include "shared/FileIdentity.h"
 
 #include <QLineEdit>
 
@@ -49,7 +51,11 @@ void Form3::Text3_Enter() {
 // Saved either way, the file becomes the current layout file: the printout's
 // header and the settings file name it. A failed save changes neither.
 void Form3::save(const QString& path) {
-    const auto failure = SaveFile(ToFilesystemPath(path), LayoutOf(host_.workspace));
+    const std::filesystem::path file = ToFilesystemPath(path);
+    auto failure = refusal(file);
+    if (!failure) {
+        failure = SaveFile(file, LayoutOf(host_.workspace));
+    }
     if (failure) {
         MessageBox::critical(this, *failure);
     } else {
@@ -60,6 +66,28 @@ void Form3::save(const QString& path) {
     if (!failure && host_.setStatusPath) {
         host_.setStatusPath(ReadablePath(path));
     }
+}
+
+// What is lost when a layout file replaces a file of another kind is the
+// user's own work: the spreadsheet, a list, a note. Said so, and nothing is
+// written.
+std::optional<UserMessage> Form3::refusal(const std::filesystem::path& file) const {
+    const std::filesystem::path imported = importedList ? importedList() : std::filesystem::path();
+    std::error_code error;
+    std::optional<std::string> reason;
+    if (!imported.empty() && std::filesystem::exists(imported, error) && SameFile(file, imported)) {
+        reason = "it is the parts list the plate list was imported from";
+    } else {
+        reason = NotALayoutFile(file);
+    }
+    if (!reason) {
+        return std::nullopt;
+    }
+    return UserMessage{"Error Saving File\r\nFile " + PathText(file) +
+                           "\r\nIt is not a layout file: " + *reason +
+                           ".\r\nSAVE replaces layout files only, so the file was left as it "
+                           "is; choose another name.",
+                       "Korvan File Saving"};
 }
 
 } // namespace korvan::ui

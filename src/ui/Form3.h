@@ -2,6 +2,11 @@
 
 #include "DialogLists.h"
 #include "FileDialog.h"
+#include "shared/UserMessage.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -13,7 +18,9 @@ class FolderList;
 
 // The save dialog "Opslaan": a drive list, a folder list, a file list and the
 // name box. A double-click on a file saves over it; Enter in the name box saves
-// under the typed name.
+// under the typed name. The file list shows every file of the folder, but a
+// layout file replaces only a layout file: never the parts list the plate list
+// was imported from, nor any other file that is not a layout file.
 class Form3 : public FileDialog {
     Q_OBJECT
 
@@ -31,10 +38,14 @@ public:
     FileList* file3() const { return File3; }
     QLineEdit* text3() const { return Text3; }
 
+    // The parts list the plate list was imported from, if any.
+    std::function<std::filesystem::path()> importedList;
+
 private:
     void File3_DblClick(const QString& name);
     void Text3_Enter();
     void save(const QString& path);
+    std::optional<UserMessage> refusal(const std::filesystem::path& file) const;
 
     DriveList* Drive3 = nullptr; // drive list: home, the root, other mounted disks
     FolderList* Dir3 = nullptr;  // folder list: the path down to the folder, its sub-folders

@@ -1,6 +1,7 @@
 #include "ImportedParts.h"
 
 #include "MessageBox.h"
+#include "PathJoin.h"
 #include "PlateGrid.h"
 #include "plates/PartLabels.h"
 
@@ -33,13 +34,17 @@ ImportedParts::ImportedParts(Workspace& workspace, PlateGrid& grid, QObject* par
             });
 }
 
-void ImportedParts::take(PartsList list) {
+void ImportedParts::take(PartsList list, std::filesystem::path source, PartsListLosses losses) {
     list_ = std::move(list);
+    source_ = std::move(source);
+    losses_ = std::move(losses);
     follow();
 }
 
 void ImportedParts::forget() {
     list_ = {};
+    source_.clear();
+    losses_ = {};
     follow();
 }
 
@@ -81,6 +86,35 @@ bool ImportedParts::confirmLayoutSave(QWidget* parent) const {
                        "OK saves the layout file without them; Cancel stops, so that you can "
                        "keep them with File, Save as parts list.")
             .arg(what);
+    return MessageBox::question(parent, text) == MessageBox::Ok;
+}
+
+bool ImportedParts::confirmPartsListSave(QWidget* parent, const QString& target) const {
+    if (source_.empty() || losses_.empty()) {
+        return true;
+    }
+    QStringList lost;
+    if (!losses_.columns.empty()) {
+        QStringList words;
+        for (const std::string& column : losses_.columns) {
+            words << QStringLiteral("\"%1\"").arg(QString::fromStdString(column));
+        }
+        lost << (words.size() == 1 ? QStringLiteral("the column %1")
+                                   : QStringLiteral("the columns %1"))
+                    .arg(words.join(QStringLiteral(", ")));
+    }
+    if (losses_.roundedSizes > 0) {
+        lost << (losses_.roundedSizes == 1
+                     ? QStringLiteral("1 size with a fraction of a mm, rounded to whole mm")
+                     : QStringLiteral("%1 sizes with fractions of a mm, rounded to whole mm")
+                           .arg(losses_.roundedSizes));
+    }
+    const QString text =
+        QStringLiteral("The parts list %1 holds what the plate list has no place for: %2.\r\n"
+                       "The new parts list %3 will not have it; %1 stays as it is.\r\n\r\n"
+                       "OK saves the new list without it; Cancel stops.")
+            .arg(ReadablePath(FromFilesystemPath(source_)), lost.join(QStringLiteral(", and ")),
+                 ReadablePath(target));
     return MessageBox::question(parent, text) == MessageBox::Ok;
 }
 

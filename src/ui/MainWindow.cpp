@@ -16,11 +16,13 @@
 #include "StockWindow.h"
 #include "SummaryWindow.h"
 #include "files/PartsListFile.h"
+#include "files/PartsListLosses.h"
 #include "output_qt/Export.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
 #include "shared/FileAccess.h"
+#include "shared/FileIdentity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +47,9 @@ namespace korvan::ui {
 namespace {
 
 const char* const PartsListFilter = "Parts lists (*.csv *.tsv *.txt);;All files (*)";
+
+// How far a suggested name counts up to find one that is free.
+constexpr int MostSuggestions = 999;
 
 QString MasterPlates(int count) {
     return count == 1 ? QStringLiteral("1 master plate")
@@ -125,6 +130,7 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     Form2_ = std::make_unique<Form2>(host);
     Form2_->importPartsList = [this](const QString& path) { importPartsList(path); };
     Form3_ = std::make_unique<Form3>(host);
+    Form3_->importedList = [this] { return parts_->source(); };
     print_ = std::make_unique<PrintCommand>(workspace, this, hooks_.print);
     Form1_->onOpen = [this] { Form2_->showDialog(); };
     Form1_->onSave = [this] {
@@ -166,6 +172,9 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     connect(fewest_, &FewestSheetsCommand::runningChanged, this, [this](bool running) {
         fewestAction_->setEnabled(!running);
         cancelAction_->setEnabled(running);
+    });
+    connect(fewest_, &FewestSheetsCommand::phaseChanged, this, [this](const QString& phase) {
+        setStatus(QStringLiteral("Planning on the stock: %1... Esc cancels.").arg(phase));
     });
     layoutChanged();
     fitToForm();
@@ -329,9 +338,14 @@ void MainWindow::layoutChanged() {
 // ---- Fewest sheets ---------------------------------------------------------
 
 void MainWindow::fewestSheets_Click() {
-    if (fewest_->running() || !Form1_->confirmListEnd()) {
+    if (fewest_->running()) {
+        setStatus(QStringLiteral("Fewest sheets is still running; Esc cancels it."));
         return;
     }
+    if (!Form1_->confirmListEnd()) {
+        return;
+    }
+    stock_->followKeptFile();
     if (fewest_->start()) {
         setStatus(QStringLiteral("Searching for fewer master plates... Esc cancels."));
     }
@@ -392,7 +406,7 @@ void MainWindow::importPartsList(const QString& path) {
     fewest_->cancel();
     const PartsList& list = std::get<PartsList>(read);
     workspace_.plates = list.plates();
-    parts_->take(list);
+    parts_->take(list, ToFilesystemPath(path), LossesOfFile(ToFilesystemPath(path)));
     workspace_.settings.DataFilePath = PathBytes(path);
     Form1_->setStatusPath(ReadablePath(path));
     Form1_->showWorkspace();
@@ -402,15 +416,24 @@ void MainWindow::importPartsList(const QString& path) {
                              10000);
 }
 
+// The new list gets a name of its own, never the imported file's: a parts
+// list written from the plate list holds less than a spreadsheet's.
 void MainWindow::savePartsList_Click() {
     const QString path =
         hooks_.askPath(this, {PathQuestion::WriteFile, QStringLiteral("Save as parts list"),
-                              suggestedPath("csv"), QStringLiteral("CSV files (*.csv)")});
+                              suggestedPath("csv", true), QStringLiteral("CSV files (*.csv)")});
     if (path.isEmpty()) {
         return;
     }
-    if (const auto failure =
-            SavePartsListFile(ToFilesystemPath(path), workspace_.plates, workspace_.labels)) {
+    const std::filesystem::path file = ToFilesystemPath(path);
+    if (const auto refusal = refuseJobFile(file, "a parts list written from the plate list")) {
+        MessageBox::critical(Form1_, *refusal);
+        return;
+    }
+    if (!parts_->confirmPartsListSave(Form1_, path)) {
+        return;
+    }
+    if (const auto failure = SavePartsListFile(file, workspace_.plates, workspace_.labels)) {
         MessageBox::critical(Form1_, *failure);
         return;
     }
@@ -419,13 +442,48 @@ void MainWindow::savePartsList_Click() {
 
 // ---- Exports -----------------------------------------------------------------
 
-// Beside the current file, named after it, or in the current folder.
-QString MainWindow::suggestedPath(const char* extension) const {
+// A result never replaces the file the plate list was read from: the parts
+// list it was imported from, or the current layout file.
+std::optional<UserMessage> MainWindow::refuseJobFile(const std::filesystem::path& target,
+                                                     const char* result) const {
+    const auto isJobFile = [&](const std::filesystem::path& job) {
+        std::error_code error;
+        return !job.empty() && std::filesystem::exists(job, error) && SameFile(target, job);
+    };
+    const char* what = nullptr;
+    if (isJobFile(parts_->source())) {
+        what = "the parts list the plate list was imported from";
+    } else if (isJobFile(std::filesystem::path(workspace_.settings.DataFilePath))) {
+        what = "the current layout file";
+    }
+    if (what == nullptr) {
+        return std::nullopt;
+    }
+    return UserMessage{"Cannot write the file\r\nFile " + PathText(target) + "\r\nIt is " + what +
+                           "; " + result +
+                           " would replace it.\r\nThe file was left as it is; choose another name.",
+                       "Korvan File Saving"};
+}
+
+// Beside the current file, named after it, or in the current folder; never
+// the file the plate list was read from and, for a new file, none that
+// exists: Data.csv, else Data-2.csv, Data-3.csv, ...
+QString MainWindow::suggestedPath(const char* extension, bool newFile) const {
     const std::string& dataFile = workspace_.settings.DataFilePath;
     const QFileInfo file(dataFile.empty() ? QDir::current().filePath(QStringLiteral("Korvan"))
                                           : ReadablePath(QString::fromStdString(dataFile)));
-    return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') +
-                               QString::fromLatin1(extension));
+    const QString stem = file.completeBaseName();
+    const QString suffix = QLatin1Char('.') + QString::fromLatin1(extension);
+    QString path = file.dir().filePath(stem + suffix);
+    for (int number = 2; number <= MostSuggestions; ++number) {
+        const bool taken = refuseJobFile(ToFilesystemPath(path), "a result").has_value() ||
+                           (newFile && QFileInfo::exists(path));
+        if (!taken) {
+            break;
+        }
+        path = file.dir().filePath(QStringLiteral("%1-%2").arg(stem).arg(number) + suffix);
+    }
+    return path;
 }
 
 void MainWindow::exportPdf_Click() {
@@ -433,6 +491,10 @@ void MainWindow::exportPdf_Click() {
         hooks_.askPath(this, {PathQuestion::WriteFile, QStringLiteral("Export as PDF"),
                               suggestedPath("pdf"), QStringLiteral("PDF files (*.pdf)")});
     if (path.isEmpty()) {
+        return;
+    }
+    if (const auto refusal = refuseJobFile(ToFilesystemPath(path), "the PDF")) {
+        MessageBox::critical(Form1_, *refusal);
         return;
     }
     if (const auto failure = ExportPdf(workspace_.layout, workspace_.settings.DataFilePath,
@@ -511,20 +573,23 @@ void MainWindow::printCutList() {
 void MainWindow::exportReport_Click(const char* kind) {
     const std::string format = kind;
     if (format == "csv") {
-        saveText(QStringLiteral("Export as CSV"), "csv", LayoutCsv(workspace_.layout));
+        saveText(QStringLiteral("Export as CSV"), "csv", "the layout's CSV",
+                 LayoutCsv(workspace_.layout));
     } else if (format == "json") {
         // The settings the layout was placed with, whatever the fields say now.
         const PlacementSettings& settings = workspace_.layout;
         const JsonProgram program{"Korvan", QCoreApplication::applicationVersion().toStdString()};
-        saveText(QStringLiteral("Export as JSON"), "json",
+        saveText(QStringLiteral("Export as JSON"), "json", "the layout's JSON",
                  LayoutJson(workspace_.layout, settings, program));
     } else {
-        saveText(QStringLiteral("Export the cut list"), "txt", CutList(workspace_.layout, kerf()));
+        saveText(QStringLiteral("Export the cut list"), "txt", "the cut list",
+                 CutList(workspace_.layout, kerf()));
     }
 }
 
 // A report written whole or not at all; a failure leaves any old file.
-void MainWindow::saveText(const QString& title, const char* extension, const std::string& text) {
+void MainWindow::saveText(const QString& title, const char* extension, const char* result,
+                          const std::string& text) {
     const QString filter =
         QStringLiteral("%1 files (*.%2)")
             .arg(QString::fromLatin1(extension).toUpper(), QString::fromLatin1(extension));
@@ -534,6 +599,10 @@ void MainWindow::saveText(const QString& title, const char* extension, const std
         return;
     }
     const std::filesystem::path file = ToFilesystemPath(path);
+    if (const auto refusal = refuseJobFile(file, result)) {
+        MessageBox::critical(Form1_, *refusal);
+        return;
+    }
     if (const auto problem = ReplaceFileSafely(file, text)) {
         MessageBox::critical(Form1_, UserMessage{"Cannot write the file\r\nFile " + PathText(file) +
                                                      "\r\n" + ReasonLine(*problem) +

@@ -3,11 +3,13 @@
 #include "PathQuestion.h"
 #include "PrintCommand.h"
 #include "engine/Workspace.h"
+#include "shared/UserMessage.h"
 
 #include <QMainWindow>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -97,9 +99,12 @@ private:
     void setStatus(const QString& text);
     void layoutChanged();
     void showFewestSheets();
-    QString suggestedPath(const char* extension) const;
+    QString suggestedPath(const char* extension, bool newFile = false) const;
+    std::optional<UserMessage> refuseJobFile(const std::filesystem::path& target,
+                                             const char* result) const;
     double kerf() const;
-    void saveText(const QString& title, const char* extension, const std::string& text);
+    void saveText(const QString& title, const char* extension, const char* result,
+                  const std::string& text);
 
     Workspace& workspace_;
     Hooks hooks_;

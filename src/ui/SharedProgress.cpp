@@ -21,6 +21,14 @@ void SharedProgress::cancel() {
     cancelled_.store(true, std::memory_order_relaxed);
 }
 
+void SharedProgress::setPhase(const char* phase) {
+    phase_.store(phase, std::memory_order_relaxed);
+}
+
+const char* SharedProgress::phase() const {
+    return phase_.load(std::memory_order_relaxed);
+}
+
 void SharedProgress::showOn(QProgressBar& bar) const {
     // A maximum of 0 would turn the bar into a busy indicator.
     const int max =

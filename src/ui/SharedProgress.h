@@ -10,13 +10,17 @@ namespace korvan::ui {
 
 // Progress of a search on another thread: the engine sets the maximum and
 // value there, the window reads them on its own thread when it repaints the
-// bar. Nothing is handed between the threads but the two numbers and the
-// user's cancel, which the engine asks for between its steps.
+// bar. Nothing is handed between the threads but the two numbers, the name
+// of the phase (a literal) and the user's cancel, which the engine asks for
+// between its steps.
 class SharedProgress : public ProgressSink {
 public:
     void setMax(float max) override;
     void setValue(int value) override;
     bool cancelled() const override;
+    void setPhase(const char* phase) override;
+    // The phase the engine named last; null when it named none.
+    const char* phase() const;
     // The search stops at its next step.
     void cancel();
 
@@ -27,6 +31,7 @@ private:
     std::atomic<float> max_{1};
     std::atomic<int> value_{0};
     std::atomic<bool> cancelled_{false};
+    std::atomic<const char*> phase_{nullptr};
 };
 
 } // namespace korvan::ui

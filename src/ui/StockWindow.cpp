@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "PathJoin.h"
 #include "shared/FileAccess.h"
+#include "shared/FileIdentity.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -21,6 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const StockListFilter = "Stock lists (*.csv *.tsv *.txt);;All files (*)";
+
+// As much as LoadStockListFile reads of a stock list.
+constexpr std::size_t LargestStockFile = 16 * 1024 * 1024;
+
+const char* const ChangeRefusedNote =
+    "Another program changed the file, and Korvan left it as it is. The Stock sheets window "
+    "keeps its list, which is not kept in the file until the file is loaded there corrected.";
 
 enum Column { NameColumn, QuantityColumn, LengthColumn, WidthColumn, CostColumn, Columns };
 
@@ -95,6 +103,7 @@ StockWindow::~StockWindow() {
 }
 
 void StockWindow::showWindow() {
+    followKeptFile();
     show();
     raise();
     activateWindow();
@@ -103,52 +112,107 @@ void StockWindow::showWindow() {
 // ---- The list kept between runs ------------------------------------------------
 
 void StockWindow::loadKept(const fs::path& startDir) {
-    keptFile_ = startDir / StockFileName;
+    kept_ = KeptFile(startDir / StockFileName, LargestStockFile);
+    setRows({});
+    keeping_ = takeKept("The file was left as it is. The Stock sheets window (Layout menu) starts "
+                        "with an empty list, which is not kept in the file this time; correct the "
+                        "file, or load it there once corrected.");
+}
+
+// The stock file's list into the table, no file giving an empty list. A file
+// that cannot be used is reported and left as it is, and the table as it
+// was: false then.
+bool StockWindow::takeKept(const std::string& refusedNote) {
+    kept_.remember();
     std::error_code error;
-    if (fs::status(keptFile_, error).type() == fs::file_type::not_found) {
-        keeping_ = true;
+    if (fs::status(kept_.path(), error).type() == fs::file_type::not_found) {
         setRows({});
-        return;
+    } else {
+        auto read = LoadStockListFile(kept_.path(), refusedNote);
+        if (const auto* refusal = std::get_if<UserMessage>(&read)) {
+            MessageBox::critical(isVisible() ? this : parentWidget(), *refusal);
+            return false;
+        }
+        setRows(StockRowsOf(std::get<StockList>(read)));
     }
-    auto read = LoadStockListFile(
-        keptFile_, "The file was left as it is. The Stock sheets window (Layout menu) starts "
-                   "with an empty list, which is not kept in the file this time; correct the "
-                   "file, or load it there once corrected.");
-    if (const auto* refusal = std::get_if<UserMessage>(&read)) {
-        keeping_ = false;
-        setRows({});
-        MessageBox::critical(parentWidget(), *refusal);
-        return;
+    keptRows_ = rows();
+    return true;
+}
+
+// Another program's change to the stock file, taken into the table.
+void StockWindow::takeChange() {
+    takingChange_ = false;
+    keeping_ = takeKept(ChangeRefusedNote);
+    keptChange_ = keeping_ ? QStringLiteral("Another program changed the stock file %1; this is "
+                                            "its list.")
+                                 .arg(FromFilesystemPath(kept_.path()))
+                           : QString();
+    showNote();
+    // The editor the rebuilt table dropped had the focus.
+    if (isVisible()) {
+        Table->setFocus();
     }
-    keeping_ = true;
-    setRows(StockRowsOf(std::get<StockList>(read)));
+}
+
+void StockWindow::followKeptFile() {
+    if (keeping_ && !kept_.empty() && rows() == keptRows_ && kept_.changedOutside()) {
+        takeChange();
+    }
+}
+
+// Before the table replaces the stock file that another program changed:
+// the user takes that list, writes over it, or leaves the file alone.
+bool StockWindow::mayReplaceKept() {
+    if (!kept_.changedOutside()) {
+        return true;
+    }
+    const QString text =
+        QStringLiteral("Another program changed the stock file %1 after Korvan last read or "
+                       "wrote it.\r\n\r\n"
+                       "OK shows its list here, without your last change; Overwrite replaces the "
+                       "file with the list shown here; Cancel leaves the file as it is, and the "
+                       "list shown here is not kept in it until you load the file again.")
+            .arg(FromFilesystemPath(kept_.path()));
+    switch (MessageBox::questionWithAll(isVisible() ? this : parentWidget(), text,
+                                        QStringLiteral("Overwrite"))) {
+    case MessageBox::All:
+        return true;
+    case MessageBox::Ok:
+        // Once the edit that asked has ended, so that the table is not
+        // rebuilt under it; edits until then go with it.
+        takingChange_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { takeChange(); }, Qt::QueuedConnection);
+        return false;
+    case MessageBox::Cancel:
+        break;
+    }
+    keeping_ = false;
+    return false;
 }
 
 // A list that reads is written whole over the last one; an empty list needs
 // no file. A failure is shown in the note until the next change is kept.
 void StockWindow::keep(const std::vector<StockRowTexts>& rows) {
     keptProblem_.clear();
-    if (!keeping_ || keptFile_.empty()) {
+    // An edit that changes nothing (an editor closing) writes nothing.
+    if (!keeping_ || kept_.empty() || takingChange_ || rows == keptRows_) {
         return;
     }
     const auto read = ReadStockRows(rows);
-    if (!std::holds_alternative<StockList>(read)) {
+    if (!std::holds_alternative<StockList>(read) || !mayReplaceKept()) {
         return;
     }
-    std::optional<std::string> problem;
-    if (std::get<StockList>(read).empty()) {
-        std::error_code error;
-        if (!fs::remove(keptFile_, error) && error) {
-            problem = SystemReason(error.value(), FileUse::Writing);
-        }
-    } else {
-        problem = ReplaceFileSafely(keptFile_, StockListCsv(rows));
-    }
+    const auto problem =
+        std::get<StockList>(read).empty() ? kept_.remove() : kept_.replace(StockListCsv(rows));
     if (problem) {
         keptProblem_ = QStringLiteral("The list could not be kept in %1: %2. It is used until "
                                       "Korvan ends; save it elsewhere with Save as.")
-                           .arg(FromFilesystemPath(keptFile_), QString::fromStdString(*problem));
+                           .arg(FromFilesystemPath(kept_.path()), QString::fromStdString(*problem));
+        return;
     }
+    keptRows_ = rows;
+    keptChange_.clear();
 }
 
 // ---- The table -------------------------------------------------------------------
@@ -208,19 +272,23 @@ void StockWindow::showNote() {
                                                       "until the row is corrected.");
     } else {
         const auto kinds = std::get<StockList>(read).size();
+        const QString onStock = kinds == 1 ? QStringLiteral("this one kind of stock")
+                                           : QStringLiteral("these %1 kinds of stock").arg(kinds);
         note << (kinds == 0 ? QStringLiteral("No stock listed: fewest sheets uses the master "
                                              "plate size of the main window.")
-                            : QStringLiteral("Fewest sheets plans on these %1 kinds of stock; "
-                                             "the master plate size is not used.")
-                                  .arg(kinds));
+                            : QStringLiteral("Fewest sheets plans on %1; the master plate size "
+                                             "is not used.")
+                                  .arg(onStock));
     }
-    if (!keeping_ && !keptFile_.empty()) {
-        note << QStringLiteral("The stock file %1 could not be used at start-up and is left as "
-                               "it is; this list is not kept in it.")
-                    .arg(FromFilesystemPath(keptFile_));
+    if (!keeping_ && !kept_.empty()) {
+        note << QStringLiteral("The stock file %1 is left as it is; this list is not kept in it "
+                               "until the file is loaded here again.")
+                    .arg(FromFilesystemPath(kept_.path()));
     }
-    if (!keptProblem_.isEmpty()) {
-        note << keptProblem_;
+    for (const QString* line : {&keptChange_, &keptProblem_}) {
+        if (!line->isEmpty()) {
+            note << *line;
+        }
     }
     Note->setText(note.join(QLatin1Char('\n')));
 }
@@ -284,10 +352,10 @@ void StockWindow::loadList(const QString& path) {
         MessageBox::critical(this, *refusal);
         return;
     }
-    // The refused stock file itself, now corrected, may be kept again.
-    std::error_code error;
-    if (!keeping_ && fs::equivalent(file, keptFile_, error)) {
+    // The stock file itself, loaded as it is now, is kept again.
+    if (!kept_.empty() && SameFile(file, kept_.path())) {
         keeping_ = true;
+        kept_.remember();
     }
     setRows(StockRowsOf(std::get<StockList>(read)));
     edited();

@@ -3,6 +3,7 @@
 #include "PathQuestion.h"
 #include "engine/Stock.h"
 #include "files/StockListFile.h"
+#include "shared/KeptFile.h"
 #include "shared/UserMessage.h"
 
 #include <QDialog>
@@ -22,7 +23,9 @@ namespace korvan::ui {
 // list, for fewest sheets to plan on. The table always ends in a blank row
 // to type the next kind into; blank rows are no stock. Every change that
 // reads as a stock list is kept at once in the stock file beside the
-// settings file, so the list is there again at the next start.
+// settings file, so the list is there again at the next start. Another
+// program may change that file meanwhile: the window takes the change when
+// it has nothing of its own to keep, and asks before it would write over it.
 class StockWindow : public QDialog {
     Q_OBJECT
 
@@ -42,6 +45,10 @@ public:
     // The stock fewest sheets plans on: empty for none (the master plate size
     // is used then), or why the table cannot be used.
     std::variant<StockList, UserMessage> stockList() const;
+    // The stock file as another program left it, when it changed and the
+    // table holds nothing more than what was kept: fewest sheets and the
+    // window show that list.
+    void followKeptFile();
 
     void showWindow();
     void loadList_Click();
@@ -62,18 +69,24 @@ private:
     void showNote();
     void keepBlankRowLast();
     void keep(const std::vector<StockRowTexts>& rows);
+    bool mayReplaceKept();
+    bool takeKept(const std::string& refusedNote);
+    void takeChange();
 
-    QTableWidget* Table = nullptr;      // the kinds of stock, one row each
-    QPushButton* AddRow = nullptr;      // goes to the blank row at the end
-    QPushButton* RemoveRow = nullptr;   // removes the rows of the selected cells
-    QPushButton* LoadList = nullptr;    // replaces the list with a stock list file
-    QPushButton* SaveList = nullptr;    // saves the list as a stock list file
-    QPushButton* PlanOnStock = nullptr; // plans the plate list on this stock
-    QPushButton* Close = nullptr;       // hides the window; the list stays
-    QLabel* Note = nullptr;             // whether the list reads and is kept
-    std::filesystem::path keptFile_;    // the stock file beside the settings file
-    bool keeping_ = false;              // false while a refused stock file is left alone
-    QString keptProblem_;               // why the list could not be kept, if so
+    QTableWidget* Table = nullptr;        // the kinds of stock, one row each
+    QPushButton* AddRow = nullptr;        // goes to the blank row at the end
+    QPushButton* RemoveRow = nullptr;     // removes the rows of the selected cells
+    QPushButton* LoadList = nullptr;      // replaces the list with a stock list file
+    QPushButton* SaveList = nullptr;      // saves the list as a stock list file
+    QPushButton* PlanOnStock = nullptr;   // plans the plate list on this stock
+    QPushButton* Close = nullptr;         // hides the window; the list stays
+    QLabel* Note = nullptr;               // whether the list reads and is kept
+    KeptFile kept_;                       // the stock file beside the settings file
+    std::vector<StockRowTexts> keptRows_; // the rows as the stock file last held them
+    bool keeping_ = false;                // false while a stock file is left alone
+    QString keptProblem_;                 // why the list could not be kept, if so
+    QString keptChange_;                  // that another program's change was taken
+    bool takingChange_ = false;           // the table is about to show that change
 };
 
 } // namespace korvan::ui

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 namespace korvan {
 namespace {
@@ -21,6 +22,56 @@ TEST(CutStyleFile, EveryStyleReadsBackAsWritten) {
     }
     EXPECT_EQ(CutStyleText({3, FirstCut::AlongWidth, 10}),
               "stages = 3\nfirst-cut = along-width\ntrim = 10\n");
+}
+
+// Every trim ReadTrim takes is written so that the next start reads the same
+// number back: never in exponent notation, which ReadTrim refuses.
+TEST(CutStyleFile, EveryTrimReadsBackAsTheSameNumber) {
+    for (const double trim : {0.00001, 1e-7, 0.1, 1.0 / 3, 2.5, 123.456, 16382.999999999998,
+                              MaxTrim, 4.9406564584124654e-324}) {
+        const std::string text = TrimText(trim);
+        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        EXPECT_EQ(ReadTrim(text), trim) << text;
+        const auto read = ReadCutStyleText(CutStyleText({2, FirstCut::Any, trim}));
+        ASSERT_TRUE(std::holds_alternative<CutStyle>(read)) << std::get<std::string>(read);
+        EXPECT_EQ(std::get<CutStyle>(read).trim, trim) << text;
+    }
+    EXPECT_EQ(TrimText(0.00001), "0.00001");
+    EXPECT_EQ(TrimText(10), "10");
+}
+
+// ASCII text as UTF-16 in either byte order, with its mark.
+std::string Utf16(std::string_view text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : text) {
+        bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+
+// An editor that saves with a byte order mark, or as UTF-16, leaves a file
+// that reads as it did; bytes that are no text are said to be none.
+TEST(CutStyleFile, ReadsUtf8WithAMarkAndUtf16) {
+    const std::string text = "stages = 3\r\nfirst-cut = along-width\r\ntrim = 10\r\n";
+    for (const std::string& bytes :
+         {"\xEF\xBB\xBF" + text, Utf16(text, true), Utf16(text, false)}) {
+        const auto read = ReadCutStyleText(bytes);
+        ASSERT_TRUE(std::holds_alternative<CutStyle>(read)) << std::get<std::string>(read);
+        EXPECT_EQ(std::get<CutStyle>(read), (CutStyle{3, FirstCut::AlongWidth, 10}));
+    }
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } wrong[] = {
+        {Utf16("trim", true) + std::string("\x00\xDC", 2), // a lone surrogate
+         "The file starts as UTF-16 text but is not UTF-16 throughout."},
+        {Utf16(text, true).substr(2), "The file holds NUL bytes: it is not text."},
+    };
+    for (const auto& file : wrong) {
+        const auto read = ReadCutStyleText(file.bytes);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read));
+        EXPECT_EQ(std::get<std::string>(read), file.reason);
+    }
 }
 
 TEST(CutStyleFile, LinesLeftOutKeepTheDefault) {

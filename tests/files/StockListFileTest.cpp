@@ -41,6 +41,18 @@ TEST(StockListFile, TypedRowsReadAsTheReaderReadsThem) {
     EXPECT_EQ(std::get<StockList>(ReadStockRows({{}, {" ", "", "", "", ""}})), StockList{});
 }
 
+// A cost loaded from a file goes back into the table, and from there into
+// the stock file, as text the reader takes again.
+TEST(StockListFile, EveryCostReadsBackAsTheSameNumber) {
+    for (const double cost : {0.00001, 1e-9, 0.1, 2.5, 1e21}) {
+        const StockList list = {{"sheet", std::nullopt, 2440, 1220, cost}};
+        const auto read = ReadStockRows(StockRowsOf(list));
+        ASSERT_TRUE(std::holds_alternative<StockList>(read))
+            << StockRowsOf(list)[0].cost << ": " << std::get<PartsListProblem>(read).reason;
+        EXPECT_EQ(std::get<StockList>(read), list) << StockRowsOf(list)[0].cost;
+    }
+}
+
 // The row of the table, blank rows counted, not the line of the text read.
 TEST(StockListFile, RefusalNamesTheTablesRow) {
     const std::pair<std::vector<StockRowTexts>, PartsListProblem> cases[] = {

@@ -54,6 +54,9 @@ TEST(StockList, RefusesWithTheLineAndTheReason) {
          "separator."},
         {"name,quantity,length,width\na,2.5,100,100\n",
          "line 2: the quantity \"2.5\" is not a whole number of 0 or more."},
+        {"name,quantity,length,width\na,20000,100,100\n",
+         "line 2: the quantity 20000 is more than the 10000 sheets a plan can use; leave it "
+         "empty for as many as needed."},
         {"name,length,width\na,100,40000\n",
          "line 2: the width 40000 does not round to a size of 1 to 32767 mm."},
         {"quantity,length,width\n2,100,100\n",

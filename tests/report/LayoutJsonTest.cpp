@@ -151,5 +151,26 @@ TEST(LayoutJson, ShowsTheCuttingStyleAskedFor) {
     }
 }
 
+// Planned on stock, the settings give the kinds of stock the sheets are cut
+// from, each once, not the master plate size, which was not used.
+TEST(LayoutJson, SettingsOfAPlanOnStockGiveTheStock) {
+    PlateTable plates;
+    plates.set(0, PlateTable::Quantity, 3);
+    plates.set(0, PlateTable::YSize, 900);
+    plates.set(0, PlateTable::XSize, 900);
+    auto layout = std::make_unique<Layout>();
+    ASSERT_EQ(Process({plates, "1000", "1000", "4", false}, *layout).status,
+              ProcessStatus::Complete);
+    layout->stock = {
+        {"offcut", 1000, 1000, 0}, {"board", 1220, 2440, 30.5}, {"offcut", 1000, 1000, 0}};
+    const auto document =
+        nlohmann::json::parse(LayoutJson(*layout, {1500, 1000, 4, true}, Program));
+    EXPECT_EQ(document["settings"], R"({
+      "stock": [{"name": "offcut", "x_size": 1000, "y_size": 1000, "cost": 0.0},
+                {"name": "board", "x_size": 1220, "y_size": 2440, "cost": 30.5}],
+      "cutting_thickness": 4, "rotatable": true})"_json)
+        << document["settings"].dump();
+}
+
 } // namespace
 } // namespace korvan

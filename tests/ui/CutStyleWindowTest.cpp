@@ -200,6 +200,31 @@ private slots:
         QCOMPARE(style.style().trim, 12.5);
     }
 
+    // Whatever trim the window takes is there again at the next start, as the
+    // window shows it; so is a style file an editor saved with a byte order
+    // mark.
+    void everyTrimTakenReadsBackAtTheNextStart() {
+        QVERIFY(p.start());
+        CutStyleWindow& style = openStyle();
+        TypeTrim(&style, QStringLiteral("0.00001"));
+        Click(&style, "OK");
+        QCOMPARE(style.style().trim, 0.00001);
+        const int shown = MessageBox::lastShown().count;
+        auto workspace = std::make_unique<Workspace>();
+        auto again = restart(*workspace);
+        QCOMPARE(MessageBox::lastShown().count, shown);
+        QCOMPARE(again->cutStyleWindow().style().trim, 0.00001);
+        again->cutStyleWindow().showWindow();
+        QCOMPARE(Child<QLineEdit>(&again->cutStyleWindow(), "Trim")->text(),
+                 QStringLiteral("0.00001"));
+        again.reset();
+
+        QVERIFY(WriteAll(keptFile(), "\xEF\xBB\xBFstages = 3\r\ntrim = 2,5\r\n"));
+        auto marked = restart(*workspace);
+        QCOMPARE(MessageBox::lastShown().count, shown);
+        QCOMPARE(marked->cutStyleWindow().style(), (CutStyle{3, korvan::FirstCut::Any, 2.5}));
+    }
+
     // A style file that cannot be used at start-up is reported and left as it
     // is; fewest sheets uses the default style meanwhile.
     void badStyleFileAtStartUpIsLeftAlone() {

@@ -31,7 +31,6 @@ namespace {
 void Activate(QWidget* window) {
     window->activateWindow();
     if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000)) {
-        qWarning("%s did not become active.", qPrintable(window->objectName()));
     }
 }
 
@@ -149,6 +148,8 @@ private slots:
         StockWindow& stock = openStock();
         QVERIFY(stock.isVisible());
         TypeStock(stock, Large);
+        QVERIFY2(stock.note().contains(QStringLiteral("plans on this one kind of stock;")),
+                 qPrintable(stock.note()));
         TypeStock(stock, Square);
         QVERIFY(stock.note().contains(QStringLiteral("these 2 kinds of stock")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -292,6 +293,58 @@ private slots:
         again->stockWindow().table()->selectRow(0);
         again->stockWindow().removeRow_Click();
         QVERIFY(!QFile::exists(keptFile()));
+    }
+
+    // Another program changes the stock file while the window runs: the
+    // window takes the change when it has nothing of its own to keep, and
+    // asks before an edit would write over it - their list, the window's, or
+    // neither. Their change is never dropped without a word.
+    void stockFileChangedByAnotherProgram() {
+        QVERIFY(p.start());
+        StockWindow& stock = openStock();
+        TypeStock(stock, Large);
+        const QByteArray theirs = "naam;lengte;breedte\nplaat;3050;1530\n";
+        const StockRowTexts plate{"plaat", "", "3050", "1530", ""};
+        const int shown = MessageBox::lastShown().count;
+
+        QVERIFY(WriteAll(keptFile(), theirs));
+        QCOMPARE(&openStock(), &stock);
+        QCOMPARE(stock.rows(), (std::vector<StockRowTexts>{plate, {}}));
+        QCOMPARE(MessageBox::lastShown().count, shown);
+        QVERIFY2(stock.note().contains(QStringLiteral("Another program changed the stock file")),
+                 qPrintable(stock.note()));
+        QCOMPARE(ReadAll(keptFile()), theirs);
+
+        // OK: their list is shown, the file stays theirs.
+        const QByteArray changed = "name,length,width\nplaat,3050,1530\nrest,800,600\n";
+        QVERIFY(WriteAll(keptFile(), changed));
+        MessageBox::setNextAnswer(MessageBox::Ok);
+        TypeStock(stock, Square);
+        QCOMPARE(MessageBox::lastShown().count, shown + 1);
+        QVERIFY2(MessageBox::lastShown().text.contains(
+                     QStringLiteral("Another program changed the stock file %1").arg(keptFile())),
+                 qPrintable(MessageBox::lastShown().text));
+        const StockRowTexts rest{"rest", "", "800", "600", ""};
+        QTRY_COMPARE(stock.rows(), (std::vector<StockRowTexts>{plate, rest, {}}));
+        QCOMPARE(ReadAll(keptFile()), changed);
+
+        // Overwrite: the window's list replaces theirs.
+        QVERIFY(WriteAll(keptFile(), theirs));
+        MessageBox::setNextAnswer(MessageBox::All);
+        TypeStock(stock, Square);
+        QCOMPARE(MessageBox::lastShown().count, shown + 2);
+        QCOMPARE(ReadAll(keptFile()),
+                 QByteArray::fromStdString(StockListCsv({plate, rest, Square})));
+
+        // Cancel: their file stays, and the window keeps nothing in it until
+        // it is loaded again.
+        QVERIFY(WriteAll(keptFile(), theirs));
+        MessageBox::setNextAnswer(MessageBox::Cancel);
+        TypeStock(stock, Large);
+        TypeStock(stock, {"more", "", "500", "500", ""});
+        QCOMPARE(ReadAll(keptFile()), theirs);
+        QVERIFY2(stock.note().contains(QStringLiteral("not kept")), qPrintable(stock.note()));
+        QCOMPARE(MessageBox::lastShown().count, shown + 3);
     }
 
     // A stock file that cannot be used at start-up is reported and left as it

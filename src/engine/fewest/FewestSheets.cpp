@@ -3,6 +3,7 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
+#include "PieceList.h"
 #include "SheetBounds.h"
 #include "SheetSearch.h"
 
@@ -10,6 +11,7 @@
 #include <cassert>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,24 +38,89 @@ std::optional<std::string> Check(const Layout& layout, const ProcessInput& input
     return CheckLayout(layout, input.plates, settings.kerf, settings.rotatable, style);
 }
 
-// A piece that fits the master plate yet not within its trim.
-bool PieceBeyondTrim(const SheetProblem& problem) {
-    return std::any_of(problem.types.begin(), problem.types.end(), [&](const PieceType& t) {
-        const bool upright = t.width <= problem.sheetWidth && t.height <= problem.sheetHeight;
-        const bool turned = problem.rotatable && !t.fixed && t.height <= problem.sheetWidth &&
-                            t.width <= problem.sheetHeight;
-        return !upright && !turned;
+bool FitsUpright(const PieceType& t, const SheetProblem& problem) {
+    return t.width <= problem.sheetWidth && t.height <= problem.sheetHeight;
+}
+
+bool FitsTurned(const PieceType& t, const SheetProblem& problem) {
+    return problem.rotatable && !t.fixed && t.height <= problem.sheetWidth &&
+           t.width <= problem.sheetHeight;
+}
+
+// All pieces of each type `picked` says yes to, none of the others.
+template <typename Pick> PieceCounts PiecesWhere(const SheetProblem& problem, Pick picked) {
+    PieceCounts counts;
+    for (const PieceType& t : problem.types)
+        counts.push_back(picked(t) ? t.count : 0);
+    return counts;
+}
+
+bool AnyPiece(const PieceCounts& counts) {
+    return std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
+}
+
+int Count(const PieceCounts& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// On the master plate less its trim: the pieces that fit it neither way.
+PieceCounts BeyondTrim(const SheetProblem& problem) {
+    return PiecesWhere(problem, [&](const PieceType& t) {
+        return !FitsUpright(t, problem) && !FitsTurned(t, problem);
     });
 }
 
-ProcessResult TooBigForTrim(const CutStyle& style) {
-    char trim[32];
-    std::snprintf(trim, sizeof trim, "%g", style.trim);
-    return {
-        ProcessStatus::TooBig,
-        UserMessage{std::string("A few plates do not fit the master plate within its trim of ") +
-                    trim + " mm. Make the trim smaller or the master plate larger."},
-        {}};
+ProcessResult TooBigForTrim(const ProcessInput& input, const SheetProblem& problem,
+                            const PieceCounts& beyond) {
+    return {ProcessStatus::TooBig,
+            UserMessage{Counted(Count(beyond), "plate does", "plates do") +
+                        " not fit the master plate within its trim of " +
+                        Number(problem.style.trim) + " mm (quantity x length x width):" +
+                        PieceLines(problem, beyond, input.plates, input.partLabels()) +
+                        "\r\nMake the trim smaller or the master plate larger."},
+            {}};
+}
+
+// The message of PROCESS, then which plates it found too big: PROCESS starts
+// every master plate with a plate as the list has it, so those are the ones
+// that do not fit upright; those that would fit turned are told apart.
+ProcessResult TooBigNamed(const ProcessInput& input, const PlacementSettings& settings,
+                          ProcessResult refused) {
+    const SheetProblem problem =
+        MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
+                         settings.rotatable, input.partLabels());
+    const PieceCounts neither = PiecesWhere(problem, [&](const PieceType& t) {
+        return !FitsUpright(t, problem) && !FitsTurned(t, problem);
+    });
+    const PieceCounts turned = PiecesWhere(problem, [&](const PieceType& t) {
+        return !FitsUpright(t, problem) && FitsTurned(t, problem);
+    });
+    const std::string master = "the master plate of " + Number(settings.masterHeight) + " x " +
+                               Number(settings.masterWidth) + " mm";
+    const std::string sizes = " (quantity x length x width):";
+    const bool one = Count(neither) == 1;
+    std::string& text = refused.message->text;
+    if (AnyPiece(neither))
+        text += (one ? "\r\nThis plate does not fit " : "\r\nThese plates do not fit ") + master +
+                sizes + PieceLines(problem, neither, input.plates, input.partLabels());
+    if (AnyPiece(turned))
+        text += (Count(turned) == 1 ? "\r\nThis plate fits " : "\r\nThese plates fit ") + master +
+                " only turned" + sizes +
+                PieceLines(problem, turned, input.plates, input.partLabels()) +
+                "\r\nFewest sheets starts from the layout of PROCESS, which starts no master "
+                "plate with a turned plate: swap the length and width in the plate list.";
+    if (AnyPiece(neither))
+        text += std::string("\r\nMake the master plate larger or ") +
+                (one ? "this plate" : "these plates") + " smaller.";
+    // Nothing to add where only PROCESS's rounding of fractional settings
+    // could tell which plate.
+    return refused;
 }
 
 // The search's layout, checked; nothing when it placed not every piece. A
@@ -84,6 +151,8 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options, ProgressSink* progress) {
     auto classic = std::make_unique<Layout>();
     ProcessResult result = Process(input, *classic, progress);
+    if (result.status == ProcessStatus::TooBig)
+        return TooBigNamed(input, ReadPlacementSettings(input), std::move(result));
     if (result.status != ProcessStatus::Complete)
         return result;
 
@@ -92,8 +161,8 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
                          settings.rotatable, input.partLabels(), options.style);
-    if (options.style.trim > 0 && PieceBeyondTrim(problem))
-        return TooBigForTrim(options.style);
+    if (const PieceCounts beyond = BeyondTrim(problem); options.style.trim > 0 && AnyPiece(beyond))
+        return TooBigForTrim(input, problem, beyond);
     // PROCESS places with the settings rounded its own way; with fractions its
     // layout may not hold under the real values.
     const std::optional<std::string> classicFault = Check(*classic, input, settings);

@@ -34,8 +34,9 @@ namespace korvan {
 // as tightly towards the top or the left as the heuristics can, so that its
 // offcut is large.
 //
-// What it promises: the limits, refusals and the too-big message of PROCESS
-// apply unchanged (the classic placement runs first); whatever is returned
+// What it promises: the limits and refusals of PROCESS apply unchanged (the
+// classic placement runs first), and so does its too-big message, followed
+// by the plates too big, by part and size; whatever is returned
 // is checked with CheckLayout under the settings as given; the result never
 // uses more master plates than the classic layout, which is kept when the
 // search finds nothing better (with the same count, the search's layout is

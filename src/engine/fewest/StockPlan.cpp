@@ -3,6 +3,8 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
+#include "PhaseProgress.h"
+#include "PieceList.h"
 #include "PieceOrders.h"
 #include "SheetFill.h"
 #include "SheetSearch.h"
@@ -31,9 +33,26 @@ struct PlannedSheet {
 using Plan = std::vector<PlannedSheet>;
 using Quantities = std::vector<std::optional<int>>; // sheets left per kind; nothing: unlimited
 
+// Where each phase ends on the progress bar, in percent of the whole plan:
+// the greedy plan, the greedy plan with the scarce pieces first (only when
+// the stock runs out), the searches on single kinds; the offers and merges
+// of each plan take the rest. Rough shares: which phase takes longest
+// differs from job to job (korvan_stock_cancel_report prints their times).
+namespace Bar {
+constexpr double Greedy = 10;
+constexpr double Scarce = 15;
+constexpr double Search = 65;
+
+// Step `k` of `n` from `from` to `to`.
+constexpr double Of(double from, double to, std::size_t k, std::size_t n) {
+    return from + (to - from) * double(k) / double(n);
+}
+} // namespace Bar
+
+// Upright, or turned where the piece may turn: a part with grain never does.
 bool Fits(const PieceType& t, const SheetProblem& p) {
     return (t.width <= p.sheetWidth && t.height <= p.sheetHeight) ||
-           (p.rotatable && t.height <= p.sheetWidth && t.width <= p.sheetHeight);
+           (p.rotatable && !t.fixed && t.height <= p.sheetWidth && t.width <= p.sheetHeight);
 }
 
 bool AnyLeft(const PieceCounts& counts) {
@@ -84,12 +103,15 @@ void Take(Quantities& left, std::size_t kind, int sheets) {
 
 // The kind and fill for the next sheet: least cost per covered area, then
 // the larger fill, then the earlier kind. Nothing when no kind takes a piece.
+// Nothing, too, once the user cancelled.
 std::optional<PlannedSheet> CheapestSheet(const std::vector<Kind>& kinds, const Quantities& left,
-                                          PieceCounts& counts) {
+                                          PieceCounts& counts, const ProgressSink& progress) {
     std::optional<PlannedSheet> best;
     PieceCounts bestLeft;
     double bestRate = 0;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
+        if (progress.cancelled())
+            return std::nullopt;
         if (!Available(left, k))
             continue;
         PieceCounts rest = counts;
@@ -109,21 +131,30 @@ std::optional<PlannedSheet> CheapestSheet(const std::vector<Kind>& kinds, const 
     return best;
 }
 
+int Count(const PieceCounts& counts) {
+    return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
 // Sheet after sheet of the kind that costs least per covered area, taken
-// from `left`; `counts` keeps what no sheet left could take.
-void GreedyFill(const std::vector<Kind>& kinds, Quantities& left, PieceCounts& counts, Plan& plan) {
+// from `left`; `counts` keeps what no sheet left could take, or what was
+// left when the user cancelled.
+void GreedyFill(const std::vector<Kind>& kinds, Quantities& left, PieceCounts& counts, Plan& plan,
+                PhaseProgress& progress) {
+    const double pieces = std::max(1, Count(counts));
     while (AnyLeft(counts)) {
-        std::optional<PlannedSheet> sheet = CheapestSheet(kinds, left, counts);
+        std::optional<PlannedSheet> sheet = CheapestSheet(kinds, left, counts, progress);
         if (!sheet)
             break;
         Take(left, sheet->kind, 1);
         plan.push_back(std::move(*sheet));
+        progress.share(1 - Count(counts) / pieces);
     }
 }
 
-Plan GreedyPlan(const std::vector<Kind>& kinds, Quantities left, PieceCounts& counts) {
+Plan GreedyPlan(const std::vector<Kind>& kinds, Quantities left, PieceCounts& counts,
+                PhaseProgress& progress) {
     Plan plan;
-    GreedyFill(kinds, left, counts, plan);
+    GreedyFill(kinds, left, counts, plan, progress);
     return plan;
 }
 
@@ -142,7 +173,7 @@ std::vector<int> KindsFitting(const std::vector<Kind>& kinds, const SheetProblem
 // keeps those sheets for the pieces that need them, at the price of emptier
 // sheets, so it is tried only when the plain greedy falls short.
 Plan ScarceFirstPlan(const std::vector<Kind>& kinds, const SheetProblem& pieces, Quantities left,
-                     PieceCounts& counts) {
+                     PieceCounts& counts, PhaseProgress& progress) {
     const std::vector<int> fitting = KindsFitting(kinds, pieces);
     std::vector<int> levels = fitting;
     std::sort(levels.begin(), levels.end());
@@ -153,7 +184,7 @@ Plan ScarceFirstPlan(const std::vector<Kind>& kinds, const SheetProblem& pieces,
         for (std::size_t t = 0; t < counts.size(); ++t)
             if (fitting[t] == level)
                 std::swap(stage[t], counts[t]);
-        GreedyFill(kinds, left, stage, plan);
+        GreedyFill(kinds, left, stage, plan, progress);
         for (std::size_t t = 0; t < counts.size(); ++t)
             counts[t] += stage[t];
     }
@@ -207,13 +238,17 @@ std::vector<std::size_t> KindsByCost(const std::vector<Kind>& kinds) {
 }
 
 // Offers each sheet, last first, to the cheapest kind left that holds all
-// of its pieces and costs less.
-void OfferToCheaperKinds(const std::vector<Kind>& kinds, Quantities left, Plan& plan) {
+// of its pieces and costs less; a cancel stops it between two offers.
+void OfferToCheaperKinds(const std::vector<Kind>& kinds, Quantities left, Plan& plan,
+                         PhaseProgress& progress) {
     for (const PlannedSheet& sheet : plan)
         Take(left, sheet.kind, 1);
     const std::vector<std::size_t> byCost = KindsByCost(kinds);
-    for (auto sheet = plan.rbegin(); sheet != plan.rend(); ++sheet)
+    for (auto sheet = plan.rbegin(); sheet != plan.rend(); ++sheet) {
+        progress.share(double(sheet - plan.rbegin()) / double(plan.size()));
         for (std::size_t k : byCost) {
+            if (progress.cancelled())
+                return;
             if (kinds[k].stock->cost >= kinds[sheet->kind].stock->cost)
                 break;
             if (!Available(left, k))
@@ -227,6 +262,7 @@ void OfferToCheaperKinds(const std::vector<Kind>& kinds, Quantities left, Plan& 
             *sheet = {k, std::move(refill)};
             break;
         }
+    }
 }
 
 double Share(const std::vector<Kind>& kinds, const PlannedSheet& sheet) {
@@ -234,10 +270,11 @@ double Share(const std::vector<Kind>& kinds, const PlannedSheet& sheet) {
 }
 
 // The pieces of two sheets on one sheet that costs less than both, if any
-// kind left holds them all; nothing otherwise.
+// kind left holds them all; nothing otherwise, or once the user cancelled.
 std::optional<PlannedSheet> MergedSheet(const std::vector<Kind>& kinds, const Quantities& left,
                                         const std::vector<std::size_t>& byCost,
-                                        const PlannedSheet& a, const PlannedSheet& b) {
+                                        const PlannedSheet& a, const PlannedSheet& b,
+                                        const ProgressSink& progress) {
     const std::size_t types = kinds.front().problem.types.size();
     PieceCounts both = PiecesOf(a.content, types);
     const PieceCounts second = PiecesOf(b.content, types);
@@ -245,7 +282,7 @@ std::optional<PlannedSheet> MergedSheet(const std::vector<Kind>& kinds, const Qu
         both[t] += second[t];
     const double pairCost = kinds[a.kind].stock->cost + kinds[b.kind].stock->cost;
     for (std::size_t k : byCost) {
-        if (kinds[k].stock->cost >= pairCost)
+        if (kinds[k].stock->cost >= pairCost || progress.cancelled())
             break;
         if (!Available(left, k))
             continue;
@@ -259,9 +296,11 @@ std::optional<PlannedSheet> MergedSheet(const std::vector<Kind>& kinds, const Qu
 
 // The pieces of two sheets refilled on two sheets that cost less than both:
 // the fullest fill of one kind, the rest on the cheapest kind that holds it.
+// A cancel stops it between two fills.
 std::optional<std::pair<PlannedSheet, PlannedSheet>>
 RefilledPair(const std::vector<Kind>& kinds, Quantities left,
-             const std::vector<std::size_t>& byCost, const PlannedSheet& a, const PlannedSheet& b) {
+             const std::vector<std::size_t>& byCost, const PlannedSheet& a, const PlannedSheet& b,
+             const ProgressSink& progress) {
     const std::size_t types = kinds.front().problem.types.size();
     PieceCounts both = PiecesOf(a.content, types);
     const PieceCounts second = PiecesOf(b.content, types);
@@ -270,7 +309,7 @@ RefilledPair(const std::vector<Kind>& kinds, Quantities left,
     const double pairCost = kinds[a.kind].stock->cost + kinds[b.kind].stock->cost;
     std::optional<std::pair<PlannedSheet, PlannedSheet>> best;
     double bestCost = pairCost * (1 - 1e-9);
-    for (std::size_t first = 0; first < kinds.size(); ++first) {
+    for (std::size_t first = 0; first < kinds.size() && !progress.cancelled(); ++first) {
         if (!Available(left, first) || kinds[first].stock->cost >= bestCost)
             continue;
         PieceCounts rest = both;
@@ -279,7 +318,7 @@ RefilledPair(const std::vector<Kind>& kinds, Quantities left,
             continue;
         Take(left, first, 1);
         for (std::size_t k : byCost) {
-            if (kinds[first].stock->cost + kinds[k].stock->cost >= bestCost)
+            if (kinds[first].stock->cost + kinds[k].stock->cost >= bestCost || progress.cancelled())
                 break;
             if (!Available(left, k))
                 continue;
@@ -298,13 +337,18 @@ RefilledPair(const std::vector<Kind>& kinds, Quantities left,
 
 // Merges pairs of the least covered sheets onto one cheaper sheet while any
 // pair goes; a greedy plan wastes most on its emptiest sheets, and pairs of
-// all sheets would cost the square of the plan's length.
-void MergePairs(const std::vector<Kind>& kinds, Quantities left, Plan& plan) {
+// all sheets would cost the square of the plan's length. A cancel stops it
+// between two pairs, the plan whole.
+void MergePairs(const std::vector<Kind>& kinds, Quantities left, Plan& plan,
+                PhaseProgress& progress) {
     constexpr std::size_t Candidates = 8; // 28 pairs a round
+    // Most plans take one or two rounds: the bar goes half way in the first.
+    constexpr double PairsARound = Candidates * (Candidates - 1) / 2;
+    int pairsTried = 0;
     for (const PlannedSheet& sheet : plan)
         Take(left, sheet.kind, 1);
     const std::vector<std::size_t> byCost = KindsByCost(kinds);
-    for (bool merged = true; merged && plan.size() >= 2;) {
+    for (bool merged = true; merged && plan.size() >= 2 && !progress.cancelled();) {
         merged = false;
         std::vector<std::size_t> order(plan.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
@@ -314,16 +358,18 @@ void MergePairs(const std::vector<Kind>& kinds, Quantities left, Plan& plan) {
         order.resize(std::min(order.size(), Candidates));
         for (std::size_t i = 0; i < order.size() && !merged; ++i)
             for (std::size_t j = i + 1; j < order.size() && !merged; ++j) {
+                progress.share(pairsTried / (pairsTried + PairsARound));
+                ++pairsTried;
                 PlannedSheet& a = plan[order[i]];
                 const PlannedSheet b = plan[order[j]];
                 Take(left, a.kind, -1);
                 Take(left, b.kind, -1);
-                if (auto sheet = MergedSheet(kinds, left, byCost, a, b)) {
+                if (auto sheet = MergedSheet(kinds, left, byCost, a, b, progress)) {
                     Take(left, sheet->kind, 1);
                     a = std::move(*sheet);
                     plan.erase(plan.begin() + static_cast<std::ptrdiff_t>(order[j]));
                     merged = true;
-                } else if (auto pair = RefilledPair(kinds, left, byCost, a, b)) {
+                } else if (auto pair = RefilledPair(kinds, left, byCost, a, b, progress)) {
                     Take(left, pair->first.kind, 1);
                     Take(left, pair->second.kind, 1);
                     a = std::move(pair->first);
@@ -358,6 +404,27 @@ double LastOffcut(const std::vector<Kind>& kinds, const Plan& plan,
     return LastOffcutArea(*last, settings.kerf);
 }
 
+// The offers, the merges and the last sheet of one plan, the `p`th of
+// `plans`; once the user cancelled, no further step begins.
+void Improve(const std::vector<Kind>& kinds, const Quantities& quantities, Plan& plan,
+             const PlacementSettings& settings, PhaseProgress& phases, std::size_t p,
+             std::size_t plans) {
+    const auto at = [&](std::size_t step) {
+        return Bar::Of(Bar::Search, 100, 3 * p + step, 3 * plans);
+    };
+    if (phases.cancelled())
+        return;
+    phases.enter("offers to cheaper stock", at(0), at(1));
+    OfferToCheaperKinds(kinds, quantities, plan, phases);
+    if (phases.cancelled())
+        return;
+    phases.enter("merging sheets", at(1), at(3));
+    MergePairs(kinds, quantities, plan, phases);
+    if (phases.cancelled())
+        return; // the offcut is worth no wait
+    TightenLast(kinds, plan, settings);
+}
+
 // Least cost, then fewest sheets, then the largest offcut on the last sheet.
 bool Better(const std::vector<Kind>& kinds, const Plan& a, const Plan& b,
             const PlacementSettings& settings) {
@@ -388,32 +455,22 @@ std::unique_ptr<Layout> LayoutOf(const std::vector<Kind>& kinds, const Plan& pla
     return layout;
 }
 
-std::string PieceLines(const SheetProblem& problem, const PieceCounts& counts) {
-    std::string lines;
-    for (std::size_t t = 0; t < counts.size(); ++t)
-        if (counts[t] > 0)
-            lines += "\r\n  " + std::to_string(counts[t]) + " x " +
-                     std::to_string(problem.types[t].height - problem.kerf) + " x " +
-                     std::to_string(problem.types[t].width - problem.kerf) + " mm";
-    return lines;
-}
-
-int Count(const PieceCounts& counts) {
-    return std::accumulate(counts.begin(), counts.end(), 0);
-}
-
-StockResult NotEnough(const SheetProblem& problem, const PieceCounts& counts, bool tooLarge) {
+// The pieces left over, by part: `tooLarge` when they fit no kind of stock,
+// otherwise the sheets ran out.
+StockResult NotEnough(const ProcessInput& input, const SheetProblem& problem,
+                      const PieceCounts& counts, bool tooLarge) {
+    const int count = Count(counts);
+    const std::string pieces = PieceLines(problem, counts, input.plates, input.partLabels());
     const std::string text =
-        tooLarge ? std::to_string(Count(counts)) + " pieces are larger than every stock sheet" +
+        tooLarge ? Counted(count, "piece is", "pieces are") + " larger than every stock sheet" +
                        (problem.style.trim > 0 ? std::string(" within its trim") : "") +
-                       " (quantity x length x width):" + PieceLines(problem, counts) +
-                       "\r\nAdd a larger stock sheet, or make these pieces smaller."
-                 : "The stock runs out: " + std::to_string(Count(counts)) +
-                       " pieces do not fit on the sheets there are (quantity x length x "
-                       "width):" +
-                       PieceLines(problem, counts) +
+                       " (quantity x length x width):" + pieces +
+                       "\r\nAdd a larger stock sheet, or make " +
+                       (count == 1 ? "this piece" : "these pieces") + " smaller."
+                 : "The stock runs out: " + Counted(count, "piece does", "pieces do") +
+                       " not fit on the sheets there are (quantity x length x width):" + pieces +
                        "\r\nAdd more stock sheets or larger ones and try again.";
-    return {StockStatus::NotEnoughStock, UserMessage{text}};
+    return {StockStatus::NotEnoughStock, UserMessage{text}, {}};
 }
 
 // The pieces that fit no kind of stock, by type.
@@ -442,44 +499,52 @@ std::optional<UserMessage> CheckLimits(const ProcessInput& input, const StockLis
 StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
                         const FewestSheetsOptions& options, ProgressSink* progress) {
     if (input.plates.at(0, PlateTable::YSize) == 0)
-        return {StockStatus::NothingToDo, std::nullopt};
+        return {StockStatus::NothingToDo, std::nullopt, {}};
     const PlacementSettings settings = ReadPlacementSettings(input);
     if (auto refusal = CheckLimits(input, stock, settings))
-        return {StockStatus::Refused, std::move(refusal)};
+        return {StockStatus::Refused, std::move(refusal), {}};
 
     const SheetProblem pieces = MakeSheetProblem(
         input.plates, 0, 0, settings.kerf, settings.rotatable, input.partLabels(), options.style);
     if (pieces.pieceCount() == 0) { // the empty layout of PROCESS, without stock
         Process(input, layout);
-        return {StockStatus::Complete, std::nullopt};
+        return {StockStatus::Complete, std::nullopt, {}};
     }
     const std::vector<Kind> kinds = KindsOf(pieces, stock);
     const PieceCounts tooLarge = TooLarge(kinds, pieces);
     if (AnyLeft(tooLarge))
-        return NotEnough(pieces, tooLarge, !kinds.empty());
+        return NotEnough(input, pieces, tooLarge, !kinds.empty());
     Quantities quantities;
     for (const Kind& kind : kinds)
         quantities.push_back(kind.stock->quantity);
 
+    PhaseProgress phases(progress);
     PieceCounts left = AllPieces(pieces);
-    std::vector<Plan> plans{GreedyPlan(kinds, quantities, left)};
-    if (AnyLeft(left)) {
+    phases.enter("the greedy plan", 0, Bar::Greedy);
+    std::vector<Plan> plans{GreedyPlan(kinds, quantities, left, phases)};
+    if (AnyLeft(left) && !phases.cancelled()) {
+        phases.enter("the greedy plan, scarce pieces first", Bar::Greedy, Bar::Scarce);
         PieceCounts scarceLeft = AllPieces(pieces);
-        plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft);
-        if (AnyLeft(scarceLeft))
-            return NotEnough(pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left, false);
+        plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft, phases);
+        if (AnyLeft(scarceLeft) && !phases.cancelled())
+            return NotEnough(input, pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left,
+                             false);
     }
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-        if (auto plan = SingleKindPlan(kinds, k, options, CostOf(kinds, plans.front()), progress))
+    if (phases.cancelled())
+        return {StockStatus::Cancelled, std::nullopt, {}};
+    for (std::size_t k = 0; k < kinds.size() && !phases.cancelled(); ++k) {
+        phases.enter("the fewest-sheets search on each kind",
+                     Bar::Of(Bar::Scarce, Bar::Search, k, kinds.size()),
+                     Bar::Of(Bar::Scarce, Bar::Search, k + 1, kinds.size()));
+        if (auto plan = SingleKindPlan(kinds, k, options, CostOf(kinds, plans.front()), &phases))
             plans.push_back(std::move(*plan));
+    }
 
     const Plan* best = nullptr;
-    for (Plan& plan : plans) {
-        OfferToCheaperKinds(kinds, quantities, plan);
-        MergePairs(kinds, quantities, plan);
-        TightenLast(kinds, plan, settings);
-        if (best == nullptr || Better(kinds, plan, *best, settings))
-            best = &plan;
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        Improve(kinds, quantities, plans[p], settings, phases, p, plans.size());
+        if (best == nullptr || Better(kinds, plans[p], *best, settings))
+            best = &plans[p];
     }
     std::unique_ptr<Layout> planned = LayoutOf(kinds, *best, settings);
     planned->labels = input.partLabels(); // names and grain, checked below
@@ -488,9 +553,15 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
         return {StockStatus::Refused,
                 UserMessage{"The plan on the stock failed its own check (" + *fault +
                             "); nothing was changed. Please report this with the parts and "
-                            "stock lists."}};
+                            "stock lists."},
+                {}};
     layout = std::move(*planned);
-    return {StockStatus::Complete, std::nullopt};
+    if (phases.cancelled())
+        return {StockStatus::Complete,
+                std::nullopt,
+                {"The plan on the stock was cancelled; the best plan found by then is used."}};
+    phases.finish();
+    return {StockStatus::Complete, std::nullopt, {}};
 }
 
 } // namespace korvan

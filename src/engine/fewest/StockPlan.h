@@ -7,6 +7,8 @@
 #include "engine/classic/Process.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace korvan {
 
@@ -15,11 +17,15 @@ enum class StockStatus {
     Complete,       // the layout was replaced by the plan
     Refused,        // a limit of the tables or settings was exceeded
     NotEnoughStock, // some pieces fit no stock sheet, or the sheets run out
+    Cancelled,      // cancelled before a plan held every piece: the layout was left
 };
 
 struct StockResult {
     StockStatus status = StockStatus::NothingToDo;
-    std::optional<UserMessage> message; // set unless NothingToDo or Complete
+    std::optional<UserMessage> message; // set for Refused and NotEnoughStock
+    // Complete only: what the user must know about the plan, one line each
+    // (a plan cut short by a cancel says so).
+    std::vector<std::string> notices;
 };
 
 // Plans the plate list on the stock a workshop has instead of one master
@@ -43,6 +49,11 @@ struct StockResult {
 // otherwise. When pieces fit no kind, or the limited sheets cannot hold them
 // all, the layout is left as it was and the message lists the pieces left
 // over, by size and count.
+// Progress: once from 0 to 100 over the whole plan, each phase named. A
+// cancel through `progress` is seen within each phase between two sheet
+// fills: before the greedy plan holds every piece the result is Cancelled;
+// after, the phases left are skipped and the best plan found so far is
+// returned, with a notice that says so.
 // Time: the single-kind searches take what ProcessFewestSheets takes per kind
 // (skipped for kinds that cannot beat the greedy plan on cost); the greedy
 // plan and the offers O(s * k * r * p f) for s sheets, k kinds, r fills.

@@ -87,11 +87,13 @@ TEST(FewestSheets, ReachesKnownOptima) {
     }
 }
 
-// Refusals, the too-big message and the empty list are exactly those of PROCESS,
-// and a refused run keeps the earlier layout.
+// Refusals, the too-big message and the empty list are those of PROCESS (the
+// too-big message then names the plates, below), and a refused run keeps the
+// earlier layout.
 TEST(FewestSheets, LimitsAndMessagesOfProcess) {
     const ProcessInput inputs[] = {
-        {Plates({{1, 1200, 800}}), "1500", "1000", "5", true},                      // too big
+        {Plates({{1, 1200, 800}}), "1500", "1000", "5", true},                      // fits
+        {Plates({{1, 1600, 800}}), "1500", "1000", "5", true},                      // too big
         {Plates({{5000, 100, 100}, {5001, 200, 200}}), "1500", "1000", "5", false}, // too many
         {Plates({{1, 100, 100}}), "1500", "1000", "-1", false},                     // negative kerf
         {Plates({{1, 100, 100}}), "40000", "1000", "5", false},                     // too high
@@ -106,8 +108,66 @@ TEST(FewestSheets, LimitsAndMessagesOfProcess) {
         classic.layout->SheetCount = 7;
         classic.result = Process(input, *classic.layout);
         EXPECT_EQ(fewest.result.status, classic.result.status);
-        EXPECT_EQ(fewest.result.message, classic.result.message);
+        ASSERT_EQ(fewest.result.message.has_value(), classic.result.message.has_value());
+        if (classic.result.message) {
+            EXPECT_TRUE(fewest.result.message->text.starts_with(classic.result.message->text))
+                << fewest.result.message->text;
+        }
         EXPECT_EQ(*fewest.layout, *classic.layout);
+    }
+}
+
+// The too-big message names each plate that is too big, by its name or its
+// plate rows, and its size; one that fits only turned, which PROCESS does not
+// do to start a master plate, is told apart, and so is a piece beyond the
+// trim.
+TEST(FewestSheets, TooBigNamesThePlates) {
+    PartLabels labels;
+    labels.names = {"Door", "Lid", ""};
+    labels.grain = {Grain::Free, Grain::Fixed, Grain::Free};
+    const std::string tooBig = std::string(TooBigMessage) + "\r\n";
+    struct Case {
+        PlateTable plates;
+        bool rotatable;
+        const PartLabels* labels;
+        CutStyle style;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Plates({{2, 400, 300}, {1, 1600, 400}, {1, 1600, 400}}),
+         false,
+         nullptr,
+         {},
+         tooBig + "These plates do not fit the master plate of 1500 x 1000 mm (quantity x "
+                  "length x width):\r\n  2 x 1600 x 400 mm, plate rows 2 and 3\r\nMake the "
+                  "master plate larger or these plates smaller."},
+        {Plates({{1, 800, 1200}, {1, 900, 1100}, {2, 300, 300}}),
+         true,
+         &labels,
+         {},
+         tooBig + "This plate does not fit the master plate of 1500 x 1000 mm (quantity x "
+                  "length x width):\r\n  1 x 900 x 1100 mm, 'Lid' (grain: never turned)\r\n"
+                  "This plate fits the master plate of 1500 x 1000 mm only turned (quantity x "
+                  "length x width):\r\n  1 x 800 x 1200 mm, 'Door'\r\nFewest sheets starts "
+                  "from the layout of PROCESS, which starts no master plate with a turned "
+                  "plate: swap the length and width in the plate list.\r\nMake the master "
+                  "plate larger or this plate smaller."},
+        {Plates({{1, 1500, 500}, {1, 100, 100}}),
+         false,
+         nullptr,
+         {0, FirstCut::Any, 1},
+         "1 plate does not fit the master plate within its trim of 1 mm (quantity x length x "
+         "width):\r\n  1 x 1500 x 500 mm, plate row 1\r\nMake the trim smaller or the master "
+         "plate larger."},
+    };
+    for (const Case& c : cases) {
+        const ProcessInput input{c.plates, "1500", "1000", "5", c.rotatable, c.labels};
+        Layout layout;
+        const ProcessResult result = ProcessFewestSheets(input, layout, {1, false, c.style});
+        EXPECT_EQ(result.status, ProcessStatus::TooBig);
+        ASSERT_TRUE(result.message);
+        EXPECT_EQ(result.message->text, c.message);
+        EXPECT_FALSE(layout.processed());
     }
 }
 

@@ -109,24 +109,42 @@ TEST(StockPlan, KeepsTheOnlyBoardALongPieceFitsForIt) {
     EXPECT_NE(Used(*layout).find("large"), std::string::npos) << Used(*layout);
 }
 
+// The message lists the pieces left over by part: its name, else its plate
+// rows; a part with grain that fits only turned is too large, not short of
+// sheets.
 TEST(StockPlan, ListsThePiecesThatDoNotFitAndKeepsTheLayout) {
     const StockList small{Board("small", 1000, 1000, 1, 2)};
+    PartLabels named;
+    named.names = {"Door", "Shelf"};
+    named.grain = {Grain::Fixed, Grain::Free};
     struct Case {
         PlateTable plates;
         StockList stock;
+        const PartLabels* labels;
         std::string message;
     };
     const Case cases[] = {
-        {Plates({{2, 1200, 500}, {3, 400, 400}}), small,
-         "2 pieces are larger than every stock sheet (quantity x length x width):\r\n"
-         "  2 x 1200 x 500 mm\r\nAdd a larger stock sheet, or make these pieces smaller."},
-        {Plates({{3, 1000, 1000}, {1, 200, 200}}), small,
+        {Plates({{2, 1200, 500}, {3, 400, 400}, {1, 1200, 500}}), small, nullptr,
+         "3 pieces are larger than every stock sheet (quantity x length x width):\r\n"
+         "  3 x 1200 x 500 mm, plate rows 1 and 3\r\nAdd a larger stock sheet, or make these "
+         "pieces smaller."},
+        {Plates({{1, 500, 1100}, {2, 400, 400}}),
+         {Board("long", 1200, 600, 1, 5)},
+         &named,
+         "1 piece is larger than every stock sheet (quantity x length x width):\r\n"
+         "  1 x 500 x 1100 mm, 'Door' (grain: never turned)\r\nAdd a larger stock sheet, or "
+         "make this piece smaller."},
+        {Plates({{3, 1000, 1000}, {1, 200, 200}}), small, nullptr,
          "The stock runs out: 2 pieces do not fit on the sheets there are (quantity x length x "
-         "width):\r\n  1 x 1000 x 1000 mm\r\n  1 x 200 x 200 mm\r\nAdd more stock sheets or "
-         "larger ones and try again."},
+         "width):\r\n  1 x 1000 x 1000 mm, plate row 1\r\n  1 x 200 x 200 mm, plate row 2\r\nAdd "
+         "more stock sheets or larger ones and try again."},
+        {Plates({{2, 1000, 1000}, {1, 200, 200}}), small, &named,
+         "The stock runs out: 1 piece does not fit on the sheets there are (quantity x length x "
+         "width):\r\n  1 x 200 x 200 mm, 'Shelf'\r\nAdd more stock sheets or larger ones and try "
+         "again."},
     };
     for (const Case& c : cases) {
-        const ProcessInput input{c.plates, "1", "1", "0", false};
+        const ProcessInput input{c.plates, "1", "1", "0", true, c.labels};
         auto layout = std::make_unique<Layout>();
         layout->SheetCount = 7; // stands for the last layout
         const StockResult result = PlanOnStock(input, c.stock, *layout);

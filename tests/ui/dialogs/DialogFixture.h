@@ -57,6 +57,11 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 inline QStringList Texts(const QListWidget* list) {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row) {

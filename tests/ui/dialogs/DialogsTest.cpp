@@ -32,6 +32,8 @@ private slots:
     void savesByEnterAndOpensByDoubleClick();
     void savesOverAChosenFile_data();
     void savesOverAChosenFile();
+    void neverSavesOverAnotherKindOfFile_data();
+    void neverSavesOverAnotherKindOfFile();
     void failedSaveKeepsThePreviousPath_data();
     void failedSaveKeepsThePreviousPath();
     void failedLoadChangesNothing_data();
@@ -162,7 +164,8 @@ void DialogsTest::savesOverAChosenFile_data() {
 
 void DialogsTest::savesOverAChosenFile() {
     QFETCH(bool, byEnter);
-    WriteFile(inFolder("Old.kvn"), "old contents\r\n");
+    WriteFile(inFolder("Old.kvn"),
+              QByteArray::fromStdString(WriteLayout({false, "5", "1500", "1000", {}}).bytes));
     FillSample(*main_->workspace);
     Form3 save(main_->host());
     save.showDialog();
@@ -181,6 +184,77 @@ void DialogsTest::savesOverAChosenFile() {
     QCOMPARE(QString::fromStdString(main_->workspace->settings.DataFilePath),
              native(inFolder("Old.kvn")));
     QCOMPARE(main_->statusPath, native(inFolder("Old.kvn")));
+}
+
+// The file list shows every file, but a layout file replaces only a layout
+// file (or an empty file): the spreadsheet imported, a parts list, a file
+// that does not read as a layout file stay as they were, whether chosen by a
+// double-click or typed, and the dialog says why.
+void DialogsTest::neverSavesOverAnotherKindOfFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("imported"); // the plate list was imported from it
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("reason"); // empty: saved over
+    const QByteArray list = "Aantal;Lengte;Breedte;Materiaal\r\n2;600;400;eik\r\n";
+    QTest::newRow("imported list, double-click") << "keuken.csv" << list << true << false
+                                                 << "it is the parts list the plate list was "
+                                                    "imported from";
+    QTest::newRow("imported list, typed") << "keuken.csv" << list << true << true
+                                          << "it is the parts list the plate list was imported "
+                                             "from";
+    // Three numbers a line read as a layout file's values: only the import
+    // tells this list apart.
+    QTest::newRow("imported list without header or extension")
+        << "keuken" << QByteArray("1,5,1500\n1000,2,600\n0,300,200\n") << true << false
+        << "it is the parts list the plate list was imported from";
+    QTest::newRow("parts list by its name")
+        << "other.csv" << QByteArray("2,600,400\n") << false << false << "it is a parts list";
+    QTest::newRow("parts list by its header")
+        << "list" << list << false << true << "it is a parts list";
+    QTest::newRow("notes") << "notes.kvn" << QByteArray("Buy glue.\r\n") << false << false
+                           << "it does not read as a layout file";
+    QTest::newRow("empty file") << "empty.kvn" << QByteArray() << false << true << "";
+}
+
+void DialogsTest::neverSavesOverAnotherKindOfFile() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, imported);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, reason);
+    WriteFile(inFolder(name), contents);
+    Workspace& workspace = *main_->workspace;
+    FillSample(workspace);
+    workspace.settings.DataFilePath = "/previous/Data.kvn";
+    Form3 save(main_->host());
+    if (imported) {
+        const std::filesystem::path list = ToFilesystemPath(inFolder(name));
+        save.importedList = [list] { return list; };
+    }
+    save.showDialog();
+    if (byEnter) {
+        save.text3()->setText(name);
+        QTest::keyClick(save.text3(), Qt::Key_Return);
+    } else {
+        DoubleClick(save.file3(), FileItem(save.file3(), name));
+    }
+    QVERIFY(!save.isVisible());
+    LayoutData read;
+    if (reason.isEmpty()) {
+        QCOMPARE(MessageBox::lastShown().count, 0);
+        QVERIFY(!OpenFile(ToFilesystemPath(inFolder(name)), read));
+        return;
+    }
+    QCOMPARE(MessageBox::lastShown().count, 1);
+    QCOMPARE(MessageBox::lastShown().title, "Korvan File Saving");
+    QCOMPARE(MessageBox::lastShown().text,
+             QStringLiteral("Error Saving File\r\nFile %1\r\nIt is not a layout file: %2.\r\n"
+                            "SAVE replaces layout files only, so the file was left as it is; "
+                            "choose another name.")
+                 .arg(native(inFolder(name)), reason));
+    QCOMPARE(ReadFile(inFolder(name)), contents);
+    QCOMPARE(workspace.settings.DataFilePath, "/previous/Data.kvn");
 }
 
 void DialogsTest::failedSaveKeepsThePreviousPath_data() {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Internal.h"
+#include "engine/ProgressSink.h"
+
+namespace korvan {
+
+// The progress of a run made of phases, reported once from 0 to 100 to the
+// sink of the whole run: each phase has its share of the bar and names
+// itself, and the work inside a phase (a search that reports on a scale of
+// its own, as often as it likes) moves the bar only within that share and
+// never back. The user's cancel is passed on, so a phase hands this to the
+// search it runs as that search's sink. Without a sink it reports nothing.
+class PhaseProgress : public ProgressSink {
+public:
+    explicit PhaseProgress(ProgressSink* whole);
+
+    // The next phase, from `from` to `to` percent of the whole run; `phase`
+    // is a literal (see ProgressSink::setPhase).
+    void enter(const char* phase, double from, double to);
+    // How much of the phase is done, 0 to 1.
+    void share(double done);
+    // The whole run is done: a full bar.
+    void finish();
+
+    // The work inside the phase, on its own scale.
+    void setMax(float max) override;
+    void setValue(int value) override;
+    bool cancelled() const override;
+
+private:
+    void show(double percent);
+
+    ProgressSink* whole_;
+    double from_ = 0;
+    double to_ = 0;
+    float max_ = 0;  // the scale of the work inside the phase
+    int shown_ = -1; // the value the whole run's sink has, in percent
+};
+
+} // namespace korvan
