@@ -8,11 +8,13 @@
 // lists of many small pieces (class IV of the classic instances: sides of 1
 // to 35 on 100 x 100, no cutting thickness), where the sequence search runs
 // when the sheet-by-sheet search stays above the lower bound, and a dense
-// list of 400 pieces.
+// list of 400 pieces. The first jobs once more with a 4.4 mm blade beside the
+// whole-mm one, end to end and in the strip pricing of the cover alone.
 #include "ClassicClasses.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/SearchRandom.h"
 #include "engine/fewest/SheetBounds.h"
+#include "engine/fewest/StripFill.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -53,6 +55,57 @@ BENCHMARK(FewestSheets)
     ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A blade in tenths of a millimetre as typed: 44 is "4.4", 40 is "4".
+std::string Blade(std::int64_t tenths) {
+    const std::string whole = std::to_string(tenths / 10);
+    return tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10);
+}
+
+// The jobs of FewestSheets at the default effort with the blade `kerf` (in
+// tenths of a millimetre).
+void FewestSheetsBlade(benchmark::State& state) {
+    const PlateTable plates = Plates(100, static_cast<int>(state.range(0)) / 100);
+    const ProcessInput input{plates, "1220", "2440", Blade(state.range(1)), true};
+    auto layout = std::make_unique<Layout>();
+    for (auto _ : state) {
+        ProcessFewestSheets(input, *layout);
+        benchmark::DoNotOptimize(layout->SheetCount);
+    }
+    state.counters["sheets"] = layout->SheetCount;
+}
+
+BENCHMARK(FewestSheetsBlade)
+    ->ArgNames({"pieces", "kerf10"})
+    ->Args({100, 40})
+    ->Args({100, 44})
+    ->Args({10000, 40})
+    ->Args({10000, 44})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The cover's strip pricing (BestStripFill) of the 100 sizes on 2440 x 1220,
+// each worth its area, strips along either side, with the blade `kerf` (in
+// hundredths of a millimetre: 4, 4.4 and 3.25 mm).
+void StripPricing(benchmark::State& state) {
+    const double kerf = static_cast<double>(state.range(0)) / 100;
+    const SheetProblem problem = MakeSheetProblem(Plates(100, 1), 1220, 2440, kerf, true);
+    std::vector<double> values;
+    for (const PieceType& t : problem.types)
+        values.push_back(static_cast<double>(std::int64_t{t.width} * t.height) /
+                         static_cast<double>(problem.sheetArea()));
+    const PieceCounts counts = AllPieces(problem);
+    for (auto _ : state)
+        for (const FirstCut direction : {FirstCut::AlongWidth, FirstCut::AlongHeight})
+            benchmark::DoNotOptimize(BestStripFill(problem, counts, values, direction));
+}
+
+BENCHMARK(StripPricing)
+    ->ArgNames({"kerf100"})
+    ->Arg(400)
+    ->Arg(440)
+    ->Arg(325)
+    ->Unit(benchmark::kMillisecond);
 
 // One size, 10000 times: `sizes` are its Y and X size, then the master
 // plate's height, width and cutting thickness.

@@ -2,7 +2,9 @@
 // reader holds at once as a multiple of the file's size ("peak_per_byte").
 // Memory is counted at operator new; libcsv's own buffer, which grows to the
 // longest value, comes on top. Lists: a file of separators, a file of one long
-// quoted name, and 700000 ordinary rows of 50 named parts.
+// quoted name, 700000 ordinary rows of 50 named parts, and as many rows whose
+// first length ("1.200") only the list's decimal mark reads, so that the
+// whole list is read once more for it.
 #include "files/PartsList.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +52,14 @@ std::string OrdinaryRows() {
     return list;
 }
 
+std::string ThousandsRows() {
+    std::string list = "name;quantity;length;width\nPart;1;1.200;200\n";
+    for (int row = 0; list.size() < FileSize; ++row)
+        list +=
+            "Part " + std::to_string(row % 50) + ";1;" + std::to_string(100 + row % 50) + ";200\n";
+    return list;
+}
+
 void ReadParts(benchmark::State& state, std::string (*make)()) {
     const std::string list = make();
     for (auto _ : state) {
@@ -66,6 +76,7 @@ void ReadParts(benchmark::State& state, std::string (*make)()) {
 BENCHMARK_CAPTURE(ReadParts, separators, Separators)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadParts, long_name, LongName)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadParts, ordinary_rows, OrdinaryRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadParts, thousands_rows, ThousandsRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

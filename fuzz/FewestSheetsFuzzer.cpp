@@ -1,5 +1,6 @@
 // The fewest-sheets engine on fuzzed plate lists and settings texts: it stops,
-// refuses and reports exactly as PROCESS does, and never uses more master
+// refuses and reports exactly as PROCESS does (and refuses a cutting thickness
+// finer than a hundredth of a mm on its own), and never uses more master
 // plates than PROCESS. The search's own layout, before any fallback to
 // PROCESS's, is held to a check of its own, independent of CheckLayout: every
 // piece of the plate list once (turned only when allowed), inside the master
@@ -83,12 +84,17 @@ void RequireLayoutHolds(const korvan::Layout& layout, const PlateTable& plates, 
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const korvan::Rect& a = pieces[i].area;
             ++placed[SizeKey(int(a.xSize), int(a.ySize), layout.rotatable)];
-            Require(a.x >= trim && a.y >= trim && a.right() <= layout.masterWidth - trim &&
-                    a.bottom() <= layout.masterHeight - trim);
+            // Places with a fraction come from whole grid units; a micrometre
+            // covers their binary tails.
+            constexpr double Slack = 1e-6;
+            Require(a.x >= trim - Slack && a.y >= trim - Slack &&
+                    a.right() <= layout.masterWidth - trim + Slack &&
+                    a.bottom() <= layout.masterHeight - trim + Slack);
             for (std::size_t j = 0; j < i; ++j) {
                 const korvan::Rect& b = pieces[j].area;
-                const bool apartX = a.x >= b.right() + kerf || b.x >= a.right() + kerf;
-                const bool apartY = a.y >= b.bottom() + kerf || b.y >= a.bottom() + kerf;
+                const double gap = kerf - Slack;
+                const bool apartX = a.x >= b.right() + gap || b.x >= a.right() + gap;
+                const bool apartY = a.y >= b.bottom() + gap || b.y >= a.bottom() + gap;
                 Require(apartX || apartY);
             }
         }
@@ -155,6 +161,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const korvan::ProcessInput input{*plates, height, width, kerf, rotatable};
     const auto expected = korvan::Process(input, *classic);
     const auto result = korvan::ProcessFewestSheets(input, *fewest, {1, false, style});
+    static const auto none = std::make_unique<korvan::PieceTable>();
+    if (expected.status == korvan::ProcessStatus::Complete &&
+        korvan::BladeGrid(classic->kerf) == 0) { // a blade no saw is set to
+        Require(result.status == korvan::ProcessStatus::Refused &&
+                result.message == korvan::BladeTooFine(classic->kerf));
+        Require(fewest->pieces == *none && fewest->SheetCount == 77);
+        if (!(style.trim > 0 && SomePieceBeyondTrim(*plates, *classic, style.trim)))
+            CheckRawSearch(*classic, *plates, style); // on the blade rounded up
+        return 0;
+    }
     const bool refusedForTrim = expected.status == korvan::ProcessStatus::Complete &&
                                 result.status == korvan::ProcessStatus::TooBig;
     if (refusedForTrim) // only when a piece truly does not fit within the trim
@@ -164,7 +180,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(result.message == expected.message);
     }
     if (result.status != korvan::ProcessStatus::Complete) {
-        static const auto none = std::make_unique<korvan::PieceTable>();
         Require(fewest->pieces == *none && fewest->SheetCount == 77); // the earlier layout kept
         return 0;
     }

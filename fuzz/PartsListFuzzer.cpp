@@ -2,11 +2,13 @@
 // list it accepts must be one that a layout file carries and PROCESS takes: 1
 // to 100 different parts (name, grain and sizes) of 1 to 32767 mm, at most
 // 10000 pieces in all, names on one line and only where the list has a name
-// column, grain only where it has a grain column; and a layout file written
-// from it reads back the same.
+// column, grain only where it has a grain column, a note for each part under
+// 10 mm on a side and for no other; and a layout file written from it reads
+// back the same.
 #include "files/LayoutFile.h"
 #include "files/PartsList.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -46,6 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pieces += parts[k].quantity;
     }
     if (parts.empty() || parts.size() > 100 || pieces != list->pieces() || pieces > 10000)
+        std::abort();
+    const auto small = std::count_if(parts.begin(), parts.end(), [](const Part& part) {
+        return part.length < 10 || part.width < 10;
+    });
+    if (static_cast<std::size_t>(small) != list->notes.size())
         std::abort();
     const PlateTable plates = list->plates();
     for (int row = 0; row < PlateTable::Rows; ++row) {

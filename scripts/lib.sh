@@ -8,7 +8,7 @@ KORVAN_JOBS="${KORVAN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 KORVAN_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config libcups2-dev libcsv-dev nlohmann-json3-dev libglpk-dev
     qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev libqrencode-dev
     fonts-dejavu-core fonts-liberation2
 )
 # Packages needed to build the Debian package (scripts/package).
@@ -30,7 +30,7 @@ KORVAN_WINDOWS_QT_PACKAGES=(
 # PDF printer, the package's validators, and the Windows build run under Wine.
 KORVAN_TEST_PACKAGES=(
     clang libclang-rt-14-dev
-    poppler-utils hyperfine
+    poppler-utils hyperfine python3-ezdxf
     cups cups-client cups-bsd printer-driver-cups-pdf
     "${KORVAN_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream
     "${KORVAN_WINDOWS_PACKAGES[@]}"

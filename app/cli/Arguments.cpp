@@ -1,6 +1,7 @@
 #include "Arguments.h"
 
 #include "engine/fewest/FewestSheetsOptions.h"
+#include "output/LabelFormat.h"
 #include "shared/DecimalText.h"
 #include "shared/LeadingNumber.h"
 
@@ -75,6 +76,14 @@ Problem StoreName(Options& options, std::string_view value) {
 template <std::string ExportOptions::*Name>
 Problem StoreExport(ProcessOptions& options, std::string_view value) {
     options.exports.*Name = value;
+    return std::nullopt;
+}
+
+Problem StoreLabelFormat(ProcessOptions& options, std::string_view value) {
+    if (!LabelFormatNamed(value))
+        return "The label format \"" + std::string(value) + "\" is not known. Give one of " +
+               LabelFormatChoices() + ".";
+    options.exports.labelFormat = value;
     return std::nullopt;
 }
 
@@ -240,6 +249,20 @@ const Option<ProcessOptions> ExportOption[] = {
      StoreExport<&ExportOptions::svg>},
     {"--png", "", "DIR", "the same as PNG pictures: DIR/FILE-1.png, ...",
      StoreExport<&ExportOptions::png>},
+    {"--labels", "", "LABELS.pdf",
+     "a label for every piece, in the order of the master plates and their cuts: name, "
+     "size, master plate, piece number, job and a QR code",
+     StoreExport<&ExportOptions::labels>},
+    {"--label-format", "", "FORMAT",
+     "the labels' sheet or roll: " + LabelFormatChoices() + "; default " + DefaultLabelFormat,
+     StoreLabelFormat},
+    {"--dxf", "", "DIR",
+     "each master plate at true size in mm as DXF for the CNC: DIR/FILE-1.dxf, ..., with the "
+     "layers BOARD, PIECES, NAMES and CUTS",
+     StoreExport<&ExportOptions::dxf>},
+    {"--svg-true-size", "", "DIR",
+     "the same as SVG at 1:1 in mm, each layer a group: DIR/FILE-1.svg, ...",
+     StoreExport<&ExportOptions::svgTrueSize>},
 };
 
 const Option<ImportOptions> ImportOption[] = {
@@ -399,6 +422,8 @@ Problem CheckProcessOptions(const ProcessOptions& options) {
                "both.";
     if (options.offcutCost && options.offcutsOut.empty())
         return "The option --offcut-cost works only with --offcuts-out.";
+    if (!options.exports.labelFormat.empty() && options.exports.labels.empty())
+        return "The option --label-format works only with --labels LABELS.pdf.";
     return std::nullopt;
 }
 

@@ -106,6 +106,9 @@ CommandFiles CommandFiles::Of(const ProcessOptions& options) {
     files.write("--pdf", options.exports.pdf, ExportFailure, false);
     files.writePictures("--svg", options.exports.svg, options.input, "svg");
     files.writePictures("--png", options.exports.png, options.input, "png");
+    files.write("--labels", options.exports.labels, ExportFailure, false);
+    files.writePictures("--dxf", options.exports.dxf, options.input, "dxf");
+    files.writePictures("--svg-true-size", options.exports.svgTrueSize, options.input, "svg");
     return files;
 }
 
@@ -147,6 +150,9 @@ std::optional<CommandFiles::Clash> CommandFiles::clashWithOutput(const Output& o
         if (auto picture =
                 PictureThatIs(earlier.name.path, earlier.stem, earlier.extension, output.name))
             what = ": it is the picture " + *picture + " that " + earlier.text() + " writes";
+    } else if (output.extension == earlier.extension && SameFile(output.name, earlier.name)) {
+        // --svg and --svg-true-size into one folder would write the same names.
+        what = ": " + earlier.text() + " writes its files into that folder under the same names";
     }
     if (what.empty())
         return std::nullopt;

@@ -17,7 +17,8 @@ namespace korvan::cli {
 class CommandFiles {
 public:
     // process: the layout file or parts list, each --stock; standard output,
-    // --offcuts-out, --pdf and the pictures of --svg and --png.
+    // --offcuts-out, --pdf, --labels, the pictures of --svg and --png and the
+    // files of --dxf and --svg-true-size.
     static CommandFiles Of(const ProcessOptions& options);
     // import: the parts list; the layout file of -o.
     static CommandFiles Of(const ImportOptions& options);
@@ -39,7 +40,7 @@ private:
         std::string option; // "--pdf"; empty for the layout on standard output
         CommandName name;
         ExitCode failure = UnexpectedFailure;
-        // --svg and --png: `name` is the folder, the pictures' names start
+        // --svg, --png, --dxf and --svg-true-size: `name` is the folder, the pictures' names start
         // with `stem` and end in `extension`.
         std::string stem;
         std::string extension;

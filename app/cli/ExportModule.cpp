@@ -1,9 +1,10 @@
 // The export module: the only part of korvan-cli that uses Qt. korvan-cli
-// loads it when --pdf, --svg or --png is given.
+// loads it when --pdf, --svg, --png or --labels is given.
 #include "ExportModule.h"
 
 #include "output_qt/Export.h"
 #include "output_qt/GuiApplication.h"
+#include "output_qt/LabelExport.h"
 
 #include <QtGlobal>
 #include <optional>
@@ -25,7 +26,7 @@ bool Asked(const char* value) {
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT bool korvan_write_exports_v1(const korvan::cli::ExportRequest* request) {
+extern "C" Q_DECL_EXPORT bool korvan_write_exports_v2(const korvan::cli::ExportRequest* request) {
     using namespace korvan;
     qtHandler = qInstallMessageHandler(KeepQtSerious);
     const auto application = EnsureGuiApplication();
@@ -45,5 +46,10 @@ extern "C" Q_DECL_EXPORT bool korvan_write_exports_v1(const korvan::cli::ExportR
         report(ExportSvg(layout, header, request->svg));
     if (Asked(request->png))
         report(ExportPng(layout, header, request->png));
+    if (Asked(request->labels)) {
+        const auto format = LabelFormatNamed(Asked(request->labelFormat) ? request->labelFormat
+                                                                         : DefaultLabelFormat);
+        report(ExportLabelsPdf(layout, header, request->labels, *format));
+    }
     return allWritten;
 }

@@ -13,6 +13,8 @@ struct ExportRequest {
     const char* pdf = "";
     const char* svg = "";
     const char* png = "";
+    const char* labels = "";
+    const char* labelFormat = ""; // a name LabelFormatNamed takes; empty for the default
     // Called once for each failed export, with the message for the user.
     void (*reportFailure)(void* context, const char* message) = nullptr;
     void* context = nullptr;
@@ -22,6 +24,6 @@ struct ExportRequest {
 // all were written. The version in the name changes with ExportRequest, so a
 // module of another build is refused when it is looked up, not misused.
 using WriteExportsEntry = bool (*)(const ExportRequest* request);
-inline constexpr const char* WriteExportsSymbol = "korvan_write_exports_v1";
+inline constexpr const char* WriteExportsSymbol = "korvan_write_exports_v2";
 
 } // namespace korvan::cli

@@ -2,6 +2,7 @@
 
 #include "ExportModule.h"
 #include "LoadableModule.h"
+#include "output/CncFiles.h"
 #include "shared/FileAccess.h"
 
 #include <filesystem>
@@ -50,7 +51,8 @@ std::variant<WriteExportsEntry, std::string> FindEntry(std::optional<LoadableMod
         return reinterpret_cast<WriteExportsEntry>(std::get<void*>(entry));
     }
     return std::string("The export module ") + ModuleFile +
-           " could not be loaded, so --pdf, --svg and --png are not available:" + reasons +
+           " could not be loaded, so --pdf, --svg, --png and --labels are not available:" +
+           reasons +
            "\nInstall Korvan with its exports (the Qt parts), or leave the export options out.";
 }
 
@@ -58,12 +60,31 @@ void ReportFailure(void* context, const char* message) {
     *static_cast<std::ostream*>(context) << message << '\n';
 }
 
+// The true-size files need no Qt: they are written here, before the module
+// is loaded.
+bool WriteCncExports(const Layout& layout, const std::string& layoutFile,
+                     const ExportOptions& options, std::ostream& errors) {
+    const std::string dataFilePath = layoutFile == "-" ? std::string() : layoutFile;
+    bool allWritten = true;
+    for (const auto& [folder, format] : {std::pair{&options.dxf, CncFormat::Dxf},
+                                         std::pair{&options.svgTrueSize, CncFormat::Svg}}) {
+        if (folder->empty())
+            continue;
+        if (auto failure = WriteCncFiles(layout, dataFilePath, *folder, format)) {
+            errors << failure->text << '\n';
+            allWritten = false;
+        }
+    }
+    return allWritten;
+}
+
 } // namespace
 
 bool WriteExports(const Layout& layout, const std::string& layoutFile, const ExportOptions& options,
                   std::ostream& errors) {
-    if (!options.any())
-        return true;
+    const bool cncWritten = WriteCncExports(layout, layoutFile, options, errors);
+    if (!options.drawn())
+        return cncWritten;
     std::optional<LoadableModule> module;
     const auto entry = FindEntry(module);
     if (const auto* reason = std::get_if<std::string>(&entry)) {
@@ -83,9 +104,11 @@ bool WriteExports(const Layout& layout, const std::string& layoutFile, const Exp
     request.pdf = options.pdf.c_str();
     request.svg = options.svg.c_str();
     request.png = options.png.c_str();
+    request.labels = options.labels.c_str();
+    request.labelFormat = options.labelFormat.c_str();
     request.reportFailure = ReportFailure;
     request.context = &errors;
-    return std::get<WriteExportsEntry>(entry)(&request);
+    return std::get<WriteExportsEntry>(entry)(&request) && cncWritten;
 }
 
 } // namespace korvan::cli

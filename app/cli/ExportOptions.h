@@ -7,13 +7,21 @@
 
 namespace korvan::cli {
 
-// The export options of `process`: --pdf FILE, --svg FOLDER, --png FOLDER.
+// The export options of `process`: --pdf FILE, --svg FOLDER, --png FOLDER,
+// --labels FILE with --label-format, and the true-size files for the CNC,
+// --dxf FOLDER and --svg-true-size FOLDER.
 struct ExportOptions {
     std::string pdf;
     std::string svg;
     std::string png;
+    std::string labels;
+    std::string labelFormat; // empty: the default format
+    std::string dxf;
+    std::string svgTrueSize;
 
-    bool any() const { return !pdf.empty() || !svg.empty() || !png.empty(); }
+    // The exports drawn with Qt, in the export module.
+    bool drawn() const { return !pdf.empty() || !svg.empty() || !png.empty() || !labels.empty(); }
+    bool any() const { return drawn() || !dxf.empty() || !svgTrueSize.empty(); }
 };
 
 // Writes the requested exports of the layout processed from `layoutFile` ("-"

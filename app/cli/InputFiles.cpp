@@ -6,6 +6,8 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <unordered_map>
 
 namespace korvan::cli {
 
@@ -85,6 +87,8 @@ std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istr
         return std::nullopt;
     }
     const PartsList& list = std::get<PartsList>(read);
+    for (const PartsListNote& note : list.notes)
+        err << "Note: " << input << ", line " << note.line << ": " << note.text << '\n';
     return LoadedPartsList{LayoutData{false, "5", "1500", "1000", list.plates()}, LabelsOf(list)};
 }
 
@@ -113,22 +117,21 @@ std::optional<StockList> LoadStockList(const std::string& input, std::ostream& e
 
 std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, std::ostream& err) {
     StockList all;
-    std::vector<std::size_t> listOf; // which input each kind came from
+    std::unordered_map<std::string, std::size_t> listOf; // which input each name came from
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         auto list = LoadStockList(inputs[k], err);
         if (!list)
             return std::nullopt;
         for (StockSheet& stock : *list) {
-            for (std::size_t other = 0; other < all.size(); ++other)
-                if (all[other].name == stock.name) {
-                    err << "Cannot use the stock list " << inputs[k] << ": the name \""
-                        << stock.name << "\" is also in " << inputs[listOf[other]]
-                        << "; every kind of stock needs its own name. Rename one of them; "
-                           "nothing was written.\n";
-                    return std::nullopt;
-                }
+            if (const auto other = listOf.find(stock.name); other != listOf.end()) {
+                err << "Cannot use the stock list " << inputs[k] << ": the name \"" << stock.name
+                    << "\" is also in " << inputs[other->second]
+                    << "; every kind of stock needs its own name. Rename one of them; "
+                       "nothing was written.\n";
+                return std::nullopt;
+            }
+            listOf.emplace(stock.name, k);
             all.push_back(std::move(stock));
-            listOf.push_back(k);
         }
     }
     return all;

@@ -30,7 +30,8 @@ struct LoadedPartsList {
 
 // Reads a parts list into a layout with the settings Korvan starts with
 // (1500 x 1000 mm, cutting thickness 5, no rotation); says on `err` which line
-// is wrong and why when it is refused. "-" reads standard input.
+// is wrong and why when it is refused, and notes what the list may mean
+// otherwise (a part under 10 mm) when it is taken. "-" reads standard input.
 std::optional<LoadedPartsList> LoadPartsList(const std::string& input, std::istream& in,
                                              std::ostream& err);
 

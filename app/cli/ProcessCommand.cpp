@@ -17,6 +17,7 @@
 #include "report/Summary.h"
 #include "shared/FileAccess.h"
 
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -80,7 +81,7 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
     const std::string list = OffcutList(
         workspace.layout, ReadPlacementSettings(workspace).kerf,
         {options.minOffcut->first, options.minOffcut->second, options.offcutCost.value_or(0)},
-        kept);
+        OffcutJobOf(options.input, options.offcutsOut, std::time(nullptr)), kept);
     if (const auto reason = ReplaceFileSafely(options.offcutsOut, list)) {
         err << "Cannot write the offcuts to " << options.offcutsOut << ": " << *reason
             << "\nAny file of that name was left as it was; choose another place.\n";

@@ -24,6 +24,16 @@ int PartOf(const Layout& layout, int row) {
 
 } // namespace
 
+Rect Layout::pieceRect(int row) const {
+    const auto index = static_cast<std::size_t>(row);
+    const double xSize = pieces.at(row, PieceTable::XSize);
+    const double ySize = pieces.at(row, PieceTable::YSize);
+    if (index < exactPlaces.size())
+        return {exactPlaces[index].x, exactPlaces[index].y, xSize, ySize};
+    return {double(pieces.at(row, PieceTable::XPosition)),
+            double(pieces.at(row, PieceTable::YPosition)), xSize, ySize};
+}
+
 const std::string& Layout::pieceName(int row) const {
     return labels.name(PartOf(*this, row));
 }

@@ -32,6 +32,15 @@ struct SheetStock {
     bool operator==(const SheetStock&) const = default;
 };
 
+// The exact top-left corner of a piece, in mm, where it is no whole number of
+// millimetres.
+struct PiecePlace {
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const PiecePlace&) const = default;
+};
+
 // The result of the last complete PROCESS: the pieces as placed, the number of
 // master plates used and the settings they were placed with (the master plate
 // size, the cutting thickness and the rotation, as the inherited
@@ -45,6 +54,12 @@ struct Layout : PlacementSettings {
 
     PieceTable pieces;
     int SheetCount = 0;
+    // The exact places of the pieces, by piece row, when a layout was planned
+    // finer than whole millimetres (fewest sheets or the stock planner with a
+    // cutting thickness that has a fraction): the saw cuts there, and the
+    // piece table holds them rounded to whole mm. Empty when the table's
+    // places are exact, as they are for every layout of PROCESS.
+    std::vector<PiecePlace> exactPlaces;
     // One entry per master plate when the layout was planned on stock, each
     // master plate at its own size; empty otherwise, and every master plate is
     // masterWidth x masterHeight.
@@ -57,6 +72,10 @@ struct Layout : PlacementSettings {
     // How the layout was made to be cut; its trim moves every master plate's
     // first piece from (0, 0) to (origin, origin).
     CutStyle cutStyle;
+
+    // The piece in this row as placed, at its exact place: what the cut
+    // finder, the layout check, the reports and the drawings read. O(1).
+    Rect pieceRect(int row) const;
 
     // The name of the piece in this row, empty when it has none.
     const std::string& pieceName(int row) const;

@@ -10,6 +10,9 @@
 
 namespace korvan {
 
+// The most columns a list may have: as many as a spreadsheet has.
+inline constexpr std::size_t SpreadsheetColumns = 16384;
+
 // A value of a row that holds more than blanks: its column (from 0), the line
 // it stands on and its text without the blanks around it.
 struct CsvValue {

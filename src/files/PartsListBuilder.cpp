@@ -37,6 +37,18 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+constexpr int SmallSide = 10; // mm; smaller parts are most often sizes in cm or m
+
+// "'Strip' is 720 x 8 mm," or "the part 720 x 8 mm is", and what to check;
+// short, so that the window's status line shows it whole.
+std::string SmallPartNote(const Part& part) {
+    const std::string sizes = std::to_string(part.length) + " x " + std::to_string(part.width);
+    const std::string which = part.name.empty() ? "the part " + sizes + " mm is"
+                                                : "'" + part.name + "' is " + sizes + " mm,";
+    return which + " under " + std::to_string(SmallSide) +
+           " mm on a side; check that its sizes are in mm.";
+}
+
 std::string Ordinal(std::size_t column) {
     const std::size_t n = column + 1;
     const char* suffix = n % 100 / 10 == 1 ? "th"
@@ -48,6 +60,14 @@ std::string Ordinal(std::size_t column) {
 }
 
 } // namespace
+
+std::vector<std::size_t> PartsListBuilder::NumberColumns(const CsvRow& first) {
+    if (!IsHeader(first))
+        return {0, 1, 2};
+    const auto found = HeaderColumns(first, ListKind::Parts);
+    const auto* columns = std::get_if<PartsColumns>(&found);
+    return columns ? NumberColumnsOf(*columns) : std::vector<std::size_t>{};
+}
 
 std::optional<Problem> PartsListBuilder::take(const CsvRow& row) {
     if (row.blank())
@@ -61,7 +81,7 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     started_ = true;
     header_ = IsHeader(row);
     if (!header_) {
-        columns_.at = {0, 1, 2, std::nullopt, std::nullopt};
+        columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt};
         columns_.width = 3;
         keptColumns_ = 3;
         return takePart(row);
@@ -69,8 +89,9 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     if (row.beyond)
         return Problem{row.beyond->line, "the header row has a value in the " +
                                              Ordinal(row.beyond->column) +
-                                             " column; a parts list has at most 16384."};
-    auto found = HeaderColumns(row);
+                                             " column; a parts list has at most " +
+                                             std::to_string(SpreadsheetColumns) + "."};
+    auto found = HeaderColumns(row, ListKind::Parts);
     if (auto* reason = std::get_if<std::string>(&found))
         return Problem{row.line, *reason};
     columns_ = std::get<PartsColumns>(found);
@@ -152,6 +173,8 @@ std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
                                        "holds at most 100."
                                      : "this is the 101st different size; a layout "
                                        "holds at most 100."};
+    if (part.length < SmallSide || part.width < SmallSide)
+        list_.notes.push_back({row.line, SmallPartNote(part)});
     parts.push_back(std::move(part));
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "PartsListValues.h"
 
 #include <optional>
+#include <vector>
 
 namespace korvan {
 
@@ -14,7 +15,12 @@ namespace korvan {
 // it holds a number and no header word, as in `2;600;400`).
 class PartsListBuilder {
 public:
-    explicit PartsListBuilder(char separator) : values_(separator) {}
+    PartsListBuilder(char separator, std::function<DecimalMark()> markOfList)
+        : values_(separator, std::move(markOfList)) {}
+
+    // The columns that hold numbers, told from the first row that is not
+    // blank; none when it is a header that cannot be used.
+    static std::vector<std::size_t> NumberColumns(const CsvRow& first);
 
     std::optional<PartsListProblem> take(const CsvRow& row);
     // The columns the rows still need to keep.
@@ -32,11 +38,9 @@ private:
     bool started_ = false;
     bool header_ = false;
     PartsColumns columns_;
-    std::size_t keptColumns_ = MaxColumns;
+    std::size_t keptColumns_ = SpreadsheetColumns;
     PartsList list_;
     int pieces_ = 0;
-
-    static constexpr std::size_t MaxColumns = 16384; // as many as a spreadsheet has
 };
 
 } // namespace korvan

@@ -7,79 +7,41 @@
 namespace korvan {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
+constexpr std::size_t Index(PartsColumn column) {
+    return static_cast<std::size_t>(column);
+}
+
+// Whether a list of the kind reads the column.
+bool Takes(ListKind kind, PartsColumn column) {
+    return kind == ListKind::Parts ? column != PartsColumn::Cost : column != PartsColumn::Grain;
+}
+
+bool Needs(ListKind kind, PartsColumn column) {
+    return column == PartsColumn::Length || column == PartsColumn::Width ||
+           column == (kind == ListKind::Parts ? PartsColumn::Quantity : PartsColumn::Name);
+}
+
+std::string Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A header word as it is compared: folded and without a final point ("Qty."
-// is "qty").
-std::string Key(std::string_view word) {
-    std::string key = Folded(Trimmed(word));
-    while (!key.empty() && key.back() == '.')
-        key.pop_back();
-    return key;
-}
-
-// The header words as they are compared, folded once.
-const std::vector<std::pair<std::string, PartsColumn>>& Keys() {
-    static const auto keys = [] {
-        std::vector<std::pair<std::string, PartsColumn>> all;
-        for (const PartsColumnWords& entry : ColumnWords())
-            for (std::string_view word : entry.words)
-                all.emplace_back(Key(word), entry.column);
-        return all;
-    }();
-    return keys;
-}
-
-std::optional<PartsColumn> ColumnOfWord(std::string_view word) {
-    const std::string key = Key(word);
-    for (const auto& [known, column] : Keys())
-        if (known == key)
-            return column;
-    return std::nullopt;
-}
-
-// A header value taken apart into its word and a unit in brackets or after a
-// blank: "Length (mm)", "Länge [mm]", "width mm".
-struct HeaderValue {
-    std::optional<PartsColumn> column;
-    std::string unit;
-};
-
-HeaderValue TakeApart(std::string_view value) {
-    value = Trimmed(value);
-    if (auto column = ColumnOfWord(value))
-        return {column, {}};
-    const char close = value.empty() ? '\0' : value.back();
-    if (close == ')' || close == ']') {
-        const std::size_t open = value.rfind(close == ')' ? '(' : '[');
-        if (open != std::string_view::npos)
-            return {ColumnOfWord(value.substr(0, open)),
-                    std::string(Trimmed(value.substr(open + 1, value.size() - open - 2)))};
-    }
-    const std::size_t blank = value.find_last_of(" \t");
-    if (blank != std::string_view::npos && UnitShift(value.substr(blank + 1)))
-        return {ColumnOfWord(value.substr(0, blank)), std::string(value.substr(blank + 1))};
-    return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// "quantity, qty, ... or ilość"
-std::string WordList(const PartsColumnWords& entry) {
+// "a, b or c"
+std::string Listed(const std::vector<std::string>& items, const char* last) {
     std::string list;
-    for (std::size_t k = 0; k < entry.words.size(); ++k)
-        list += std::string(k == 0                        ? ""
-                            : k + 1 == entry.words.size() ? " or "
-                                                          : ", ") +
-                std::string(entry.words[k]);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == items.size() ? last : ", ") + items[k];
     return list;
+}
+
+std::string WordList(const PartsColumnWords& entry) {
+    return Listed({entry.words.begin(), entry.words.end()}, " or ");
 }
 
 std::string FoundValues(const CsvRow& header) {
@@ -92,57 +54,143 @@ std::string FoundValues(const CsvRow& header) {
     return found;
 }
 
-std::string MissingColumns(const CsvRow& header, const PartsColumns& columns, bool quantityNeeded) {
-    std::vector<const PartsColumnWords*> missing;
-    for (std::size_t k = quantityNeeded ? 0 : 1; k < 3; ++k)
-        if (!columns.at[k])
-            missing.push_back(&ColumnWords()[k]);
-    std::string reason = "the header row has no column for the ";
-    for (std::size_t k = 0; k < missing.size(); ++k)
-        reason += std::string(k == 0                    ? ""
-                              : k + 1 == missing.size() ? " or the "
-                                                        : ", the ") +
-                  missing[k]->what;
+std::string MissingColumns(const CsvRow& header, const std::vector<PartsColumn>& missing) {
+    std::vector<std::string> names;
+    for (PartsColumn column : missing)
+        names.push_back(std::string("the ") + ColumnWords()[Index(column)].what);
+    std::string reason = "the header row has no column for " + Listed(names, " or ");
     reason += header.values.empty() ? "." : " among " + FoundValues(header) + ".";
-    for (const PartsColumnWords* entry : missing)
-        reason += std::string(" A ") + entry->what + " column is headed " + WordList(*entry) + ".";
-    return reason + " A unit may follow the word; length is the Y size, width the X size.";
+    for (PartsColumn column : missing) {
+        const PartsColumnWords& entry = ColumnWords()[Index(column)];
+        reason += std::string(" A ") + entry.what + " column is headed " + WordList(entry) + ".";
+    }
+    return reason + " A unit or other words may stand around the word; length is the Y size, "
+                    "width the X size.";
 }
 
-std::optional<std::string> SizeUnit(const CsvValue& value, const std::string& unit, int& shift) {
-    const auto unitShift = unit.empty() ? std::optional<int>(0) : UnitShift(unit);
-    if (unitShift && *unitShift < 0)
-        return "the column " + Quoted(value.text) + " gives sizes in " + unit +
+// A stock list says what it needs in its own words; the name alone missing
+// needs no list of words.
+std::string MissingStockColumns(const CsvRow& header, const std::vector<PartsColumn>& missing) {
+    std::string reason = "a stock list starts with a header row naming its columns: name, "
+                         "quantity, length (Y), width (X) and cost, or naam, aantal, lengte, "
+                         "breedte and kosten. ";
+    if (missing == std::vector{PartsColumn::Name})
+        return reason + "The name column is missing.";
+    return reason + "It says: " + MissingColumns(header, missing);
+}
+
+std::string TwoColumnsInOne(const CsvValue& value, const std::vector<PartsColumn>& columns) {
+    std::vector<std::string> names;
+    for (PartsColumn column : columns)
+        names.push_back(std::string("the ") + ColumnWords()[Index(column)].what);
+    return "the column " + Quoted(value.text) + " could be " + Listed(names, " or ") +
+           "; rename it so that it names one of them.";
+}
+
+// The unit a size column's words give: mm, cm or m as decimal places; "in"
+// is a word of the sentence where another unit follows ("Length in mm").
+std::variant<int, std::string> SizeUnit(const CsvValue& value, const HeaderCell& cell) {
+    std::vector<std::pair<std::string, int>> units;
+    for (const std::string& word : cell.others)
+        if (const auto shift = UnitShift(word))
+            units.emplace_back(word, *shift);
+    if (units.size() > 1)
+        std::erase_if(units, [](const auto& unit) { return unit.first == "in"; });
+    if (units.empty())
+        return 0; // mm
+    if (units.front().second < 0)
+        return "the column " + Quoted(value.text) + " gives sizes in " + units.front().first +
                "; give them in mm, cm or m.";
-    shift = unitShift.value_or(0); // other words in brackets are no unit: mm
+    for (const auto& unit : units)
+        if (unit.second != units.front().second)
+            return "the column " + Quoted(value.text) + " names two units, " + units.front().first +
+                   " and " + unit.first + "; name one of them.";
+    return units.front().second;
+}
+
+// A price per m² is not a price per sheet.
+std::optional<std::string> AreaPrice(const CsvValue& value, const HeaderCell& cell) {
+    for (const std::string& word : cell.others)
+        for (std::string_view area : {"m2", "m²", "qm", "sqm", "sq", "sqft", "ft2", "ft²"})
+            if (word == area)
+                return "the column " + Quoted(value.text) +
+                       " gives a price per area; give the price of one sheet.";
     return std::nullopt;
 }
 
-} // namespace
-
-const std::array<PartsColumnWords, PartsColumnCount>& ColumnWords() {
-    static const std::array<PartsColumnWords, PartsColumnCount> words{{
-        {PartsColumn::Quantity,
-         "quantity",
-         {"quantity", "qty", "pcs", "pieces", "count", "no.", "aantal", "stuks", "Anzahl", "Stück",
-          "Stk", "Menge", "quantité", "qté", "cantidad", "quantità", "ilość", "szt"}},
-        {PartsColumn::Length,
-         "length",
-         {"length", "lengte", "Länge", "Laenge", "longueur", "largo", "longitud", "lunghezza",
-          "długość"}},
-        {PartsColumn::Width,
-         "width",
-         {"width", "breedte", "Breite", "largeur", "ancho", "anchura", "larghezza", "szerokość"}},
-        {PartsColumn::Name,
-         "name",
-         {"name", "part", "description", "label", "naam", "omschrijving", "Bezeichnung", "Teil",
-          "désignation", "nom", "nombre", "descripción", "descrizione", "nazwa"}},
-        {PartsColumn::Grain,
-         "grain",
-         {"grain", "nerf", "Maserung", "fil", "veta", "venatura", "usłojenie"}},
-    }};
-    return words;
+std::string NoPlaceFor(const CsvValue& value) {
+    return "the column " + Quoted(value.text) +
+           " cannot be used: a stock list has no grain column, as a board's grain runs along "
+           "its length (Y). Remove the column, and give a board whose grain runs across with "
+           "its length and width swapped.";
 }
+
+// The header row so far, column by column.
+class HeaderReading {
+public:
+    explicit HeaderReading(ListKind kind) : kind_(kind) {}
+
+    std::optional<std::string> take(const CsvValue& value);
+    std::variant<PartsColumns, std::string> finish(const CsvRow& header);
+
+private:
+    std::optional<std::string> place(const CsvValue& value, const HeaderCell& cell);
+
+    ListKind kind_;
+    PartsColumns columns_;
+    std::array<const CsvValue*, PartsColumnCount> named_{};
+};
+
+std::optional<std::string> HeaderReading::take(const CsvValue& value) {
+    const HeaderCell cell = ReadHeaderCell(value.text);
+    if (cell.columns.empty())
+        return std::nullopt; // a column of the user's own, such as "Material"
+    if (cell.columns.size() > 1)
+        return TwoColumnsInOne(value, cell.columns);
+    const PartsColumn column = cell.columns.front();
+    if (Takes(kind_, column))
+        return place(value, cell);
+    if (kind_ == ListKind::Stock)
+        return NoPlaceFor(value);
+    return std::nullopt; // the price of a part changes nothing
+}
+
+std::optional<std::string> HeaderReading::place(const CsvValue& value, const HeaderCell& cell) {
+    const PartsColumn column = cell.columns.front();
+    const std::size_t k = Index(column);
+    if (const CsvValue* earlier = named_[k]) {
+        if (Folded(Trimmed(earlier->text)) == Folded(Trimmed(value.text)))
+            return "the header row names the column " + Quoted(earlier->text) + " twice.";
+        return std::string("the header row has two columns for the ") + ColumnWords()[k].what +
+               ", " + Quoted(earlier->text) + " and " + Quoted(value.text) +
+               "; rename or remove one of them.";
+    }
+    named_[k] = &value;
+    columns_.at[k] = value.column;
+    if (column == PartsColumn::Length || column == PartsColumn::Width) {
+        auto unit = SizeUnit(value, cell);
+        if (auto* reason = std::get_if<std::string>(&unit))
+            return *reason;
+        columns_.sizeShift[k - Index(PartsColumn::Length)] = std::get<int>(unit);
+    }
+    if (column == PartsColumn::Cost)
+        return AreaPrice(value, cell);
+    return std::nullopt;
+}
+
+std::variant<PartsColumns, std::string> HeaderReading::finish(const CsvRow& header) {
+    std::vector<PartsColumn> missing;
+    for (const PartsColumnWords& entry : ColumnWords())
+        if (Needs(kind_, entry.column) && !columns_.of(entry.column))
+            missing.push_back(entry.column);
+    if (!missing.empty())
+        return kind_ == ListKind::Parts ? MissingColumns(header, missing)
+                                        : MissingStockColumns(header, missing);
+    columns_.width = header.values.back().column + 1;
+    return columns_;
+}
+
+} // namespace
 
 std::optional<int> UnitShift(std::string_view unit) {
     const std::string key = Folded(unit);
@@ -159,35 +207,25 @@ std::optional<int> UnitShift(std::string_view unit) {
     return std::nullopt;
 }
 
-bool IsHeaderWord(std::string_view value) {
-    return TakeApart(value).column.has_value();
+std::vector<std::size_t> NumberColumnsOf(const PartsColumns& columns) {
+    std::vector<std::size_t> numbers;
+    for (PartsColumn column :
+         {PartsColumn::Quantity, PartsColumn::Length, PartsColumn::Width, PartsColumn::Cost})
+        if (const auto at = columns.of(column))
+            numbers.push_back(*at);
+    return numbers;
 }
 
-std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header, bool quantityNeeded) {
-    PartsColumns columns;
-    std::array<const CsvValue*, PartsColumnCount> named{};
-    for (const CsvValue& value : header.values) {
-        const HeaderValue parts = TakeApart(value.text);
-        if (!parts.column)
-            continue;
-        const auto k = static_cast<std::size_t>(*parts.column);
-        if (named[k] != nullptr) {
-            if (Key(named[k]->text) == Key(value.text))
-                return "the header row names the column " + Quoted(named[k]->text) + " twice.";
-            return std::string("the header row has two columns for the ") + ColumnWords()[k].what +
-                   ", " + Quoted(named[k]->text) + " and " + Quoted(value.text) +
-                   "; rename or remove one of them.";
-        }
-        named[k] = &value;
-        columns.at[k] = value.column;
-        if (k < 3 && k > 0)
-            if (auto problem = SizeUnit(value, parts.unit, columns.sizeShift[k - 1]))
-                return *problem;
-    }
-    if ((quantityNeeded && !columns.at[0]) || !columns.at[1] || !columns.at[2])
-        return MissingColumns(header, columns, quantityNeeded);
-    columns.width = header.values.back().column + 1;
-    return columns;
+bool IsHeaderWord(std::string_view value) {
+    return !ReadHeaderCell(value).columns.empty();
+}
+
+std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header, ListKind kind) {
+    HeaderReading reading(kind);
+    for (const CsvValue& value : header.values)
+        if (auto reason = reading.take(value))
+            return *reason;
+    return reading.finish(header);
 }
 
 } // namespace korvan

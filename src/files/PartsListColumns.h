@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnWords.h"
 #include "CsvRowReader.h"
 
 #include <array>
@@ -12,18 +13,11 @@
 
 namespace korvan {
 
-// The columns a parts list can have; the first three are needed.
-enum class PartsColumn { Quantity, Length, Width, Name, Grain };
-inline constexpr std::size_t PartsColumnCount = 5;
-
-// What a column is called in messages ("quantity") and the words a header may
-// give it, in English, Dutch, German, French, Spanish, Italian and Polish.
-struct PartsColumnWords {
-    PartsColumn column;
-    const char* what;
-    std::vector<std::string_view> words;
-};
-const std::array<PartsColumnWords, PartsColumnCount>& ColumnWords();
+// The lists whose header rows name their columns: a parts list takes the
+// quantity, length, width, name and grain, and needs the first three; a stock
+// list takes the name, quantity, length, width and cost, and needs the name,
+// length and width.
+enum class ListKind { Parts, Stock };
 
 // Where the columns stand in the rows and what the size columns' values are
 // in: a size column headed `Length (cm)` holds cm unless a value says
@@ -38,14 +32,20 @@ struct PartsColumns {
     }
 };
 
-// True when the value is one of the header words, with or without a unit.
+// True when the value holds a known word of a column, of either list.
 bool IsHeaderWord(std::string_view value);
 
-// The columns the header row names, or why it cannot be used. The length and
-// width columns are needed, and the quantity column unless a list may go
-// without it.
-std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header,
-                                                      bool quantityNeeded = true);
+// The columns the header row names, or why it cannot be used. A cell is a
+// column's when a known word of it stands among its words (ReadHeaderCell);
+// cells without one are left out. A cell whose words name two columns, a
+// second column for the same thing, a unit that is not mm, cm or m, and a
+// column the list has no place for but would change the result (the grain
+// of a stock list) refuse the header; a column that changes nothing (the
+// cost of a part) is left out.
+std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header, ListKind kind);
+
+// The columns that hold numbers: quantity, length, width and cost.
+std::vector<std::size_t> NumberColumnsOf(const PartsColumns& columns);
 
 // mm, cm or m as decimal places to mm; -1 for a unit of another system
 // (in, ft), nothing for a word that is no unit.

@@ -19,8 +19,8 @@ namespace korvan {
 bool IsPartsListName(std::string_view path);
 
 // A first line that names columns as a parts list's header does: values
-// separated by commas, semicolons or tabs, one of them quantity/aantal,
-// length/lengte or width/breedte. A layout file starts with a number.
+// separated by commas, semicolons or tabs, one of them holding a column's
+// word (ColumnWords). A layout file starts with a number.
 bool StartsLikePartsList(std::string_view bytes);
 
 // A parts list file is a parts list by its name or by its first line.

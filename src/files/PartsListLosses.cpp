@@ -1,11 +1,13 @@
 #include "PartsListLosses.h"
 
 #include "ListReading.h"
+#include "PartsListBuilder.h"
 #include "PartsListColumns.h"
 #include "PartsListValues.h"
 #include "shared/FileAccess.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -20,7 +22,12 @@ constexpr std::size_t LargestPartsList = 16 * 1024 * 1024;
 // row's columns that name nothing Korvan reads, and each size that rounds.
 class LossesBuilder {
 public:
-    explicit LossesBuilder(char) {}
+    LossesBuilder(char separator, std::function<DecimalMark()> markOfList)
+        : values_(separator, std::move(markOfList)) {}
+
+    static std::vector<std::size_t> NumberColumns(const CsvRow& first) {
+        return PartsListBuilder::NumberColumns(first);
+    }
 
     std::optional<PartsListProblem> take(const CsvRow& row) {
         if (row.blank())
@@ -32,20 +39,20 @@ public:
         }
         for (std::size_t size = 0; size < 2; ++size) {
             const CsvValue* value = row.valueAt(columns_.at[size + 1]);
-            if (value && PartsListValues::HasFraction(value->text, columns_.sizeShift[size]))
+            if (value && values_.hasFraction(value->text, columns_.sizeShift[size]))
                 ++losses_.roundedSizes;
         }
         return std::nullopt;
     }
-    std::size_t keptColumns() const { return MaxColumns; }
+    std::size_t keptColumns() const { return SpreadsheetColumns; }
     std::variant<PartsListLosses, PartsListProblem> finish() const { return losses_; }
 
 private:
     // A first row that is no header is already a part: quantity, Y, X.
     bool takeHeader(const CsvRow& row) {
-        auto found = HeaderColumns(row);
+        auto found = HeaderColumns(row, ListKind::Parts);
         if (!std::holds_alternative<PartsColumns>(found)) {
-            columns_.at = {0, 1, 2, std::nullopt, std::nullopt};
+            columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt};
             return false;
         }
         columns_ = std::get<PartsColumns>(found);
@@ -57,7 +64,7 @@ private:
         return true;
     }
 
-    static constexpr std::size_t MaxColumns = 16384; // as many as a spreadsheet has
+    PartsListValues values_;
     bool started_ = false;
     PartsColumns columns_;
     PartsListLosses losses_;

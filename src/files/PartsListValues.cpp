@@ -13,6 +13,8 @@ namespace {
 
 constexpr int MaxPieces = 10000; // what PROCESS places at most
 
+constexpr const char* Advice = "; write it without a thousands separator.";
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -28,12 +30,11 @@ struct NumberAndUnit {
 };
 
 NumberAndUnit SplitUnit(std::string_view value) {
-    const auto last = std::find_if(value.rbegin(), value.rend(), IsDigit);
-    const std::size_t end = static_cast<std::size_t>(value.rend() - last);
-    std::string_view unit = value.substr(end);
+    const std::string_view number = NumberPart(value);
+    std::string_view unit = value.substr(number.size());
     while (!unit.empty() && (unit.front() == ' ' || unit.front() == '\t'))
         unit.remove_prefix(1);
-    return {value.substr(0, end), std::string(unit)};
+    return {number, std::string(unit)};
 }
 
 // A blank or a no-break space with a digit somewhere before it.
@@ -47,14 +48,12 @@ bool BlankBetweenDigits(std::string_view number) {
     return false;
 }
 
-// "1200" and "1.2" for "1,200": the two readings of a possible thousands
-// separator, the second without its trailing zeros.
-std::string Readings(std::string_view number) {
-    const std::size_t comma = number.find(',');
-    std::string grouped =
-        std::string(number.substr(0, comma)) + std::string(number.substr(comma + 1));
-    std::string decimal =
-        std::string(number.substr(0, comma)) + "." + std::string(number.substr(comma + 1));
+// "2400 or 2.4" for "2.400": the two readings of a number with one mark,
+// the grouped one first, the other without its trailing zeros.
+std::string Readings(const std::string& one, const std::string& other) {
+    const bool oneGroups = one.find('.') == std::string::npos;
+    const std::string& grouped = oneGroups ? one : other;
+    std::string decimal = oneGroups ? other : one;
     while (decimal.back() == '0')
         decimal.pop_back();
     if (decimal.back() == '.')
@@ -62,21 +61,9 @@ std::string Readings(std::string_view number) {
     return grouped + " or " + decimal;
 }
 
-// One comma with one to three digits before it, not starting with 0, and
-// three after, as a thousands separator stands ("0,125" is a fraction).
-bool CouldBeGrouped(std::string_view number) {
-    if (!number.empty() && (number.front() == '-' || number.front() == '+'))
-        number.remove_prefix(1);
-    const std::size_t comma = number.find(',');
-    return comma >= 1 && comma <= 3 && number.front() != '0' && number.size() == comma + 4 &&
-           std::all_of(number.begin(), number.end(), [](char c) { return IsDigit(c) || c == ','; });
-}
-
 // The number in mm as text with a decimal point, `shift` places moved.
-std::optional<std::string> Shifted(std::string_view number, int shift) {
-    std::string text(number);
-    std::replace(text.begin(), text.end(), ',', '.');
-    auto parsed = ParseDecimalText(text, {"", "."});
+std::optional<std::string> Shifted(std::string_view digits, int shift) {
+    auto parsed = ParseDecimalText(digits, {"", "."});
     if (!parsed)
         return std::nullopt;
     std::string fraction = parsed->fractionDigits;
@@ -99,40 +86,61 @@ bool IsOneOf(const std::string& key, const std::vector<std::string>& words) {
 
 } // namespace
 
-std::optional<std::string> PartsListValues::unclearMarks(std::string_view value,
-                                                         std::string_view number) const {
+DecimalMark PartsListValues::mark() const {
+    if (!mark_)
+        mark_ = markOfList_();
+    return *mark_;
+}
+
+PartsListValues::Marked PartsListValues::marked(std::string_view value,
+                                                std::string_view number) const {
+    if (BlankBetweenDigits(number))
+        return {std::nullopt, Quoted(value) + " has a blank between digits" + Advice};
+    if (number.find_first_of(".,") == std::string_view::npos) // most values: no mark
+        return {ReadWithMark(number, '.'), std::nullopt};
+    const auto point = ReadWithMark(number, '.');
+    const auto comma = ReadWithMark(number, ',');
+    std::optional<std::string> digits = point ? point : comma;
+    if (point && comma && *point != *comma) {
+        const DecimalMark list = mark();
+        digits = list == DecimalMark::Point   ? point
+                 : list == DecimalMark::Comma ? comma
+                                              : std::nullopt;
+    }
+    // Where commas separate the values, a comma in one is never a thousands
+    // separator: spreadsheets that write decimal commas quote them there.
+    const bool commaGroups =
+        separator_ == ',' && point && number.find(',') != std::string_view::npos;
+    if (digits && !(commaGroups && digits == point))
+        return {digits, std::nullopt};
     const auto commas = std::count(number.begin(), number.end(), ',');
     const auto points = std::count(number.begin(), number.end(), '.');
-    std::string reason;
-    if (BlankBetweenDigits(number))
-        reason = " has a blank between digits";
-    else if (commas > 0 && points > 0)
-        reason = " has both a point and a comma";
-    else if (commas > 1)
-        reason = " has more than one comma";
-    else if (points > 1)
-        reason = " has more than one point";
-    else if (separator_ == ',' && CouldBeGrouped(number))
-        reason = " could be " + Readings(number);
-    else
-        return std::nullopt;
-    return Quoted(value) + reason + "; write it without a thousands separator.";
+    if (point && comma)
+        return {std::nullopt, Quoted(value) + " could be " + Readings(*point, *comma) + Advice};
+    if (commas > 0 && points > 0)
+        return {std::nullopt, Quoted(value) + " has both a point and a comma" + Advice};
+    if (commas > 1 || points > 1)
+        return {std::nullopt,
+                Quoted(value) + " has more than one " + (commas > 1 ? "comma" : "point") + Advice};
+    return {};
 }
 
 std::variant<int, std::string> PartsListValues::quantity(std::string_view text,
                                                          const char* beyond) const {
     const NumberAndUnit parts = SplitUnit(text);
-    if (auto unclear = unclearMarks(text, parts.number))
-        return *unclear;
-    const auto shifted = parts.unit.empty() ? Shifted(parts.number, 0) : std::nullopt;
-    const auto number = shifted ? ParseDecimalText(*shifted, {"", "."}) : std::nullopt;
-    if (!number || number->negative ||
-        number->fractionDigits.find_first_not_of('0') != std::string::npos)
+    const Marked number = marked(text, parts.number);
+    if (number.unclear)
+        return *number.unclear;
+    const auto shifted =
+        parts.unit.empty() && number.digits ? Shifted(*number.digits, 0) : std::nullopt;
+    const auto value = shifted ? ParseDecimalText(*shifted, {"", "."}) : std::nullopt;
+    if (!value || value->negative ||
+        value->fractionDigits.find_first_not_of('0') != std::string::npos)
         return "the quantity " + Quoted(text) + " is not a whole number of 0 or more.";
-    const auto value = TextToInteger(*shifted, {"", "."});
-    if (!value || *value > MaxPieces)
+    const auto whole = TextToInteger(*shifted, {"", "."});
+    if (!whole || *whole > MaxPieces)
         return "the quantity " + std::string(text) + " is more than the 10000 " + beyond;
-    return int{*value};
+    return int{*whole};
 }
 
 std::variant<int, std::string> PartsListValues::size(std::string_view text, const char* what,
@@ -142,9 +150,10 @@ std::variant<int, std::string> PartsListValues::size(std::string_view text, cons
     if (unitShift && *unitShift < 0)
         return std::string("the ") + what + " " + Quoted(text) + " is in " + parts.unit +
                "; write sizes in mm, cm or m.";
-    if (auto unclear = unitShift ? unclearMarks(text, parts.number) : std::nullopt)
-        return *unclear;
-    const auto shifted = unitShift ? Shifted(parts.number, *unitShift) : std::nullopt;
+    const Marked number = unitShift ? marked(text, parts.number) : Marked{};
+    if (number.unclear)
+        return *number.unclear;
+    const auto shifted = number.digits ? Shifted(*number.digits, *unitShift) : std::nullopt;
     if (!shifted)
         return std::string("the ") + what + " " + Quoted(text) + " is not a number.";
     const auto value = TextToInteger(*shifted, {"", "."});
@@ -154,20 +163,21 @@ std::variant<int, std::string> PartsListValues::size(std::string_view text, cons
     return int{*value};
 }
 
-bool PartsListValues::HasFraction(std::string_view text, int shift) {
+bool PartsListValues::hasFraction(std::string_view text, int shift) const {
     const NumberAndUnit parts = SplitUnit(text);
     const auto unitShift = parts.unit.empty() ? std::optional<int>(shift) : UnitShift(parts.unit);
-    const auto shifted =
-        unitShift && *unitShift >= 0 ? Shifted(parts.number, *unitShift) : std::nullopt;
-    const auto number = shifted ? ParseDecimalText(*shifted, {"", "."}) : std::nullopt;
-    return number && number->fractionDigits.find_first_not_of('0') != std::string::npos;
+    const Marked number = unitShift && *unitShift >= 0 ? marked(text, parts.number) : Marked{};
+    const auto shifted = number.digits ? Shifted(*number.digits, *unitShift) : std::nullopt;
+    const auto value = shifted ? ParseDecimalText(*shifted, {"", "."}) : std::nullopt;
+    return value && value->fractionDigits.find_first_not_of('0') != std::string::npos;
 }
 
 std::variant<double, std::string> PartsListValues::amount(std::string_view text,
                                                           const char* what) const {
-    if (auto unclear = unclearMarks(text, text))
-        return *unclear;
-    const auto shifted = Shifted(text, 0);
+    const Marked number = marked(text, text);
+    if (number.unclear)
+        return *number.unclear;
+    const auto shifted = number.digits ? Shifted(*number.digits, 0) : std::nullopt;
     double value = -1;
     if (shifted)
         std::from_chars(shifted->data(), shifted->data() + shifted->size(), value);

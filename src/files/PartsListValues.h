@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DecimalMarks.h"
 #include "plates/Parts.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,13 +13,17 @@
 namespace korvan {
 
 // The values of one row of a parts list, read only when they are unambiguous.
-// A comma is a decimal mark unless the values are comma-separated and it could
-// also be a thousands separator ("1,200"); a value with both a point and a
-// comma, with more than one of either, or with blanks between digits is
-// refused, as the reader cannot tell which mark is meant.
+// Either mark may set off the fraction and the other group thousands, in
+// groups of three; a value only one of them reads ("1.200,5", "1168.5") is
+// read so. A value both read ("2.400": 2400 or 2.4) takes the list's decimal
+// mark (DecimalMarkSurvey), asked for only then: the comma makes it 2400, the
+// point 2.4, a list that does not tell refuses it. Where commas separate the
+// values a comma never groups; a value with blanks between digits or marks
+// that no reading takes ("1.2.3") is refused.
 class PartsListValues {
 public:
-    explicit PartsListValues(char separator) : separator_(separator) {}
+    PartsListValues(char separator, std::function<DecimalMark()> markOfList)
+        : separator_(separator), markOfList_(std::move(markOfList)) {}
 
     // A whole number, 0 to 10000: pieces, or with `beyond` saying what else
     // is counted, after "more than the 10000".
@@ -29,7 +35,7 @@ public:
     std::variant<int, std::string> size(std::string_view text, const char* what, int shift) const;
     // Whether a size that `size` reads has a fraction of a mm, which the
     // whole-mm plate list rounds away.
-    static bool HasFraction(std::string_view text, int shift);
+    bool hasFraction(std::string_view text, int shift) const;
     // A number of 0 or more with any fraction (a price), with the same
     // decimal marks as sizes.
     std::variant<double, std::string> amount(std::string_view text, const char* what) const;
@@ -41,9 +47,18 @@ public:
     static const std::vector<std::string_view>& FixedWords();
 
 private:
-    std::optional<std::string> unclearMarks(std::string_view value, std::string_view number) const;
+    // A number as digits with a decimal point, or why its marks leave it
+    // unclear; neither when it is no number at all.
+    struct Marked {
+        std::optional<std::string> digits;
+        std::optional<std::string> unclear;
+    };
+    Marked marked(std::string_view value, std::string_view number) const;
+    DecimalMark mark() const;
 
     char separator_;
+    std::function<DecimalMark()> markOfList_;
+    mutable std::optional<DecimalMark> mark_; // asked for once, when first needed
 };
 
 } // namespace korvan

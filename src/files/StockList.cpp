@@ -3,33 +3,33 @@
 #include "ListReading.h"
 #include "PartsListColumns.h"
 #include "PartsListValues.h"
-#include "shared/FoldedText.h"
 
-#include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace korvan {
 namespace {
 
 using Problem = PartsListProblem;
 
-constexpr std::size_t MaxKinds = 1000; // the planner tries every kind for every sheet
-
-// The words a header gives the cost column; the other columns are those of
-// a parts list.
-bool IsCostWord(std::string_view value) {
-    const std::size_t bracket = value.find_first_of("([");
-    std::string key = Folded(value.substr(0, bracket));
-    key.erase(key.find_last_not_of(" \t") + 1);
-    for (std::string_view word : {"cost", "costs", "price", "kosten", "prijs", "kostprijs"})
-        if (key == word)
-            return true;
-    return false;
-}
+// Every offcut list the program writes reads back: the cut list of a master
+// plate frees fewer than ten offcuts a piece, and a job holds at most 10000
+// pieces. The planner's time grows with the kinds it tries for each sheet, so
+// larger (hostile) lists are refused.
+constexpr std::size_t MaxKinds = 100000;
 
 // Turns the rows of a stock list into its kinds of stock, one row at a time.
 class StockListBuilder {
 public:
-    explicit StockListBuilder(char separator) : values_(separator) {}
+    StockListBuilder(char separator, std::function<DecimalMark()> markOfList)
+        : values_(separator, std::move(markOfList)) {}
+
+    // The columns that hold numbers, from the header row.
+    static std::vector<std::size_t> NumberColumns(const CsvRow& header) {
+        const auto found = HeaderColumns(header, ListKind::Stock);
+        const auto* columns = std::get_if<PartsColumns>(&found);
+        return columns ? NumberColumnsOf(*columns) : std::vector<std::size_t>{};
+    }
 
     std::optional<Problem> take(const CsvRow& row) {
         if (row.blank())
@@ -38,7 +38,7 @@ public:
             return takeHeader(row);
         return takeStock(row);
     }
-    std::size_t keptColumns() const { return header_ ? columns_.width : MaxColumns; }
+    std::size_t keptColumns() const { return header_ ? columns_.width : SpreadsheetColumns; }
 
     std::variant<StockList, Problem> finish() const {
         if (list_.empty())
@@ -55,30 +55,16 @@ private:
     PartsListValues values_;
     bool header_ = false;
     PartsColumns columns_;
-    std::optional<std::size_t> cost_;
     StockList list_;
-
-    static constexpr std::size_t MaxColumns = 16384;
+    std::unordered_set<std::string> names_;
 };
 
 std::optional<Problem> StockListBuilder::takeHeader(const CsvRow& row) {
     header_ = true;
-    for (const CsvValue& value : row.values)
-        if (IsCostWord(value.text)) {
-            cost_ = value.column;
-            break;
-        }
-    auto found = HeaderColumns(row, false);
-    const auto* columns = std::get_if<PartsColumns>(&found);
-    if (columns == nullptr || !columns->of(PartsColumn::Name))
-        return Problem{row.line, "a stock list starts with a header row naming its columns: "
-                                 "name, quantity, length (Y), width (X) and cost, or naam, "
-                                 "aantal, lengte, breedte and kosten. " +
-                                     (columns ? std::string("The name column is missing.")
-                                              : "It says: " + std::get<std::string>(found))};
-    columns_ = *columns;
-    if (cost_)
-        columns_.width = std::max(columns_.width, *cost_ + 1);
+    auto found = HeaderColumns(row, ListKind::Stock);
+    if (auto* reason = std::get_if<std::string>(&found))
+        return Problem{row.line, *reason};
+    columns_ = std::get<PartsColumns>(found);
     return std::nullopt;
 }
 
@@ -97,8 +83,7 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
     if (name == nullptr)
         return Problem{row.line, "the name is missing; every kind of stock needs one."};
     stock.name = name->text;
-    if (std::any_of(list_.begin(), list_.end(),
-                    [&](const StockSheet& other) { return other.name == stock.name; }))
+    if (names_.contains(stock.name))
         return Problem{row.line, "the name \"" + stock.name +
                                      "\" stands on an earlier row too; every kind of stock "
                                      "needs its own name."};
@@ -119,15 +104,19 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
         *sizes[k] = std::get<int>(read);
     }
     stock.cost = double(stock.length) * stock.width / 1e6;
-    if (const CsvValue* cost = row.valueAt(cost_)) {
+    if (const CsvValue* cost = row.valueAt(columns_.of(PartsColumn::Cost))) {
         auto read = values_.amount(cost->text, "cost");
         if (auto* reason = std::get_if<std::string>(&read))
             return Problem{cost->line, *reason};
         stock.cost = std::get<double>(read);
     }
     if (list_.size() == MaxKinds)
-        return Problem{row.line, "this is the 1001st kind of stock; a stock list holds at most "
-                                 "1000."};
+        return Problem{row.line, "this is the " + std::to_string(MaxKinds + 1) +
+                                     "st kind of stock; a stock list holds at most " +
+                                     std::to_string(MaxKinds) +
+                                     ". Give boards of the same size and cost one row with their "
+                                     "quantity, or split the list."};
+    names_.insert(stock.name);
     list_.push_back(std::move(stock));
     return std::nullopt;
 }

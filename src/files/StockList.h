@@ -10,12 +10,12 @@ namespace korvan {
 
 // A stock list: the boards a workshop has, one row each, in the dialects of a
 // parts list (separators, encodings, decimal marks and units as ReadPartsList
-// takes them). A header row names the columns, in any order: name (naam),
-// quantity (aantal; empty: as many as needed), length (lengte, the Y size),
-// width (breedte, the X size) and cost (kosten, prijs; empty: the sheet's area
-// in m², so that the least cost is the least material). Names must be given
-// and unique. A refused list says the line and why, as a parts list does.
-// O(rows x kinds of stock) for the uniqueness of names.
+// takes them). A header row names the columns, in any order and by their
+// words as a parts list's (ColumnWords): name, quantity (empty: as many as
+// needed), length (the Y size), width (the X size) and cost (empty: the
+// sheet's area in m², so that the least cost is the least material). Names
+// must be given and unique. A refused list says the line and why, as a parts
+// list does.
 std::variant<StockList, PartsListProblem> ReadStockList(std::string_view bytes);
 
 } // namespace korvan

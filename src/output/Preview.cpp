@@ -1,7 +1,8 @@
 #include "Preview.h"
 
+#include "SheetCaption.h"
 #include "SheetDrawing.h"
-#include "shared/SignPadded.h"
+#include "TextWrap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,25 +38,33 @@ SheetPlacement PreviewPlacement(const Rect& sheet, BoxSize box, bool nameList) {
     return at;
 }
 
-std::string Caption(int sheet, int sheetCount) {
-    return "Plaat " + SignPadded(sheet) + " van " + SignPadded(sheetCount);
-}
-
 // "#12 Side panel" for each piece of the master plate, down the right of the
-// box; when the box is full, the last line says how many more there are.
+// box, a long name wrapped within the list's width so it is never cut off;
+// when the box is full, the last line says how many pieces are left out.
 void DrawNameList(const Layout& layout, const SheetRows& rows, DrawingSurface& surface,
                   BoxSize box) {
     const auto left = static_cast<float>(box.width - NameListWidth);
     const int room = std::max(1, static_cast<int>((box.height - CaptionHeight) / LineHeight));
-    for (int line = 0; line < rows.pieceCount; ++line) {
-        surface.setPosition({left, static_cast<float>(CaptionHeight + line * LineHeight)});
-        const int leftOver = rows.pieceCount - line;
-        if (line == room - 1 && leftOver > 1) {
-            surface.print("... " + std::to_string(leftOver) + " more");
+    int line = 0;
+    const auto next = [&](const std::string& text) {
+        surface.setPosition({left, static_cast<float>(CaptionHeight + line++ * LineHeight)});
+        surface.print(text);
+    };
+    for (int piece = 0; piece < rows.pieceCount; ++piece) {
+        const int row = rows.firstRow + piece;
+        const std::vector<std::string> lines =
+            WrapText("#" + std::to_string(row) + " " + layout.pieceName(row),
+                     static_cast<float>(NameListWidth), surface);
+        const int leftOver = rows.pieceCount - piece;
+        const bool last = leftOver == 1;
+        // The last line of a full box says what is left out, unless the last
+        // piece itself fits there.
+        if (line + static_cast<int>(lines.size()) > room - (last ? 0 : 1)) {
+            next("... " + std::to_string(leftOver) + " more");
             return;
         }
-        const int row = rows.firstRow + line;
-        surface.print("#" + std::to_string(row) + " " + layout.pieceName(row));
+        for (const std::string& text : lines)
+            next(text);
     }
 }
 
@@ -64,16 +73,14 @@ void DrawNameList(const Layout& layout, const SheetRows& rows, DrawingSurface& s
 void DrawSheet(const Layout& layout, int sheet, const SheetRows& rows, DrawingSurface& surface,
                BoxSize box) {
     surface.clear();
-    // A master plate cut from stock is named after it.
-    const std::string stock =
-        layout.stock.empty() ? "" : " - " + layout.stock[static_cast<std::size_t>(sheet - 1)].name;
-    surface.print(Caption(sheet, layout.SheetCount) + stock);
+    // A master plate cut from stock is named after it, with its size.
+    surface.print(PreviewCaption(CaptionOf(layout, {sheet}, ""), !layout.stock.empty()));
     if (!HasDrawableMasterSize(layout))
         return;
     const Rect own = layout.sheetArea(sheet - 1);
     const SheetPlacement at = PreviewPlacement(own, box, layout.hasNames());
     DrawOutline(surface, at, own.ySize, own.xSize);
-    DrawSheetPieces(surface, layout.pieces, rows, at, layout.hasNames());
+    DrawSheetPieces(surface, layout, rows, at, layout.hasNames());
     if (layout.hasNames())
         DrawNameList(layout, rows, surface, box);
 }

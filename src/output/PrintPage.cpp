@@ -1,5 +1,6 @@
 #include "PrintPage.h"
 
+#include "SheetCaption.h"
 #include "SheetDrawing.h"
 #include "shared/SignPadded.h"
 
@@ -68,7 +69,7 @@ std::string PieceList(const Layout& layout, const SheetRows& sheet) {
 PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::string& dataFilePath,
                                 DrawingSurface& surface, const PrintFrame& frame) {
     surface.clear();
-    PrintPageTexts texts{dataFilePath, {}};
+    PrintPageTexts texts{dataFilePath, {}, {}};
     if (CheckPrintable(layout))
         return texts;
     const std::vector<SheetRows> sheets = layout.sheets();
@@ -78,8 +79,9 @@ PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::stri
     const Rect own = layout.sheetArea(sheet - 1);
     const SheetPlacement at = PrintPlacement(own, frame);
     DrawOutline(surface, at, own.ySize, own.xSize);
-    DrawSheetPieces(surface, layout.pieces, rows, at, layout.hasNames());
+    DrawSheetPieces(surface, layout, rows, at, layout.hasNames());
     texts.pieceList = PieceList(layout, rows);
+    texts.caption = PageCaption(CaptionOf(layout, {sheet}, dataFilePath));
     return texts;
 }
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvan {
 
@@ -27,10 +28,12 @@ struct PrintFrame {
     float listHeight = 13815;
 };
 
-// What goes into the header box and the list column of one page.
+// What goes into the header box and the list column of one page, and the
+// caption above the header (see PageCaption).
 struct PrintPageTexts {
     std::string header;
     std::string pieceList;
+    std::vector<std::string> caption;
 };
 
 // Nothing when the layout can be printed; otherwise why not (nothing
@@ -48,10 +51,10 @@ std::string PieceList(const Layout& layout, const SheetRows& sheet);
 
 // Composes the page of master plate `sheet` (1 ... SheetCount): the outline and
 // the pieces drawn to a whole-number scale; returns the header (the layout
-// file's path) and the piece list. The page starts with clear(). A master plate
-// the layout does not hold, or a layout CheckPrintable refuses, leaves the page
-// empty and the list empty. Resetting the progress bar after the last page is
-// the caller's part.
+// file's path), the piece list and the caption of that master plate alone. The page starts with
+// clear(). A master plate the layout does not hold, or a layout CheckPrintable refuses, leaves the
+// page empty and the list empty. Resetting the progress bar after the last page is the caller's
+// part.
 PrintPageTexts ComposePrintPage(const Layout& layout, int sheet, const std::string& dataFilePath,
                                 DrawingSurface& surface, const PrintFrame& frame = {});
 

@@ -28,6 +28,18 @@ void RecordingSurface::print(const std::string& text) {
     position_ = {0, position_.y + lineHeight_};
 }
 
+void RecordingSurface::setInk(Ink ink) {
+    calls_.push_back({Call::SetInk, {}, {}, {}, ink});
+}
+
+void RecordingSurface::fill(PointF topLeft, float width, float height, Ink ink) {
+    calls_.push_back({Call::Fill, topLeft, {width, height}, {}, ink});
+}
+
+float RecordingSurface::textWidth(const std::string& text) const {
+    return measure_ ? measure_(text) : EstimatedTextWidth(text);
+}
+
 void RecordingSurface::replay(DrawingSurface& target) const {
     for (const Call& call : calls_) {
         switch (call.kind) {
@@ -45,6 +57,12 @@ void RecordingSurface::replay(DrawingSurface& target) const {
             break;
         case Call::Print:
             target.print(call.text);
+            break;
+        case Call::SetInk:
+            target.setInk(call.ink);
+            break;
+        case Call::Fill:
+            target.fill(call.a, call.b.x, call.b.y, call.ink);
             break;
         }
     }

@@ -37,12 +37,13 @@ void DrawOutline(DrawingSurface& surface, const SheetPlacement& at, double maste
 
 namespace {
 
-void DrawPiece(DrawingSurface& surface, const PieceTable& pieces, int row, const SheetPlacement& at,
+void DrawPiece(DrawingSurface& surface, const Layout& layout, int row, const SheetPlacement& at,
                bool numbered) {
-    const int xSize = pieces.at(row, PieceTable::XSize);
-    const int ySize = pieces.at(row, PieceTable::YSize);
-    const double x = at.left + at.scale * pieces.at(row, PieceTable::XPosition);
-    const double y = at.top + at.scale * pieces.at(row, PieceTable::YPosition);
+    const int xSize = layout.pieces.at(row, PieceTable::XSize);
+    const int ySize = layout.pieces.at(row, PieceTable::YSize);
+    const Rect piece = layout.pieceRect(row);
+    const double x = at.left + at.scale * piece.x;
+    const double y = at.top + at.scale * piece.y;
     const double w = at.scale * xSize;
     const double h = at.scale * ySize;
     const auto wf = static_cast<float>(w);
@@ -53,22 +54,32 @@ void DrawPiece(DrawingSurface& surface, const PieceTable& pieces, int row, const
     surface.lineBy(0, hf);
     surface.lineBy(-wf, 0);
     surface.lineBy(0, -hf);
-    const std::string number = numbered ? "#" + std::to_string(row) : "";
-    if (w > LabelMinWidth && h > LabelMinHeight)
-        surface.print(number + SizeLabel(xSize, ySize));
-    else if (numbered && w > NumberMinWidth && h > LabelMinHeight)
+    if (!numbered) {
+        if (w > LabelMinWidth && h > LabelMinHeight)
+            surface.print(SizeLabel(xSize, ySize));
+        return;
+    }
+    // A numbered label stays inside its piece, so it never runs into its
+    // neighbour's: the number and size when they fit, else the number alone,
+    // which the piece list beside the drawing names.
+    const std::string number = "#" + std::to_string(row);
+    const std::string full = number + SizeLabel(xSize, ySize);
+    const bool tallEnough = h > LabelMinHeight && h >= surface.lineHeight();
+    if (tallEnough && w > LabelMinWidth && surface.textWidth(full) <= w)
+        surface.print(full);
+    else if (tallEnough && w > NumberMinWidth && surface.textWidth(number) <= w)
         surface.print(number);
 }
 
 } // namespace
 
-void DrawSheetPieces(DrawingSurface& surface, const PieceTable& pieces, const SheetRows& sheet,
+void DrawSheetPieces(DrawingSurface& surface, const Layout& layout, const SheetRows& sheet,
                      const SheetPlacement& at, bool numbered) {
     // The first row is drawn whatever it holds: an empty layout shows a
     // zero-size rectangle at the master plate's corner.
     const int rows = std::max(sheet.pieceCount, 1);
     for (int row = sheet.firstRow; row < sheet.firstRow + rows; ++row)
-        DrawPiece(surface, pieces, row, at, numbered);
+        DrawPiece(surface, layout, row, at, numbered);
 }
 
 std::string SizeLabel(int xSize, int ySize) {

@@ -2,7 +2,6 @@
 
 #include "DrawingSurface.h"
 #include "engine/Layout.h"
-#include "engine/PieceTable.h"
 
 #include <string>
 
@@ -27,8 +26,10 @@ void DrawOutline(DrawingSurface& surface, const SheetPlacement& at, double maste
 // Draws the pieces of one master plate: each rectangle clockwise from its
 // top-left corner, with its size label when it is large enough. Numbered, a
 // rectangle also shows its row number ("#12"), which the piece list beside
-// it names; a rectangle too small for the size shows the number alone.
-void DrawSheetPieces(DrawingSurface& surface, const PieceTable& pieces, const SheetRows& sheet,
+// it names; a rectangle too small for the size shows the number alone, and
+// one too small for the number nothing: no label runs out of its piece.
+// Each piece is drawn at its exact place (Layout::pieceRect).
+void DrawSheetPieces(DrawingSurface& surface, const Layout& layout, const SheetRows& sheet,
                      const SheetPlacement& at, bool numbered = false);
 
 // " 600 X 400" for a piece 600 along X and 400 along Y.

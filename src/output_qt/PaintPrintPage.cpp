@@ -1,6 +1,8 @@
 #include "PaintPrintPage.h"
 
 #include "PainterSurface.h"
+#include "output/SheetCaption.h"
+#include "output/TextWrap.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -21,6 +23,13 @@ QFont OutputFont() {
 namespace {
 
 constexpr std::string_view ContinuedHeading = "continued";
+constexpr double TwipsPerInch = 1440;
+// The list's text keeps clear of the column's right edge by this much.
+constexpr float ListPadding = 30;
+// The caption's first line is larger than the page's text, as a heading.
+constexpr double CaptionGrowth = 1.25;
+// A list line that wraps goes on indented by this, so it reads as one entry.
+constexpr const char* ListIndent = "  ";
 
 // Writes lines from `at`, each line starting at the same X.
 void WriteLines(DrawingSurface& surface, PointF at, const std::vector<std::string>& lines) {
@@ -52,25 +61,31 @@ void FitSurface(PainterSurface& surface, const QPainter& painter, QRectF target,
 }
 
 // How many text lines the list column holds in the surface's font.
-std::size_t ColumnLines(PainterSurface& surface, const PrintFrame& frame) {
-    surface.setPosition({frame.listAt.x, 0});
-    surface.print(std::string());
-    const float lineHeight = surface.position().y;
+std::size_t ColumnLines(const PainterSurface& surface, const PrintFrame& frame) {
+    const float lineHeight = surface.lineHeight();
     const auto lines = lineHeight > 0 ? static_cast<std::size_t>(frame.listHeight / lineHeight) : 1;
     return std::max<std::size_t>(lines, 2);
 }
 
-// The list lines on page `part` of a master plate: the first page holds a
-// column of them, every later one a column less its heading.
-std::vector<std::string> LinesOfPart(const std::vector<std::string>& lines, std::size_t column,
-                                     int part) {
-    const std::size_t first =
-        part == 0 ? 0 : column + (static_cast<std::size_t>(part) - 1) * (column - 1);
-    const std::size_t count = part == 0 ? column : column - 1;
-    if (first >= lines.size())
-        return {};
-    const auto begin = lines.begin() + static_cast<std::ptrdiff_t>(first);
-    return {begin, begin + static_cast<std::ptrdiff_t>(std::min(count, lines.size() - first))};
+// The piece list's entries, each wrapped to the column's lines, shared out
+// over the pages of a master plate: the first page holds a column of lines,
+// every later one a column less its heading. An entry is never split over
+// two pages unless it alone is longer than a column.
+std::vector<std::vector<std::string>>
+ListParts(const std::vector<std::vector<std::string>>& entries, std::size_t column) {
+    std::vector<std::vector<std::string>> parts(1);
+    for (const std::vector<std::string>& entry : entries) {
+        for (std::size_t line = 0; line < entry.size(); ++line) {
+            const std::size_t room = parts.size() == 1 ? column : column - 1;
+            const bool startsEntry = line == 0;
+            const bool entryFits = entry.size() <= room;
+            if (parts.back().size() >= room ||
+                (startsEntry && entryFits && parts.back().size() + entry.size() > room))
+                parts.emplace_back();
+            parts.back().push_back(entry[line]);
+        }
+    }
+    return parts;
 }
 
 std::string SheetPieceList(const Layout& layout, int sheet) {
@@ -80,42 +95,121 @@ std::string SheetPieceList(const Layout& layout, int sheet) {
     return PieceList(layout, sheets[static_cast<std::size_t>(sheet - 1)]);
 }
 
+// The piece list as the column shows it: every entry wrapped to its width.
+std::vector<std::vector<std::string>>
+ColumnListEntries(const PainterSurface& surface, const std::string& list, const PrintFrame& frame) {
+    std::vector<std::vector<std::string>> entries;
+    if (list.empty())
+        return entries;
+    for (const std::string& line : SplitLines(list))
+        entries.push_back(WrapText(line, frame.listWidth - ListPadding, surface, ListIndent));
+    return entries;
+}
+
+// The list's font: the page's, or smaller down to three quarters of it when
+// that lets every line keep its part's name whole on one line of its own.
+QFont ListFont(QPainter& painter, QRectF target, const QFont& font, const std::string& list,
+               const PrintFrame& frame) {
+    const std::vector<std::string> lines = SplitLines(list);
+    for (const double share : {1.0, 0.875, 0.75}) {
+        QFont smaller = font;
+        smaller.setPointSizeF(font.pointSizeF() * share);
+        PainterSurface surface(painter, Qt::black, Qt::white, smaller);
+        FitSurface(surface, painter, target, frame);
+        const bool whole = std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return WrapText(line, frame.listWidth - ListPadding, surface, ListIndent).size() <= 2;
+        });
+        if (whole || share == 0.75)
+            return smaller;
+    }
+    return font;
+}
+
+// The caption in the band above the header box: its first line bold and a
+// little larger, every word kept; a caption too long for the band wraps and,
+// when it must, gets smaller until it fits.
+void PaintCaption(QPainter& painter, QRectF target, const std::vector<std::string>& caption,
+                  const QFont& pageFont, const PrintFrame& frame) {
+    if (caption.empty())
+        return;
+    const QPaintDevice* device = painter.device();
+    const double dpiX = device->logicalDpiX();
+    const double dpiY = device->logicalDpiY();
+    const FittedPlacement fitted = FitPage(frame.client, target, dpiX, dpiY);
+    const QRectF band(fitted.offset, QSizeF(frame.client.width * dpiX / TwipsPerInch,
+                                            frame.headerAt.y * dpiY / TwipsPerInch) *
+                                         fitted.scale);
+    const auto text = [&](std::size_t line) {
+        return line < caption.size() ? QString::fromStdString(caption[line]) : QString();
+    };
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    painter.save();
+    painter.setPen(Qt::black);
+    for (double growth = 1.0;; growth *= 0.9) {
+        QFont heading = pageFont;
+        heading.setPointSizeF(pageFont.pointSizeF() * CaptionGrowth * fitted.scale * growth);
+        heading.setBold(true);
+        QFont rest = pageFont;
+        rest.setPointSizeF(pageFont.pointSizeF() * fitted.scale * growth);
+        painter.setFont(heading);
+        const QRectF first = painter.boundingRect(band, flags, text(0));
+        painter.setFont(rest);
+        const QRectF second = painter.boundingRect(band, flags, text(1));
+        if (first.height() + second.height() <= band.height() || growth < 0.3) {
+            painter.setFont(heading);
+            painter.drawText(band, flags, text(0));
+            painter.setFont(rest);
+            painter.drawText(band.adjusted(0, first.height(), 0, 0), flags, text(1));
+            break;
+        }
+    }
+    painter.restore();
+}
+
 } // namespace
 
 PrintPageTexts PaintPrintPage(QPainter& painter, QRectF target, const Layout& layout, int sheet,
                               const std::string& dataFilePath, const QFont& font,
-                              const PrintFrame& frame, int part) {
+                              const PrintFrame& frame, int part, const std::vector<int>& sheets) {
     PainterSurface surface(painter, Qt::black, Qt::white, font);
     FitSurface(surface, painter, target, frame);
-    const std::size_t column = ColumnLines(surface, frame);
 
-    PrintPageTexts texts{dataFilePath, SheetPieceList(layout, sheet)};
+    PrintPageTexts texts{dataFilePath, SheetPieceList(layout, sheet), {}};
     if (part == 0) {
         texts = ComposePrintPage(layout, sheet, dataFilePath, surface, frame);
     } else {
         surface.clear();
     }
-    WriteLines(surface, frame.headerAt, SplitLines(texts.header));
+    if (!CheckPrintable(layout) && sheet >= 1 && sheet <= layout.SheetCount)
+        texts.caption = PageCaption(
+            CaptionOf(layout, sheets.empty() ? std::vector<int>{sheet} : sheets, dataFilePath));
+    PaintCaption(painter, target, texts.caption, font, frame);
+    WriteLines(surface, frame.headerAt,
+               WrapLines(SplitLines(texts.header), frame.headerWidth, surface, ""));
     if (texts.pieceList.empty())
         return texts;
-    std::vector<std::string> lines = LinesOfPart(SplitLines(texts.pieceList), column, part);
+    PainterSurface listSurface(painter, Qt::black, Qt::white,
+                               ListFont(painter, target, font, texts.pieceList, frame));
+    FitSurface(listSurface, painter, target, frame);
+    const auto parts = ListParts(ColumnListEntries(listSurface, texts.pieceList, frame),
+                                 ColumnLines(listSurface, frame));
+    std::vector<std::string> lines = part < static_cast<int>(parts.size())
+                                         ? parts[static_cast<std::size_t>(part)]
+                                         : std::vector<std::string>{};
     if (part > 0)
         lines.insert(lines.begin(), std::string(ContinuedHeading));
-    WriteLines(surface, frame.listAt, lines);
+    WriteLines(listSurface, frame.listAt, lines);
     return texts;
 }
 
 int PrintPageParts(QPainter& painter, QRectF target, const Layout& layout, int sheet,
                    const QFont& font, const PrintFrame& frame) {
-    PainterSurface surface(painter, Qt::black, Qt::white, font);
-    FitSurface(surface, painter, target, frame);
-    const std::size_t column = ColumnLines(surface, frame);
     const std::string list = SheetPieceList(layout, sheet);
-    const std::size_t lines = list.empty() ? 0 : SplitLines(list).size();
-    if (lines <= column)
-        return 1;
-    // Each later page holds a column less its heading.
-    return 1 + static_cast<int>((lines - column + column - 2) / (column - 1));
+    PainterSurface surface(painter, Qt::black, Qt::white,
+                           ListFont(painter, target, font, list, frame));
+    FitSurface(surface, painter, target, frame);
+    return static_cast<int>(
+        ListParts(ColumnListEntries(surface, list, frame), ColumnLines(surface, frame)).size());
 }
 
 QRectF PrintableArea(const QPagedPaintDevice& device) {

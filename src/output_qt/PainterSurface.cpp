@@ -21,6 +21,7 @@ PainterSurface::PainterSurface(QPainter& painter, QColor foreground, QColor back
     unitsPerTwipX_ = device->logicalDpiX() / TwipsPerInch;
     unitsPerTwipY_ = device->logicalDpiY() / TwipsPerInch;
     clearArea_ = QRectF(0, 0, device->width(), device->height());
+    applyFont();
 }
 
 void PainterSurface::setPlacement(double scale, QPointF offset) {
@@ -35,6 +36,7 @@ void PainterSurface::applyFont() {
         font_.setPointSizeF(baseFont_.pointSizeF() * scale_);
     else if (baseFont_.pixelSize() > 0)
         font_.setPixelSize(std::max(1, qRound(baseFont_.pixelSize() * scale_)));
+    metrics_ = std::make_unique<QFontMetricsF>(font_, painter_.device());
 }
 
 QPointF PainterSurface::toDevice(PointF twips) const {
@@ -48,7 +50,8 @@ void PainterSurface::clear() {
 
 void PainterSurface::line(PointF from, PointF to) {
     // One pixel on screens whatever the placement; the finest line on paper.
-    QPen pen(foreground_, 1, Qt::SolidLine);
+    // A cut stands out at twice that.
+    QPen pen(colourOf(ink_), ink_ == Ink::Cut ? 2 : 1, Qt::SolidLine);
     pen.setCosmetic(true);
     painter_.setPen(pen);
     painter_.drawLine(toDevice(from), toDevice(to));
@@ -60,13 +63,58 @@ void PainterSurface::lineBy(float dx, float dy) {
 }
 
 void PainterSurface::print(const std::string& text) {
-    const QFontMetricsF metrics(font_, painter_.device());
+    const QFontMetricsF& metrics = *metrics_;
     const QPointF topLeft = toDevice(position_);
     painter_.setFont(font_);
-    painter_.setPen(foreground_);
+    painter_.setPen(colourOf(ink_));
     painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     position_ = {0, position_.y + static_cast<float>(metrics.lineSpacing() / twipsToDeviceY())};
+}
+
+void PainterSurface::setInk(Ink ink) {
+    ink_ = ink;
+}
+
+void PainterSurface::fill(PointF topLeft, float width, float height, Ink ink) {
+    const QPointF from = toDevice(topLeft);
+    const QPointF to = toDevice({topLeft.x + width, topLeft.y + height});
+    painter_.fillRect(QRectF(from, to), colourOf(ink));
+}
+
+float PainterSurface::textWidth(const std::string& text) const {
+    const double width = metrics_->horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return static_cast<float>(width / (unitsPerTwipX_ * scale_));
+}
+
+float PainterSurface::lineHeight() const {
+    return static_cast<float>(metrics_->lineSpacing() / twipsToDeviceY());
+}
+
+void PainterSurface::setInkColour(Ink ink, QColor colour) {
+    if (ink == Ink::Cut)
+        cutColour_ = colour;
+    else if (ink == Ink::PieceShade)
+        shadeColour_ = colour;
+    else if (ink == Ink::Paper)
+        background_ = colour;
+    else
+        foreground_ = colour;
+}
+
+QColor PainterSurface::colourOf(Ink ink) const {
+    switch (ink) {
+    case Ink::Cut:
+        return cutColour_;
+    case Ink::PieceShade:
+        return shadeColour_;
+    case Ink::Paper:
+        return background_;
+    case Ink::Plain:
+        break;
+    }
+    return foreground_;
 }
 
 double PainterSurface::twipsToDeviceY() const {
@@ -83,6 +131,16 @@ FittedPlacement FitPage(BoxSize pageTwips, QRectF target, double dpiX, double dp
     fitted.offset = target.topLeft() + QPointF((target.width() - width * fitted.scale) / 2,
                                                (target.height() - height * fitted.scale) / 2);
     return fitted;
+}
+
+RecordingSurface::Measure TextMeasure(const QFont& font, const QPaintDevice& device) {
+    const QPaintDevice* on = &device;
+    return [font, on](const std::string& text) {
+        const QFontMetricsF metrics(font, on);
+        const double width = metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return static_cast<float>(width * TwipsPerInch / on->logicalDpiX());
+    };
 }
 
 } // namespace korvan

@@ -23,13 +23,23 @@ struct Part {
     bool operator==(const Part&) const = default;
 };
 
+// What a reader noticed in a list it took, though it may be meant: the line
+// it concerns (from 1) and what to check there.
+struct PartsListNote {
+    int line = 0;
+    std::string text;
+
+    bool operator==(const PartsListNote&) const = default;
+};
+
 // The parts of a job in the order they first appear: rows with the same name,
 // grain and sizes are one part, so at most 100 parts of 1 to 32767 mm and 10000
 // pieces in all, as a plate list holds them.
 struct PartsList {
     std::vector<Part> parts;
-    bool hasNames = false; // the list had a name column
-    bool hasGrain = false; // the list had a grain column
+    bool hasNames = false;            // the list had a name column
+    bool hasGrain = false;            // the list had a grain column
+    std::vector<PartsListNote> notes; // a part under 10 mm on a side, in list order
 
     int pieces() const;
     // The quantities and sizes as the plate list holds them, then an empty row;

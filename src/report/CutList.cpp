@@ -6,6 +6,7 @@
 #include "Summary.h"
 #include "engine/cuts/GuillotineCuts.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace korvan {
@@ -54,10 +55,22 @@ std::string CutLine(const Layout& layout, const Cut& cut, int number) {
     return line + StageNote(cut) + '\n';
 }
 
+// Why a master plate has no cut list. PROCESS places on whole millimetres,
+// so with a blade that has a fraction neighbours lie closer together than the
+// blade here and there; a cut list then would tell the saw to cut where the
+// layout does not mean.
+std::string NoCuts(const Layout& layout, double kerf) {
+    if (!layout.exactPlaces.empty() || kerf == std::floor(kerf))
+        return "      These pieces cannot be taken apart by edge-to-edge cuts.\n";
+    return "      These pieces cannot be taken apart by edge-to-edge cuts of " + Millimetres(kerf) +
+           " mm: PROCESS\n      places them on whole millimetres, in places closer together "
+           "than the blade.\n      Fewest sheets plans with the blade as it is.\n";
+}
+
 std::string SheetCutList(const Layout& layout, const SheetRows& rows, double kerf, bool several) {
     const auto cuts = FindGuillotineCuts(layout, rows, kerf);
     if (!cuts)
-        return "      These pieces cannot be taken apart by edge-to-edge cuts.\n";
+        return NoCuts(layout, kerf);
     if (cuts->cuts.empty())
         return rows.pieceCount == 0 ? "      No pieces, no cuts.\n"
                                     : "      No cuts: the piece is the whole master plate.\n";

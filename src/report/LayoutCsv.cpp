@@ -1,5 +1,7 @@
 #include "LayoutCsv.h"
 
+#include "ReportText.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -63,6 +65,14 @@ std::string LayoutCsv(const Layout& layout) {
         *end++ = after;
         csv.append(text, end);
     };
+    // A place with a fraction, as exact as the layout has it.
+    const auto appendPlace = [&csv](double value, char after) {
+        char text[32];
+        char* end = std::to_chars(text, text + sizeof text, RoundToMicrometre(value)).ptr;
+        *end++ = after;
+        csv.append(text, end);
+    };
+    const bool exact = !layout.exactPlaces.empty();
     const bool extras = layout.hasNames() || layout.hasGrain() || !layout.stock.empty();
     int sheet = 0;
     for (const SheetRows& rows : layout.sheets()) {
@@ -70,8 +80,14 @@ std::string LayoutCsv(const Layout& layout) {
         for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row) {
             append(row, ',');
             append(sheet, ',');
-            append(t.at(row, PieceTable::XPosition), ',');
-            append(t.at(row, PieceTable::YPosition), ',');
+            if (exact) {
+                const Rect piece = layout.pieceRect(row);
+                appendPlace(piece.x, ',');
+                appendPlace(piece.y, ',');
+            } else {
+                append(t.at(row, PieceTable::XPosition), ',');
+                append(t.at(row, PieceTable::YPosition), ',');
+            }
             append(t.at(row, PieceTable::XSize), ',');
             append(t.at(row, PieceTable::YSize), extras ? ',' : '\n');
             if (extras)

@@ -23,11 +23,17 @@ Json Number(double value) {
     return value;
 }
 
+// A place or length: to the micrometre, so that places with a fraction and
+// the parts between them read as the saw measures them.
+Json Length(double mm) {
+    return Number(RoundToMicrometre(mm));
+}
+
 Json Rectangle(const Rect& r) {
-    return {{"x", Number(r.x)},
-            {"y", Number(r.y)},
-            {"x_size", Number(r.xSize)},
-            {"y_size", Number(r.ySize)}};
+    return {{"x", Length(r.x)},
+            {"y", Length(r.y)},
+            {"x_size", Length(r.xSize)},
+            {"y_size", Length(r.ySize)}};
 }
 
 Json CutsOf(const std::optional<SheetCuts>& cuts) {
@@ -41,9 +47,9 @@ Json CutsOf(const std::optional<SheetCuts>& cuts) {
              {"level", cut.level},
              {"direction", cut.direction == CutDirection::Horizontal ? "horizontal" : "vertical"},
              {"part", Rectangle(cut.part)},
-             {"position", Number(cut.position)},
-             {"length", Number(cut.length())},
-             {"thickness", Number(cut.thickness)},
+             {"position", Length(cut.position)},
+             {"length", Length(cut.length())},
+             {"thickness", Length(cut.thickness)},
              {"pieces", cut.pieces},
              {"stage", cut.stage},
              {"trimming", cut.trimming}});
@@ -81,7 +87,7 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf)
             {"cuts", CutsOf(cuts)},
             {"offcuts", OffcutsOf(cuts)},
             {"cut_count", cuts ? Json(cuts->cuts.size()) : Json(nullptr)},
-            {"cut_length", cuts ? Number(cuts->length()) : Json(nullptr)},
+            {"cut_length", cuts ? Length(cuts->length()) : Json(nullptr)},
             {"stages", cuts ? Json(cuts->stages) : Json(nullptr)}};
 }
 
@@ -108,7 +114,7 @@ Json PatternsJson(const std::vector<SheetPattern>& patterns) {
 void AddCutTotals(Json& json, const Summary& summary) {
     const SheetCutFigures& all = summary.allCuts;
     json["cuts"] = all.known ? Json(all.cuts) : Json(nullptr);
-    json["cut_length"] = all.known ? Number(all.length) : Json(nullptr);
+    json["cut_length"] = all.known ? Length(all.length) : Json(nullptr);
     json["stages"] = all.known ? Json(all.stages) : Json(nullptr);
 }
 
@@ -126,8 +132,8 @@ Json SummaryJson(const Summary& summary) {
                  {"covered_area", Number(summary.coveredArea)},
                  {"waste_area", Number(summary.wasteArea())},
                  {"covered_percent", summary.coveredPercent()},
-                 {"largest_offcut", offcut ? Json{{"x_size", Number(offcut->xSize)},
-                                                  {"y_size", Number(offcut->ySize)}}
+                 {"largest_offcut", offcut ? Json{{"x_size", Length(offcut->xSize)},
+                                                  {"y_size", Length(offcut->ySize)}}
                                            : Json(nullptr)},
                  {"runs", std::move(runs)},
                  {"patterns", PatternsJson(summary.patterns)}};

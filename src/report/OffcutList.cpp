@@ -2,7 +2,9 @@
 
 #include "SheetRuns.h"
 #include "engine/cuts/GuillotineCuts.h"
+#include "shared/CodePage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -25,9 +27,51 @@ std::string CostText(double cost) {
     return std::string(text, end);
 }
 
+// A name as a CSV field the stock list reader takes back as it is.
+std::string Field(std::string name) {
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    if (name.find_first_of(",;\t\"") == std::string::npos)
+        return name;
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
+}
+
+std::string_view BaseName(std::string_view path) {
+#ifdef _WIN32
+    const std::size_t slash = path.find_last_of("/\\");
+#else
+    const std::size_t slash = path.rfind('/');
+#endif
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string DateText(std::time_t now) {
+    std::tm day{};
+#ifdef _WIN32
+    localtime_s(&day, &now);
+#else
+    localtime_r(&now, &day);
+#endif
+    char text[16];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d", &day);
+    return std::string(text, length);
+}
+
 } // namespace
 
-std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping, int& kept) {
+OffcutJob OffcutJobOf(std::string_view input, std::string_view offcuts, std::time_t now) {
+    const std::string_view file = BaseName(input == "-" ? offcuts : input);
+    return {IsUtf8(file) ? std::string(file) : Windows1252ToUtf8(file), DateText(now)};
+}
+
+std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping,
+                       const OffcutJob& job, int& kept) {
     std::string csv = "name,quantity,length,width,cost\n";
     kept = 0;
     if (!layout.processed())
@@ -40,15 +84,17 @@ std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& k
             continue;
         const Rect own = layout.sheetArea(sheet - 1);
         const std::string origin = " of sheet " + std::to_string(sheet) + " (" + Whole(own.ySize) +
-                                   "x" + Whole(own.xSize) + ")";
+                                   "x" + Whole(own.xSize) + ") from " + job.file + " on " +
+                                   job.date;
         int number = 0;
         for (const Rect& offcut : cuts->offcuts) {
             const std::string length = Whole(offcut.ySize);
             const std::string width = Whole(offcut.xSize);
             if (!WorthKeeping(std::stoi(length), std::stoi(width), keeping))
                 continue;
-            csv += "offcut " + std::to_string(sheet) + "-" + std::to_string(++number) + origin +
-                   ",1," + length + "," + width + "," + CostText(keeping.cost) + "\n";
+            csv +=
+                Field("offcut " + std::to_string(sheet) + "-" + std::to_string(++number) + origin) +
+                ",1," + length + "," + width + "," + CostText(keeping.cost) + "\n";
             ++kept;
         }
     }

@@ -2,7 +2,9 @@
 
 #include "engine/Layout.h"
 
+#include <ctime>
 #include <string>
+#include <string_view>
 
 namespace korvan {
 
@@ -14,11 +16,28 @@ struct OffcutKeeping {
     double cost = 0;
 };
 
+// The job the offcuts come from, as their names tell it: the file it was
+// planned from and the day, so that the lists of two jobs can be given
+// together.
+struct OffcutJob {
+    std::string file; // the base name, "kitchen.csv"
+    std::string date; // "2025-01-31"
+};
+
+// The job of `input` (a layout file or parts list) on the local day of `now`.
+// The base name is made valid UTF-8 (other bytes taken as Windows-1252, as
+// the lists are read). Standard input ("-") has no name: the job is then
+// named after the offcut list itself.
+OffcutJob OffcutJobOf(std::string_view input, std::string_view offcuts, std::time_t now);
+
 // The offcuts the cut list of every master plate leaves, the ones worth
 // keeping, as a stock list the next job reads back (one row each, quantity 1,
 // sizes rounded down to whole mm, named after where they came from:
-// "offcut 3-1 of sheet 3 (2440x1220)", the master plate's length x width).
-// `kept` is set to the number of rows. O(pieces log pieces) per master plate.
-std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping, int& kept);
+// "offcut 3-1 of sheet 3 (2440x1220) from kitchen.csv on 2025-01-31", the
+// master plate's length x width). A name with a separator or a quote is
+// quoted, and a line break in it becomes a blank. `kept` is set to the
+// number of rows. O(pieces log pieces) per master plate.
+std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping,
+                       const OffcutJob& job, int& kept);
 
 } // namespace korvan

@@ -16,10 +16,15 @@ std::string Formatted(const char* format, double value) {
 } // namespace
 
 std::string Millimetres(double value) {
-    const double rounded = std::round(value * 10) / 10;
-    if (rounded == std::floor(rounded))
-        return Formatted("%.0f", rounded);
-    return Formatted("%.1f", rounded);
+    std::string text = Formatted("%.2f", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+double RoundToMicrometre(double value) {
+    return std::round(value * 1e6) / 1e6;
 }
 
 std::string SizeText(double xSize, double ySize) {

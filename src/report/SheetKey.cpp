@@ -9,14 +9,14 @@ namespace {
 
 // The pieces of a master plate in one fixed order, so that two master plates
 // with the same pieces listed differently compare equal.
-std::vector<GridRect> SortedPieces(const Layout& layout, const SheetRows& rows) {
-    const PieceTable& t = layout.pieces;
-    std::vector<GridRect> pieces;
+// Places come from one computation per layout, so equal places are equal
+// numbers, fractions and all.
+std::vector<Rect> SortedPieces(const Layout& layout, const SheetRows& rows) {
+    std::vector<Rect> pieces;
     pieces.reserve(static_cast<std::size_t>(rows.pieceCount));
     for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row)
-        pieces.push_back({t.at(row, PieceTable::XPosition), t.at(row, PieceTable::YPosition),
-                          t.at(row, PieceTable::XSize), t.at(row, PieceTable::YSize)});
-    std::sort(pieces.begin(), pieces.end(), [](const GridRect& a, const GridRect& b) {
+        pieces.push_back(layout.pieceRect(row));
+    std::sort(pieces.begin(), pieces.end(), [](const Rect& a, const Rect& b) {
         return std::tie(a.x, a.y, a.xSize, a.ySize) < std::tie(b.x, b.y, b.xSize, b.ySize);
     });
     return pieces;
@@ -24,14 +24,15 @@ std::vector<GridRect> SortedPieces(const Layout& layout, const SheetRows& rows) 
 
 // The names of a master plate's pieces by place, for layouts with names: two
 // master plates alike in sizes but not in names are not the same.
-std::vector<std::tuple<int, int, std::string>> SortedNames(const Layout& layout,
-                                                           const SheetRows& rows) {
-    std::vector<std::tuple<int, int, std::string>> names;
+std::vector<std::tuple<double, double, std::string>> SortedNames(const Layout& layout,
+                                                                 const SheetRows& rows) {
+    std::vector<std::tuple<double, double, std::string>> names;
     if (!layout.hasNames())
         return names;
-    for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row)
-        names.emplace_back(layout.pieces.at(row, PieceTable::XPosition),
-                           layout.pieces.at(row, PieceTable::YPosition), layout.pieceName(row));
+    for (int row = rows.firstRow; row < rows.firstRow + rows.pieceCount; ++row) {
+        const Rect piece = layout.pieceRect(row);
+        names.emplace_back(piece.x, piece.y, layout.pieceName(row));
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -51,9 +52,9 @@ SheetKey SheetKeyOf(const Layout& layout, const SheetRows& rows, int sheet) {
 
 std::size_t HashOf(const SheetKey& key) {
     std::size_t hash = key.pieces.size();
-    for (const GridRect& piece : key.pieces)
-        for (const int value : {piece.x, piece.y, piece.xSize, piece.ySize})
-            Mix(hash, std::hash<int>{}(value));
+    for (const Rect& piece : key.pieces)
+        for (const double value : {piece.x, piece.y, piece.xSize, piece.ySize})
+            Mix(hash, std::hash<double>{}(value));
     for (const auto& [x, y, name] : key.names)
         Mix(hash, std::hash<std::string>{}(name));
     Mix(hash, std::hash<std::string>{}(key.stock.name));
@@ -62,8 +63,8 @@ std::size_t HashOf(const SheetKey& key) {
 
 double CoveredArea(const SheetKey& key) {
     double area = 0;
-    for (const GridRect& piece : key.pieces)
-        area += static_cast<double>(AreaOf(piece));
+    for (const Rect& piece : key.pieces)
+        area += AreaOf(piece);
     return area;
 }
 

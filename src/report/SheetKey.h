@@ -15,9 +15,10 @@ namespace korvan {
 // names at those places when the list had names, and the same stock when the
 // layout was planned on stock.
 struct SheetKey {
-    std::vector<GridRect> pieces;                         // sorted by place and size
-    std::vector<std::tuple<int, int, std::string>> names; // sorted by place; none without names
-    SheetStock stock;                                     // empty without stock
+    std::vector<Rect> pieces; // sorted by place and size
+    std::vector<std::tuple<double, double, std::string>>
+        names;        // sorted by place; none without names
+    SheetStock stock; // empty without stock
 
     bool operator==(const SheetKey&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "CutDrawing.h"
 #include "report/CutList.h"
+#include "report/SheetPatterns.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace korvan::ui {
 
@@ -78,7 +80,6 @@ void CutListWindow::showLayout(const Layout& layout, double kerf) {
 void CutListWindow::setLayout(const Layout& layout, double kerf) {
     layout_ = &layout;
     kerf_ = kerf;
-    List->setPlainText(QString::fromStdString(CutList(layout, kerf)));
     {
         const QSignalBlocker quiet(Sheet);
         Sheet->setRange(1, std::max(1, layout.SheetCount));
@@ -98,6 +99,15 @@ void CutListWindow::showSheet(int sheet) {
         return;
     }
     const SheetRows& rows = sheets[static_cast<std::size_t>(sheet - 1)];
+    // The list follows the master plate drawn: the part of its pattern.
+    std::string list = CutList(Layout(), kerf_); // what a layout without master plates says
+    for (const SheetPattern& pattern : SheetPatterns(*layout_)) {
+        if (std::find(pattern.sheets.begin(), pattern.sheets.end(), sheet) !=
+            pattern.sheets.end()) {
+            list = PatternCutList(*layout_, pattern, kerf_);
+        }
+    }
+    List->setPlainText(QString::fromStdString(list));
     auto cuts = FindGuillotineCuts(*layout_, rows, kerf_);
     // Each master plate at its own size: its stock's when it has one.
     const Rect own = layout_->sheetArea(rows);

@@ -13,9 +13,11 @@ namespace korvan::ui {
 
 class CutDrawing;
 
-// The "Cut list" window: the cut list of the layout shown, in saw order per
-// master plate, beside a drawing of one master plate with each of its cuts
-// numbered where the saw runs. Save writes the list as text.
+// The "Cut list" window: the cut list of the master plate chosen, in saw
+// order (with the numbers of the master plates cut alike), beside a drawing
+// of it with each of its cuts numbered where the saw runs. Save writes the
+// whole layout's list as text; Print prints every distinct master plate's
+// drawing and list on the printer and pages chosen.
 class CutListWindow : public QDialog {
     Q_OBJECT
 
@@ -26,7 +28,7 @@ public:
     void showLayout(const Layout& layout, double kerf);
     // The same without showing the window: a new layout while it is open.
     void setLayout(const Layout& layout, double kerf);
-    // Draws master plate `sheet` (1 ... SheetCount).
+    // Draws master plate `sheet` (1 ... SheetCount) and shows its cut list.
     void showSheet(int sheet);
 
     // Save and Print: the main window asks where and writes or prints the list.
@@ -41,9 +43,9 @@ private:
     double kerf_ = 0;
     QSpinBox* Sheet = nullptr;      // master plate drawn
     CutDrawing* Drawing = nullptr;  // the master plate with its numbered cuts
-    QPlainTextEdit* List = nullptr; // the cut list of every master plate
+    QPlainTextEdit* List = nullptr; // the cut list of the master plate drawn
     QPushButton* Save = nullptr;    // writes the cut list as a text file
-    QPushButton* Print = nullptr;   // prints the cut list
+    QPushButton* Print = nullptr;   // prints the drawings and cut lists
     QPushButton* Close = nullptr;   // closes the window
 };
 

@@ -2,8 +2,11 @@
 
 #include "PrintPageView.h"
 #include "Twips.h"
+#include "output/SheetCaption.h"
 #include "output_qt/PaintPrintPage.h"
+#include "output_qt/PainterSurface.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -30,8 +33,9 @@ constexpr double SmallestListPoints = 6;
 Form6::Form6(QWidget* parent)
     : QWidget(parent, Qt::Window), view_(new QScrollArea(this)),
       page_(new PrintPageView(drawing_, nullptr)), Text1(new QLineEdit(page_)),
-      Text2(new QPlainTextEdit(page_)) {
+      Text2(new QPlainTextEdit(page_)), Caption(new QLabel(page_)) {
     setWindowTitle(QStringLiteral("Korvan Printform"));
+    drawing_.setMetrics(RecordingSurface::DefaultLineHeight, TextMeasure(OutputFont(), *page_));
     page_->setFixedSize(TwipsToPixelsX(Page.client.width, *this),
                         TwipsToPixelsY(Page.client.height, *this));
     view_->setFrameStyle(QFrame::NoFrame);
@@ -46,12 +50,20 @@ Form6::Form6(QWidget* parent)
     Text1->setText(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text2->setReadOnly(true);
-    Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The list reads as the printed page's: its font, no room lost to margins
     // or to a horizontal scroll bar.
     Text2->setFont(OutputFont());
     Text2->document()->setDocumentMargin(2);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A part's name that is wider than the column wraps: it is never cut off.
+    Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The band above the header box, which the printed page gives its caption.
+    Caption->setObjectName(QStringLiteral("Caption"));
+    Caption->setGeometry(TwipsRect(0, 0, Page.client.width, Page.headerAt.y, *this));
+    Caption->setWordWrap(true);
+    Caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Caption->setFont(OutputFont());
     fitToScreen();
 }
 
@@ -100,11 +112,25 @@ void Form6::fitList() {
     Text2->setFont(font);
 }
 
-void Form6::showPage(const Layout& layout, int sheet, const std::string& dataFilePath) {
+void Form6::showPage(const Layout& layout, int sheet, const std::string& dataFilePath,
+                     const std::vector<int>& sheets) {
     show();
     raise();
     activateWindow();
     texts_ = ComposePrintPage(layout, sheet, dataFilePath, drawing_);
+    if (!sheets.empty() && !texts_.caption.empty()) {
+        texts_.caption = PageCaption(CaptionOf(layout, sheets, dataFilePath));
+    }
+    QStringList caption;
+    for (const std::string& line : texts_.caption) {
+        caption << QString::fromStdString(line).toHtmlEscaped();
+    }
+    // The first line bold, as on paper.
+    const QString heading = caption.isEmpty() ? QString() : caption.takeFirst();
+    Caption->setText(
+        heading.isEmpty()
+            ? QString()
+            : QStringLiteral("<b>%1</b><br>%2").arg(heading, caption.join(QStringLiteral("<br>"))));
     Text1->setText(QString::fromStdString(texts_.header));
     // The list box shows one piece a line.
     Text2->setPlainText(QString::fromStdString(texts_.pieceList)

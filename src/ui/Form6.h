@@ -5,7 +5,9 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
@@ -24,11 +26,15 @@ class Form6 : public QWidget {
 public:
     explicit Form6(QWidget* parent = nullptr);
 
-    // Composes the page of master plate `sheet` (from 1) and shows it.
-    void showPage(const Layout& layout, int sheet, const std::string& dataFilePath);
+    // Composes the page of master plate `sheet` (from 1) and shows it;
+    // `sheets` are the master plates cut alike that the page stands for
+    // (empty: `sheet` alone), which its caption counts and numbers.
+    void showPage(const Layout& layout, int sheet, const std::string& dataFilePath,
+                  const std::vector<int>& sheets = {});
 
     QLineEdit* text1() const { return Text1; }
     QPlainTextEdit* text2() const { return Text2; }
+    QLabel* caption() const { return Caption; }
     const RecordingSurface& drawing() const { return drawing_; }
     const PrintPageTexts& texts() const { return texts_; }
     // The page at its printed size, inside the window's scrolling view.
@@ -44,6 +50,7 @@ private:
     PrintPageView* page_ = nullptr;  // the page itself
     QLineEdit* Text1 = nullptr;      // header box: the layout file's path
     QPlainTextEdit* Text2 = nullptr; // piece list of the master plate shown
+    QLabel* Caption = nullptr;       // above the header: the master plate, board, job and saw
 };
 
 } // namespace korvan::ui

@@ -132,6 +132,7 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     Form3_ = std::make_unique<Form3>(host);
     Form3_->importedList = [this] { return parts_->source(); };
     print_ = std::make_unique<PrintCommand>(workspace, this, hooks_.print);
+    labels_ = std::make_unique<LabelsCommand>(workspace, this, hooks_.labels);
     Form1_->onOpen = [this] { Form2_->showDialog(); };
     Form1_->onSave = [this] {
         if (parts_->confirmLayoutSave(Form1_)) {
@@ -221,6 +222,7 @@ void MainWindow::Form_Load(const std::filesystem::path& startDir) {
     Form1_->Form_Load(startDir);
     stock_->loadKept(startDir);
     cutStyle_->loadKept(startDir);
+    labels_->loadKept(startDir);
     fitToForm();
 }
 
@@ -258,6 +260,8 @@ QMenu* MainWindow::createFileMenu() {
            options.patternsOnce);
     Option(menu, QStringLiteral("Print the &cut list after each master plate"), "PrintCutLists",
            options.cutLists);
+    needLayout_ << Entry(menu, QStringLiteral("Print &labels..."), "PrintLabels",
+                         [this] { labels_->run(); });
     QMenu* exports = menu->addMenu(QStringLiteral("&Export"));
     exports->setObjectName(QStringLiteral("ExportMenu"));
     needLayout_ << Entry(exports, QStringLiteral("&PDF..."), "ExportPdf",
@@ -266,6 +270,10 @@ QMenu* MainWindow::createFileMenu() {
                          [this] { exportPictures_Click("svg"); });
     needLayout_ << Entry(exports, QStringLiteral("P&NG pictures..."), "ExportPng",
                          [this] { exportPictures_Click("png"); });
+    needLayout_ << Entry(exports, QStringLiteral("&DXF..."), "ExportDxf",
+                         [this] { exportCnc_Click(CncFormat::Dxf); });
+    needLayout_ << Entry(exports, QStringLiteral("&True-size SVG..."), "ExportTrueSizeSvg",
+                         [this] { exportCnc_Click(CncFormat::Svg); });
     exports->addSeparator();
     needLayout_ << Entry(exports, QStringLiteral("&CSV..."), "ExportCsv",
                          [this] { exportReport_Click("csv"); });
@@ -410,10 +418,15 @@ void MainWindow::importPartsList(const QString& path) {
     workspace_.settings.DataFilePath = PathBytes(path);
     Form1_->setStatusPath(ReadablePath(path));
     Form1_->showWorkspace();
-    statusBar()->showMessage(QStringLiteral("Parts list read: %1 parts, %2 pieces.")
-                                 .arg(list.parts.size())
-                                 .arg(list.pieces()),
-                             10000);
+    QString status = QStringLiteral("Parts list read: %1 parts, %2 pieces.")
+                         .arg(list.parts.size())
+                         .arg(list.pieces());
+    // What the list may mean otherwise stays in the status line until the next message.
+    for (const PartsListNote& note : list.notes) {
+        status +=
+            QStringLiteral(" Line %1: %2").arg(note.line).arg(QString::fromStdString(note.text));
+    }
+    statusBar()->showMessage(status, list.notes.empty() ? 10000 : 0);
 }
 
 // The new list gets a name of its own, never the imported file's: a parts
@@ -527,6 +540,28 @@ void MainWindow::exportPictures_Click(const char* extension) {
         10000);
 }
 
+// One file per master plate at true size, for the CNC.
+void MainWindow::exportCnc_Click(CncFormat format) {
+    const bool dxf = format == CncFormat::Dxf;
+    const QString folder =
+        hooks_.askPath(this, {PathQuestion::Folder,
+                              dxf ? QStringLiteral("Export DXF files to")
+                                  : QStringLiteral("Export true-size SVG files to"),
+                              QFileInfo(suggestedPath(CncExtension(format))).path(), QString()});
+    if (folder.isEmpty()) {
+        return;
+    }
+    if (const auto failure = WriteCncFiles(workspace_.layout, workspace_.settings.DataFilePath,
+                                           ToFilesystemPath(folder), format)) {
+        MessageBox::critical(Form1_, *failure);
+        return;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Exported %1 to %2")
+            .arg(MasterPlates(workspace_.layout.SheetCount), ReadablePath(folder)),
+        10000);
+}
+
 // ---- Reports -------------------------------------------------------------------
 
 // The cutting thickness the layout shown was placed with.
@@ -550,24 +585,10 @@ void MainWindow::cutList_Click() {
     cutList_->showLayout(workspace_.layout, kerf());
 }
 
-// On the default printer, or without one in a PDF file, as PRINT does.
+// On the printer and pages chosen in the print dialog, or without a printer
+// in a PDF file, as PRINT does.
 void MainWindow::printCutList() {
-    const std::unique_ptr<QPrinter> printer = print_->choosePrinter();
-    if (!printer) {
-        return;
-    }
-    QTextDocument document;
-    document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    document.setPlainText(QString::fromStdString(CutList(workspace_.layout, kerf())));
-    document.print(printer.get());
-    if (printer->printerState() == QPrinter::Error) {
-        const QString where =
-            printer->outputFileName().isEmpty()
-                ? QStringLiteral("The printer %1 cannot be used.").arg(printer->printerName())
-                : QStringLiteral("Error writing file\nFile %1")
-                      .arg(QDir::toNativeSeparators(printer->outputFileName()));
-        MessageBox::critical(Form1_, where);
-    }
+    print_->printCutLists();
 }
 
 void MainWindow::exportReport_Click(const char* kind) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "LabelsCommand.h"
 #include "PathQuestion.h"
 #include "PrintCommand.h"
 #include "engine/Workspace.h"
+#include "output/CncFiles.h"
 #include "shared/UserMessage.h"
 
 #include <QMainWindow>
@@ -43,6 +45,7 @@ public:
         // Asks for a path in the desktop's file dialog.
         std::function<QString(QWidget* parent, const PathQuestion& question)> askPath = AskPath;
         PrintCommand::Hooks print = PrintCommand::SystemHooks();
+        LabelsCommand::Hooks labels = LabelsCommand::SystemHooks();
     };
 
     // With the desktop's file dialogs and printers.
@@ -53,6 +56,7 @@ public:
     Form1& form() const { return *Form1_; }
     Form2& openDialog() const { return *Form2_; }
     PrintCommand& printCommand() const { return *print_; }
+    LabelsCommand& labelsCommand() const { return *labels_; }
     FewestSheetsCommand& fewestSheets() const { return *fewest_; }
     KeysWindow* keysWindow() const { return keys_; }
     SummaryWindow* summaryWindow() const { return summary_; }
@@ -75,6 +79,7 @@ public:
     void savePartsList_Click();
     void exportPdf_Click();
     void exportPictures_Click(const char* extension);
+    void exportCnc_Click(CncFormat format);
     void exportReport_Click(const char* kind);
     void summary_Click();
     void cutList_Click();
@@ -112,7 +117,8 @@ private:
     std::unique_ptr<Form2> Form2_; // open dialog (OPEN, F2)
     std::unique_ptr<Form3> Form3_; // save dialog (SAVE, F3)
     std::unique_ptr<PrintCommand> print_;
-    ImportedParts* parts_ = nullptr; // names and grain of the parts list last imported
+    std::unique_ptr<LabelsCommand> labels_; // File > Print labels...
+    ImportedParts* parts_ = nullptr;        // names and grain of the parts list last imported
     FewestSheetsCommand* fewest_ = nullptr;
     QLabel* statusText_ = nullptr;       // status line: which layout is shown
     KeysWindow* keys_ = nullptr;         // list of keys, made when first asked for

@@ -13,6 +13,10 @@ PreviewBox::PreviewBox(QWidget* parent) : QFrame(parent) {
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Labels and names are kept to the room they take in the box's font.
+    drawing_.setMetrics(RecordingSurface::DefaultLineHeight, [this](const std::string& text) {
+        return TextMeasure(font(), *this)(text);
+    });
 }
 
 QColor PreviewBox::drawingColour() const {

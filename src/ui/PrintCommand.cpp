@@ -6,13 +6,47 @@
 #include "output/PrintPage.h"
 #include "output_qt/PaintPrintPage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace korvan::ui {
+
+namespace {
+
+// The pages a job takes on the printer's page at its resolution, counted on a
+// PDF writer in memory, so that nothing reaches the printer before the user
+// has chosen the pages.
+int CountPages(const QPrinter& printer, const Layout& layout,
+               const std::vector<PrintedSheet>& printed) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    QPainter painter(&writer);
+    const QRectF printable = PrintableArea(writer);
+    int pages = 0;
+    for (const PrintedSheet& sheet : printed) {
+        pages += PrintedSheetPages(painter, printable, layout, sheet);
+    }
+    return pages;
+}
+
+// Which printer or PDF file failed.
+QString PrinterFailure(const QPrinter& printer) {
+    return printer.outputFileName().isEmpty()
+               ? QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName())
+               : QStringLiteral("Error writing file\nFile %1")
+                     .arg(QDir::toNativeSeparators(printer.outputFileName()));
+}
+
+} // namespace
 
 PrintCommand::Hooks PrintCommand::SystemHooks() {
     Hooks hooks;
@@ -22,6 +56,13 @@ PrintCommand::Hooks PrintCommand::SystemHooks() {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the pages as PDF"),
                                             QDir::current().filePath(QStringLiteral("Korvan.pdf")),
                                             QStringLiteral("PDF files (*.pdf)"));
+    };
+    hooks.setUpPrinter = [](QPrinter& printer, int pages, QWidget* parent) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Print the cut lists"));
+        dialog.setMinMax(1, pages);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        return dialog.exec() == QDialog::Accepted;
     };
     return hooks;
 }
@@ -72,15 +113,47 @@ std::unique_ptr<QPrinter> PrintCommand::choosePrinter() {
     return printer;
 }
 
+// Starts painting on the printer, or says why it cannot.
+bool PrintCommand::beginOn(QPainter& painter, QPrinter& printer) {
+    if (painter.begin(&printer)) {
+        return true;
+    }
+    MessageBox::critical(mainWindow_, PrinterFailure(printer));
+    return false;
+}
+
+void PrintCommand::printCutLists() {
+    const Layout& layout = workspace_.layout;
+    if (const auto refusal = CheckPrintable(layout)) {
+        MessageBox::critical(mainWindow_, *refusal);
+        return;
+    }
+    const std::unique_ptr<QPrinter> printer = choosePrinter();
+    if (!printer) {
+        return;
+    }
+    const std::vector<PrintedSheet> printed = CutListSheets(layout);
+    if (hooks_.setUpPrinter &&
+        !hooks_.setUpPrinter(*printer, CountPages(*printer, layout, printed), mainWindow_)) {
+        return;
+    }
+    QPainter painter;
+    if (!beginOn(painter, *printer)) {
+        return;
+    }
+    const bool range = printer->printRange() == QPrinter::PageRange;
+    PaintPrintedPages(painter, *printer, PrintableArea(*printer), layout, printed,
+                      workspace_.settings.DataFilePath, range ? printer->fromPage() : 0,
+                      range ? printer->toPage() : 0);
+    // Ending the painter hands the job to the printer, or closes the PDF file.
+    if (!painter.end() || printer->printerState() == QPrinter::Error) {
+        MessageBox::critical(mainWindow_, PrinterFailure(*printer));
+    }
+}
+
 void PrintCommand::printPages(QPrinter& printer) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        const QString where =
-            printer.outputFileName().isEmpty()
-                ? QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName())
-                : QStringLiteral("Error writing file\nFile %1")
-                      .arg(QDir::toNativeSeparators(printer.outputFileName()));
-        MessageBox::critical(mainWindow_, where);
+    if (!beginOn(painter, printer)) {
         return;
     }
     if (!Form6_) {
@@ -104,7 +177,7 @@ void PrintCommand::printPages(QPrinter& printer) {
             }
             askBeforeEach = answer == MessageBox::Ok;
         }
-        Form6_->showPage(layout, printed.sheet, workspace_.settings.DataFilePath);
+        Form6_->showPage(layout, printed.sheet, workspace_.settings.DataFilePath, printed.sheets);
         // A piece list longer than the column goes on over further pages,
         // and so does a cut list.
         if (!PaintPrintedSheet(painter, printer, printable, layout, printed,

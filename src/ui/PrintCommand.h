@@ -32,6 +32,10 @@ public:
         // Without a default printer: true when printers are set up but the
         // print service does not answer, false when there is no printer.
         std::function<bool()> printServiceDown = nullptr;
+        // Before the cut lists are printed: lets the user choose the printer
+        // and the pages (1 ... pages) on `printer`; false to print nothing.
+        // Without it every page is printed.
+        std::function<bool(QPrinter& printer, int pages, QWidget* parent)> setUpPrinter = nullptr;
     };
     static Hooks SystemHooks();
 
@@ -59,8 +63,14 @@ public:
     // nothing when the user wants neither. Other printouts use it too.
     std::unique_ptr<QPrinter> choosePrinter();
 
+    // The cut list window's Print: each distinct master plate's cut pages, its
+    // cuts drawn and numbered above its cut list, on the printer and pages the
+    // user chooses in the print dialog.
+    void printCutLists();
+
 private:
     void printPages(QPrinter& printer);
+    bool beginOn(QPainter& painter, QPrinter& printer);
 
     Workspace& workspace_;
     QWidget* mainWindow_;

@@ -89,6 +89,10 @@ process --stock stock.csv --svg pictures parts.csv|7|Cannot write --svg pictures
 process --stock stock.csv --png ./pictures parts.csv|7|Cannot write --png ./pictures: its picture ./pictures/parts-3.png is stock.csv, the stock list read with --stock.
 process $offcuts pictures/parts-7.svg --svg pictures parts.csv|7|Cannot write --svg pictures: its picture pictures/parts-7.svg is the file --offcuts-out pictures/parts-7.svg writes.
 process --svg . --pdf Korvan-1.svg - <Data.kvn|7|Cannot write --svg .: its picture ./Korvan-1.svg is the file --pdf Korvan-1.svg writes.
+process --stock stock.csv --labels stock.csv parts.csv|7|Cannot write --labels stock.csv: it is stock.csv, the stock list read with --stock.
+process --stock pictures/parts-2.svg --svg-true-size pictures parts.csv|7|Cannot write --svg-true-size pictures: its picture pictures/parts-2.svg is pictures/parts-2.svg, the stock list read with --stock.
+process --svg pictures --svg-true-size ./pictures parts.csv|7|Cannot write --svg-true-size ./pictures: --svg pictures writes its files into that folder under the same names.
+process $offcuts cnc/parts-1.dxf --dxf cnc parts.csv|7|Cannot write --dxf cnc: its picture cnc/parts-1.dxf is the file --offcuts-out cnc/parts-1.dxf writes.
 process --pdf Data.kvn - <Data.kvn|7|Cannot write --pdf Data.kvn: it is standard input, the layout file being processed.
 process --stock stock.csv parts.csv >>stock.csv|6|Cannot write standard output: it is stock.csv, the stock list read with --stock.
 process - <Data.kvn >>Data.kvn|6|Cannot write standard output: it is standard input, the layout file being processed.

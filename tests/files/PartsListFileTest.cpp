@@ -65,7 +65,8 @@ TEST(PartsListFile, NamesAndGrainReadBack) {
                           {"T\xC3\xBCr;links", Grain::Free, 1, 720, 400},
                           {"x", Grain::Free, 2, 720, 560}},
                          true,
-                         true};
+                         true,
+                         {}};
     const std::string csv = PartsListCsv(list.plates(), LabelsOf(list));
     EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBFQuantity,Length,Width,Name,Grain\r\n"
                                 "2,720,560,Side panel,yes\r\n"
@@ -79,10 +80,10 @@ TEST(PartsListFile, NamesAndGrainReadBack) {
     EXPECT_EQ(std::get<PartsList>(read), list);
 
     // Only the columns the labels have; plain ASCII needs no byte order mark.
-    const PartsList named{{{"Door", Grain::Free, 2, 600, 400}}, true, false};
+    const PartsList named{{{"Door", Grain::Free, 2, 600, 400}}, true, false, {}};
     EXPECT_EQ(PartsListCsv(named.plates(), LabelsOf(named)),
               "Quantity,Length,Width,Name\r\n2,600,400,Door\r\n");
-    const PartsList grained{{{"", Grain::Fixed, 2, 600, 400}}, false, true};
+    const PartsList grained{{{"", Grain::Fixed, 2, 600, 400}}, false, true, {}};
     EXPECT_EQ(PartsListCsv(grained.plates(), LabelsOf(grained)),
               "Quantity,Length,Width,Grain\r\n2,600,400,yes\r\n");
 }

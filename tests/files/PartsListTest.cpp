@@ -87,8 +87,9 @@ TEST(PartsList, RefusesWithTheLineAndTheReason) {
         {"number,length,width\n1,2,3\n",
          "line 1: the header row has no column for the quantity among \"number\", \"length\", "
          "\"width\". A quantity column is headed quantity, qty, pcs, pieces, count, no., aantal, "
-         "stuks, Anzahl, Stück, Stk, Menge, quantité, qté, cantidad, quantità, ilość or szt. A "
-         "unit may follow the word; length is the Y size, width the X size."},
+         "stuks, Anzahl, Stück, Stückzahl, Stk, Menge, quantité, qté, nombre de pièces, "
+         "cantidad, unidades, piezas, quantità, pezzi, ilość, liczba, szt or sztuk. A unit or "
+         "other words may stand around the word; length is the Y size, width the X size."},
         {"aantal,lengte,breedte,Aantal\n",
          "line 1: the header row names the column \"aantal\" twice."},
         {"Part,Description,Qty,Length,Width\n",
@@ -96,8 +97,8 @@ TEST(PartsList, RefusesWithTheLineAndTheReason) {
          "rename or remove one of them."},
         {"qty,length,width\n\"1,000\",800,500\n",
          "line 2: \"1,000\" could be 1000 or 1; write it without a thousands separator."},
-        {"2;1.200.000;400\n",
-         "line 1: \"1.200.000\" has more than one point; write it without a thousands separator."},
+        {"2;1.2.3;400\n",
+         "line 1: \"1.2.3\" has more than one point; write it without a thousands separator."},
         {sizes, "line 101: this is the 101st different size; a layout holds at most 100."},
         {"9999,10,10\n1,10,10\n1,20,20\n",
          "line 3: the list reaches 10001 pieces here; at most 10000 can be placed."},
@@ -134,6 +135,107 @@ std::string FileBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// Header cells as spreadsheets and people head their columns: a known word
+// among units and qualifiers, in each language the columns take, or the
+// refusal of a cell whose words cannot be placed.
+TEST(PartsList, TellsColumnsByTheirWords) {
+    const std::pair<std::string, std::string> headers[] = {
+        {"Name,Qty,Length (mm),Width (mm),Grain direction\nDoor,2,720,400,yes\n",
+         "2 x 720 x 400 'Door' grain"},
+        {"Bezeichnung;Stückzahl;Länge in mm;Breite in mm;Faserrichtung\nTür;2;720;400;ja\n",
+         "2 x 720 x 400 'Tür' grain"},
+        {"Bezeichnung;Anzahl;Länge;Breite;Holzmaserung\nTür;2;720;400;ja\n",
+         "2 x 720 x 400 'Tür' grain"},
+        {"Désignation;Nombre de pièces;Longueur (cm);Largeur (cm);Sens du fil\nPorte;2;72;40;oui\n",
+         "2 x 720 x 400 'Porte' grain"},
+        {"Nombre;Cantidad;Largo;Ancho;Dirección de la veta\nPuerta;2;720;400;sí\n",
+         "2 x 720 x 400 'Puerta' grain"},
+        {"Descrizione;Quantità;Lunghezza mm;Larghezza mm;Verso venatura\nAnta;2;720;400;sì\n",
+         "2 x 720 x 400 'Anta' grain"},
+        {"Nazwa;Ilość szt.;Długość [mm];Szerokość [mm];Kierunek słojów\nDrzwi;2;720;400;tak\n",
+         "2 x 720 x 400 'Drzwi' grain"},
+        {"Omschrijving;Aantal stuks;Lengte (m);Breedte (m);Nerfrichting\nDeur;2;0,72;0,4;ja\n",
+         "2 x 720 x 400 'Deur' grain"},
+        // "Part" qualifies the other words; "No." is a quantity only alone.
+        {"Part name,Part qty,Part length,Part width,Grain (yes/no)\nDoor,2,720,400,yes\n",
+         "2 x 720 x 400 'Door' grain"},
+        {"Part no.,Item no.,Qty,Length,Width\nA-1,7,2,720,400\n", "2 x 720 x 400 'A-1'"},
+        // A part's price changes nothing, and a column of the user's own stays
+        // the user's.
+        {"No.,Length,Width,Price,Material\n2,720,400,12.50,oak\n", "2 x 720 x 400"},
+        {"Qty;Länge × Breite;Länge;Breite\n",
+         "line 1: the column \"Länge × Breite\" could be the length or the width; rename it so "
+         "that it names one of them."},
+        {"Qty,Length,Width,Price per length\n",
+         "line 1: the column \"Price per length\" could be the cost or the length; rename it so "
+         "that it names one of them."},
+        {"Qty,Length,Width,Edge length\n",
+         "line 1: the header row has two columns for the length, \"Length\" and \"Edge "
+         "length\"; rename or remove one of them."},
+        {"Name,Qty,Length,Width,Grain,Grain direction\n",
+         "line 1: the header row has two columns for the grain, \"Grain\" and \"Grain "
+         "direction\"; rename or remove one of them."},
+        {"Qty,Length (mm/cm),Width\n",
+         "line 1: the column \"Length (mm/cm)\" names two units, mm and cm; name one of them."},
+        {"Qty,Length in inches,Width\n", "line 1: the column \"Length in inches\" gives sizes in "
+                                         "inches; give them in mm, cm or m."},
+    };
+    for (const auto& [csv, expected] : headers)
+        EXPECT_EQ(Described(csv), expected) << csv;
+}
+
+// The decimal mark a list's numbers show sets off fractions, and the other
+// mark then groups thousands; a list that shows none takes the comma where
+// semicolons separate its values and the point where commas do. Values its
+// mark leaves open are refused.
+TEST(PartsList, ReadsThousandsAsTheListsDecimalMarkHasThem) {
+    const std::pair<std::string, std::string> lists[] = {
+        {"Name;Anzahl;Länge;Breite;Maserung\nRückwand;2;2.400;1.200;nein\n",
+         "2 x 2400 x 1200 'Rückwand'"},
+        {"Name;Anzahl;Länge;Breite\nBoden;1;1.200,5;400\nSeite;1;718,5;2.400\n",
+         "1 x 1200 x 400 'Boden'; 1 x 718 x 2400 'Seite'"},
+        {"Name,Qty,Length,Width\nTop,1,\"1.200,5\",600\nShelf,2,2.400,\"560,5\"\n",
+         "1 x 1200 x 600 'Top'; 2 x 2400 x 560 'Shelf'"},
+        {"Name\tQty\tLength\tWidth\nTop\t1\t1,200.5\t600\nShelf\t2\t2,400\t560.5\n",
+         "1 x 1200 x 600 'Top'; 2 x 2400 x 560 'Shelf'"},
+        // Commas separate the values where the point is the decimal mark.
+        {"Name,Qty,Length,Width\nShelf,2,718.500,400\n", "2 x 718 x 400 'Shelf'"},
+        {"Name\tQty\tLength\tWidth\nBack\t1\t2.400\t1200\n",
+         "line 2: \"2.400\" could be 2400 or 2.4; write it without a thousands separator."},
+        {"Name;Qty;Length;Width\nA;1;718,5;400\nB;1;1168.5;400\nC;1;2.400;400\n",
+         "line 4: \"2.400\" could be 2400 or 2.4; write it without a thousands separator."},
+        // Where commas separate the values, a comma never groups thousands.
+        {"Name,Qty,Length,Width\nTop,1,1168.5,600\nBack,1,\"1,200\",600\n",
+         "line 3: \"1,200\" could be 1200 or 1.2; write it without a thousands separator."},
+        {"Name,Qty,Length,Width\nTop,1,\"1,200.5\",600\n",
+         "line 2: \"1,200.5\" has both a point and a comma; write it without a thousands "
+         "separator."},
+    };
+    for (const auto& [csv, expected] : lists)
+        EXPECT_EQ(Described(csv), expected) << csv;
+}
+
+// A part under 10 mm on a side is most often a size in cm or m without its
+// unit: the list is taken, with a note for each such part.
+TEST(PartsList, NotesPartsUnder10MmOnASide) {
+    const auto read = ReadPartsList("Name,Qty,Length,Width\nStrip,2,720,8\nShelf,1,720,400\n"
+                                    "Strip,1,720,8\nPin,1,0.6,0.6 cm\n");
+    ASSERT_TRUE(std::holds_alternative<PartsList>(read));
+    const PartsList& list = std::get<PartsList>(read);
+    EXPECT_EQ(list.pieces(), 5);
+    EXPECT_EQ(list.notes,
+              (std::vector<PartsListNote>{
+                  {2, "'Strip' is 720 x 8 mm, under 10 mm on a side; check that its sizes are "
+                      "in mm."},
+                  {5, "'Pin' is 1 x 6 mm, under 10 mm on a side; check that its sizes are in "
+                      "mm."}}));
+    const auto plain = ReadPartsList("1;720;8\n");
+    ASSERT_TRUE(std::holds_alternative<PartsList>(plain));
+    EXPECT_EQ(std::get<PartsList>(plain).notes,
+              (std::vector<PartsListNote>{{1, "the part 720 x 8 mm is under 10 mm on a side; check "
+                                              "that its sizes are in mm."}}));
+}
+
 // Parts lists written as the common spreadsheets save them, each with the
 // parts it gives or the refusal it gets. Every file in the folder is listed.
 TEST(PartsList, ReadsTheSpreadsheetsFolder) {
@@ -153,8 +255,7 @@ TEST(PartsList, ReadsTheSpreadsheetsFolder) {
         {"no-header.tsv", "2 x 800 x 500; 3 x 390 x 300"},
         {"refused-thousands-comma.csv",
          "line 2: \"1,200\" could be 1200 or 1.2; write it without a thousands separator."},
-        {"refused-point-and-comma.csv", "line 2: \"1.200,5\" has both a point and a comma; write "
-                                        "it without a thousands separator."},
+        {"german-thousands-point.csv", "2 x 1200 x 400 'Boden'"},
         {"refused-spaced-digits.csv", "line 2: \"1\u00A0200\" has a blank between digits; write it "
                                       "without a thousands separator."},
         {"refused-unquoted-comma.csv",
@@ -169,11 +270,12 @@ TEST(PartsList, ReadsTheSpreadsheetsFolder) {
         {"refused-unknown-header.csv",
          "line 1: the header row has no column for the quantity, the length or the width among "
          "\"Stuk\", \"Lang\", \"Breed\". A quantity column is headed quantity, qty, pcs, pieces, "
-         "count, no., aantal, stuks, Anzahl, Stück, Stk, Menge, quantité, qté, cantidad, "
-         "quantità, ilość or szt. A length column is headed length, lengte, Länge, Laenge, "
-         "longueur, largo, longitud, lunghezza or długość. A width column is headed width, "
-         "breedte, Breite, largeur, ancho, anchura, larghezza or szerokość. A unit may follow "
-         "the word; length is the Y size, width the X size."},
+         "count, no., aantal, stuks, Anzahl, Stück, Stückzahl, Stk, Menge, quantité, qté, "
+         "nombre de pièces, cantidad, unidades, piezas, quantità, pezzi, ilość, liczba, szt or "
+         "sztuk. A length column is headed length, lengte, Länge, Laenge, longueur, largo, "
+         "longitud, lunghezza or długość. A width column is headed width, breedte, Breite, "
+         "largeur, ancho, anchura, larghezza or szerokość. A unit or other words may stand "
+         "around the word; length is the Y size, width the X size."},
         {"refused-grain.csv", "line 2: the grain \"diagonal\" is not understood; write yes (or "
                               "length, fixed) when the part must not turn, and leave it empty (or "
                               "write no, none, free) when it may."},

@@ -42,9 +42,9 @@ TEST(StockListFile, TypedRowsReadAsTheReaderReadsThem) {
 }
 
 // A cost loaded from a file goes back into the table, and from there into
-// the stock file, as text the reader takes again.
+// the stock file, as text the reader takes again (1.234 is no thousands).
 TEST(StockListFile, EveryCostReadsBackAsTheSameNumber) {
-    for (const double cost : {0.00001, 1e-9, 0.1, 2.5, 1e21}) {
+    for (const double cost : {0.00001, 1e-9, 0.1, 2.5, 1e21, 1.234, 1234.5}) {
         const StockList list = {{"sheet", std::nullopt, 2440, 1220, cost}};
         const auto read = ReadStockRows(StockRowsOf(list));
         ASSERT_TRUE(std::holds_alternative<StockList>(read))

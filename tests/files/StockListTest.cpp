@@ -34,6 +34,40 @@ TEST(StockList, ReadsTheDialectsOfPartsLists) {
          "rest één:1:600:400:0.24;"},
         {"name,length,width,kosten\noffcut 3-1 of sheet 3 (2440x1220),500,300,0\n",
          "offcut 3-1 of sheet 3 (2440x1220):*:500:300:0;"},
+        // Thousands as the list's decimal mark has them; commas separate the
+        // values of a list whose decimal mark is the point.
+        {"name;length;width;cost\na;2.440;1.220;1.000,5\n", "a:*:2440:1220:1000.5;"},
+        {"name,length,width,cost\na,2440,1220,1.234\n", "a:*:2440:1220:1.234;"},
+    };
+    for (const auto& [csv, expected] : lists)
+        EXPECT_EQ(Read(csv), expected) << csv;
+}
+
+// The columns of a stock list are told by their words as a parts list's are,
+// the cost's among them; a grain column would change the result and is
+// refused, as is a price per area.
+TEST(StockList, TellsColumnsByTheirWords) {
+    const std::pair<std::string, std::string> lists[] = {
+        {"Bezeichnung;Anzahl;Länge;Breite;Preis\nSpan;;2800;2070;45,50\nMDF;2;2440;1220;19\n",
+         "Span:*:2800:2070:45.5;MDF:2:2440:1220:19;"},
+        {"Désignation;Quantité;Longueur (cm);Largeur (cm);Prix\nagglo;1;244;122;30\n",
+         "agglo:1:2440:1220:30;"},
+        {"nombre,cantidad,largo,ancho,precio\ntablero,,2440,1220,30\n", "tablero:*:2440:1220:30;"},
+        {"descrizione;quantità;lunghezza;larghezza;prezzo\npannello;;2440;1220;30\n",
+         "pannello:*:2440:1220:30;"},
+        {"nazwa;ilość;długość;szerokość;cena\npłyta;;2440;1220;30\n", "płyta:*:2440:1220:30;"},
+        {"Board name,Length (mm),Width (mm),cost EUR\nbirch,2500,1250,62\n",
+         "birch:*:2500:1250:62;"},
+        {"name,length,width,price per sheet\nbirch,2500,1250,62\n", "birch:*:2500:1250:62;"},
+        {"name,length,width,grain direction\nbirch,2500,1250,yes\n",
+         "line 1: the column \"grain direction\" cannot be used: a stock list has no grain "
+         "column, as a board's grain runs along its length (Y). Remove the column, and give a "
+         "board whose grain runs across with its length and width swapped."},
+        {"name;length;width;Preis/m²\nbirch;2500;1250;20\n",
+         "line 1: the column \"Preis/m²\" gives a price per area; give the price of one sheet."},
+        {"name,length,width,cost,price\n",
+         "line 1: the header row has two columns for the cost, \"cost\" and \"price\"; rename "
+         "or remove one of them."},
     };
     for (const auto& [csv, expected] : lists)
         EXPECT_EQ(Read(csv), expected) << csv;
@@ -49,9 +83,8 @@ TEST(StockList, RefusesWithTheLineAndTheReason) {
         {"name,length,width\na,100,\n", "line 2: the width is missing."},
         {"name;length;width;cost\na;100;100;-3\n",
          "line 2: the cost \"-3\" is not a number of 0 or more."},
-        {"name;length;width;cost\na;100;100;1.000,5\n",
-         "line 2: \"1.000,5\" has both a point and a comma; write it without a thousands "
-         "separator."},
+        {"name\tlength\twidth\tcost\na\t2.440\t1220\t30\n",
+         "line 2: \"2.440\" could be 2440 or 2.44; write it without a thousands separator."},
         {"name,quantity,length,width\na,2.5,100,100\n",
          "line 2: the quantity \"2.5\" is not a whole number of 0 or more."},
         {"name,quantity,length,width\na,20000,100,100\n",

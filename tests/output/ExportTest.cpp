@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace korvan {
@@ -88,6 +90,74 @@ TEST_F(Export, PicturesPerMasterPlateNamedAfterTheLayoutFile) {
 // A master plate whose piece list is longer than the list column goes on
 // over further pages: every piece is on paper, the later pages headed
 // "continued".
+// The PDF's text as pdftotext reads it, one entry per page.
+std::vector<std::string> PdfPages(const fs::path& pdf, const char* options = "-layout") {
+    const std::string command = std::string("pdftotext ") + options + " '" + pdf.string() + "' -";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; pipe && (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, got);
+    if (pipe == nullptr || ::pclose(pipe) != 0)
+        return {};
+    std::vector<std::string> pages;
+    // Pages end with a form feed.
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\f', start);
+        if (end == std::string::npos)
+            end = text.size();
+        pages.push_back(text.substr(start, end - start));
+    }
+    return pages;
+}
+
+// A job of 2000 pieces on two boards, each piece a part of its own named
+// "Onderdeel N": every page names its board and size, and the pages name
+// every part whole, once, however narrow the list column.
+TEST_F(Export, PdfOfTwoBoardsNamesTheBoardAndEveryPartWhole) {
+    constexpr int PerSheet = 1000;
+    auto layout = std::make_unique<Layout>();
+    for (int row = 0; row < 2 * PerSheet; ++row) {
+        const int onSheet = row % PerSheet;
+        layout->pieces.set(row, PieceTable::XPosition,
+                           static_cast<std::int16_t>(onSheet % 25 * 45));
+        layout->pieces.set(row, PieceTable::YPosition,
+                           static_cast<std::int16_t>(onSheet / 25 * 55));
+        layout->pieces.set(row, PieceTable::XSize, 40);
+        layout->pieces.set(row, PieceTable::YSize, 50);
+        layout->parts.push_back(static_cast<std::int16_t>(row));
+        layout->labels.names.push_back("Onderdeel " + std::to_string(row + 1));
+    }
+    layout->SheetCount = 2;
+    layout->masterHeight = 2440;
+    layout->masterWidth = 1220;
+    layout->kerf = 5;
+    layout->stock = {{"standard", 1220, 2440, 30}, {"large", 2070, 2800, 45}};
+
+    const fs::path pdf = folder / "boards.pdf";
+    ASSERT_EQ(ExportPdf(*layout, "/plates/Kast.kvn", pdf), std::nullopt);
+    const std::vector<std::string> pages = PdfPages(pdf, "");
+    ASSERT_GT(pages.size(), 2u);
+    std::map<int, int> named;
+    std::set<std::string> boards;
+    const std::regex name("Onderdeel\\s+(\\d+)");
+    for (const std::string& page : pages) {
+        const bool standard = page.find("standard 1220 x 2440 mm") != std::string::npos;
+        const bool large = page.find("large 2070 x 2800 mm") != std::string::npos;
+        EXPECT_TRUE(standard != large) << page.substr(0, 200);
+        boards.insert(standard ? "standard" : "large");
+        EXPECT_NE(page.find("Job: Kast - blade 5 mm"), std::string::npos);
+        for (std::sregex_iterator it(page.begin(), page.end(), name), end; it != end; ++it)
+            ++named[std::stoi((*it)[1])];
+    }
+    EXPECT_EQ(boards.size(), 2u);
+    ASSERT_EQ(named.size(), std::size_t{2 * PerSheet});
+    for (const auto& [number, times] : named)
+        EXPECT_EQ(times, 1) << "Onderdeel " << number;
+    EXPECT_EQ(named.begin()->first, 1);
+    EXPECT_EQ(named.rbegin()->first, 2 * PerSheet);
+}
+
 TEST_F(Export, PdfContinuesALongPieceListOnFurtherPages) {
     auto layout = std::make_unique<Layout>();
     constexpr int Pieces = 200;
@@ -107,23 +177,10 @@ TEST_F(Export, PdfContinuesALongPieceListOnFurtherPages) {
 
     const fs::path pdf = folder / "long.pdf";
     ASSERT_EQ(ExportPdf(*layout, "/plates/Long.kvn", pdf), std::nullopt);
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    const std::vector<std::string> pages = PdfPages(pdf);
     std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, got);
-    ASSERT_EQ(::pclose(pipe), 0) << "pdftotext failed";
-
-    std::vector<std::string> pages;
-    // Pages end with a form feed.
-    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-        end = text.find('\f', start);
-        if (end == std::string::npos)
-            end = text.size();
-        pages.push_back(text.substr(start, end - start));
-    }
+    for (const std::string& page : pages)
+        text += page + '\f';
     ASSERT_EQ(pages.size(), 4u) << text;
     for (int row = 0; row <= Pieces; ++row) {
         const std::regex line("(^|\\s)" + std::to_string(row) +

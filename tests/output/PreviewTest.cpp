@@ -36,6 +36,19 @@ TEST(Preview, DefaultSettingsDrawEverythingInItsOrder) {
                      Rectangle(3210, 200, 1200, 160)));
 }
 
+// A layout planned finer than whole mm draws each piece at its exact place,
+// not at the whole mm of the piece table.
+TEST(Preview, PiecesAtTheirExactPlaces) {
+    auto layout = MakeLayout(1500, 1000, {{0, 0, 600, 400}, {604, 0, 300, 40}}, 1);
+    layout->exactPlaces = {{0, 0}, {604.4, 0}};
+    RecordingSurface surface;
+    DrawPreviewSheet(*layout, 1, surface);
+    const auto& calls = surface.calls();
+    ASSERT_EQ(calls.size(), 17u);
+    EXPECT_EQ(std::vector(calls.begin() + 12, calls.end()),
+              Rectangle(static_cast<float>(790 + 4 * 604.4), 200, 1200, 160));
+}
+
 // A layout on stock draws each master plate at its own stock's size, as a
 // master plate of that size would be drawn, and names the stock.
 TEST(Preview, EachSheetOnStockAtItsOwnSize) {
@@ -45,7 +58,7 @@ TEST(Preview, EachSheetOnStockAtItsOwnSize) {
     DrawPreviewSheet(*layout, 2, surface);
     const auto& calls = surface.calls();
     ASSERT_GE(calls.size(), 6u);
-    EXPECT_EQ(calls[1], Print({0, 0}, "Plaat  2 van  2 - wide"));
+    EXPECT_EQ(calls[1], Print({0, 0}, "Plaat  2 van  2 - wide 1500 x 1000 mm"));
     EXPECT_EQ(std::vector(calls.begin() + 2, calls.begin() + 6),
               Outline(165, 1400, 165 + 5250, 1400 + 3500)); // as 1000 x 1500 above
 }

@@ -13,7 +13,8 @@ namespace korvan {
 
 // Readable failure output for recorded calls.
 inline void PrintTo(const RecordingSurface::Call& call, std::ostream* os) {
-    static const char* const kinds[] = {"Clear", "Line", "LineBy", "SetPosition", "Print"};
+    static const char* const kinds[] = {"Clear", "Line",   "LineBy", "SetPosition",
+                                        "Print", "SetInk", "Fill"};
     *os << kinds[call.kind] << " (" << call.a.x << ", " << call.a.y << ") (" << call.b.x << ", "
         << call.b.y << ")";
     if (call.kind == RecordingSurface::Call::Print)

@@ -26,7 +26,8 @@ PartsList Kitchen() {
              {"Shelf", Grain::Free, 3, 300, 200},
              {"Top", Grain::Fixed, 3, 300, 200}},
             true,
-            true};
+            true,
+            {}};
 }
 
 constexpr Grain Free = Grain::Free;

@@ -1,3 +1,4 @@
+#include "engine/classic/Process.h"
 #include "engine/fewest/StockPlan.h"
 #include "files/StockList.h"
 #include "report/OffcutList.h"
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unordered_set>
 
 namespace korvan {
 namespace {
@@ -36,10 +38,13 @@ TEST(StockRoundTrip, OffcutsOfOneJobAreUsedFirstByTheNext) {
     test::ExpectSoundOnStock(*layout, job1, bought);
 
     int kept = 0;
-    const std::string offcuts = OffcutList(*layout, 4, {600, 400, 0}, kept);
+    const std::string offcuts =
+        OffcutList(*layout, 4, {600, 400, 0}, {"half board.csv", "2025-01-31"}, kept);
     EXPECT_EQ(kept, 1);
-    EXPECT_EQ(offcuts, "name,quantity,length,width,cost\n"
-                       "offcut 1-1 of sheet 1 (2440x1220),1,1236,1220,0\n");
+    EXPECT_EQ(
+        offcuts,
+        "name,quantity,length,width,cost\n"
+        "offcut 1-1 of sheet 1 (2440x1220) from half board.csv on 2025-01-31,1,1236,1220,0\n");
     StockList stock = Read(offcuts);
     stock.insert(stock.end(), bought.begin(), bought.end());
 
@@ -48,8 +53,50 @@ TEST(StockRoundTrip, OffcutsOfOneJobAreUsedFirstByTheNext) {
     ASSERT_EQ(PlanOnStock(job2, stock, *layout).status, StockStatus::Complete);
     test::ExpectSoundOnStock(*layout, job2, stock);
     ASSERT_EQ(layout->stock.size(), 1u);
-    EXPECT_EQ(layout->stock.front().name, "offcut 1-1 of sheet 1 (2440x1220)");
+    EXPECT_EQ(layout->stock.front().name,
+              "offcut 1-1 of sheet 1 (2440x1220) from half board.csv on 2025-01-31");
     EXPECT_EQ(layout->stock.front().cost, 0);
+}
+
+// Two jobs of 1500 master plates each leave 3000 offcuts; each list reads
+// back whole, and the names of the two lists differ, so they can be given
+// together.
+TEST(StockRoundTrip, TwoJobsOffcutListsOf3000RowsReadBackTogether) {
+    const PlateTable plates = Plates(1500, 1400, 900);
+    auto layout = std::make_unique<Layout>();
+    ASSERT_EQ(Process({plates, "1500", "1000", "5", false}, *layout).status,
+              ProcessStatus::Complete);
+    std::unordered_set<std::string> names;
+    for (const OffcutJob& job :
+         {OffcutJob{"kitchen.csv", "2025-01-31"}, OffcutJob{"wardrobe.kvn", "2025-01-31"},
+          OffcutJob{"kitchen.csv", "2025-02-01"}}) {
+        int kept = 0;
+        const StockList stock = Read(OffcutList(*layout, 5, {10, 10, 0}, job, kept));
+        EXPECT_EQ(kept, 3000);
+        ASSERT_EQ(stock.size(), 3000u);
+        EXPECT_EQ(stock.back().name,
+                  "offcut 1500-2 of sheet 1500 (1500x1000) from " + job.file + " on " + job.date);
+        for (const StockSheet& sheet : stock)
+            EXPECT_TRUE(names.insert(sheet.name).second) << sheet.name;
+    }
+}
+
+// A job's file name may hold what a CSV field cannot carry bare, and a cost
+// any fraction.
+TEST(StockRoundTrip, OffcutNamesKeepAnyFileName) {
+    const PlateTable plates = Plates(1, 1400, 900);
+    auto layout = std::make_unique<Layout>();
+    ASSERT_EQ(Process({plates, "1500", "1000", "5", false}, *layout).status,
+              ProcessStatus::Complete);
+    const OffcutJob job = OffcutJobOf("/jobs/Küche \"A\", 2;\nb.csv", "-", 0);
+    EXPECT_EQ(job.file, "Küche \"A\", 2;\nb.csv");
+    EXPECT_EQ(OffcutJobOf("-", "out/rest\xE9.csv", 0).file, "rest\u00E9.csv"); // Windows-1252
+    int kept = 0;
+    const StockList stock = Read(OffcutList(*layout, 5, {10, 10, 1.234}, job, kept));
+    ASSERT_EQ(stock.size(), 2u);
+    EXPECT_EQ(stock.front().name,
+              "offcut 1-1 of sheet 1 (1500x1000) from Küche \"A\", 2; b.csv on " + job.date);
+    EXPECT_EQ(stock.front().cost, 1.234); // three decimals, not a thousands group
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
+#include "report/SheetPatterns.h"
 #include "report/Summary.h"
 #include "ui/CutDrawing.h"
 #include "ui/CutListWindow.h"
@@ -243,6 +244,29 @@ private slots:
         QCOMPARE(grid->cellText(0, 0), QStringLiteral("2"));
     }
 
+    // The header's words find the grain column, the list's decimal comma makes
+    // 2.400 a thousands figure, and a part under 10 mm is named in the status
+    // line until the next message.
+    void importReadsTheListsWordsAndThousands() {
+        QVERIFY(p.start());
+        p.answerPath = p.path(QStringLiteral("Schrank.csv"));
+        WriteFile(p.answerPath, "Bezeichnung;Anzahl;Länge;Breite;Faserrichtung\r\n"
+                                "Rückwand;2;2.400;1.200;ja\r\nLeiste;4;720;8;nein\r\n");
+        ProgramFixture::key(Qt::Key_F9);
+        QCOMPARE(MessageBox::lastShown().count, 0);
+        auto* grid = p.child<PlateGrid>("MSFlexGrid1");
+        QCOMPARE(grid->cellText(0, 1), QStringLiteral("2400"));
+        QCOMPARE(grid->cellText(0, 2), QStringLiteral("1200"));
+        QCOMPARE(grid->cellText(1, 2), QStringLiteral("8"));
+        QVERIFY(!p.workspace->labels.mayTurn(0));
+        QVERIFY(p.workspace->labels.mayTurn(1));
+        const QString status = p.window->statusBar()->currentMessage();
+        QVERIFY2(status.startsWith(QStringLiteral("Parts list read: 2 parts, 6 pieces. Line 3: "
+                                                  "'Leiste' is 720 x 8 mm, under 10 mm on a side; "
+                                                  "check that its sizes are in mm.")),
+                 qPrintable(status));
+    }
+
     void refusedListLeavesTheGridAlone_data() {
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<QString>("says");
@@ -357,11 +381,16 @@ private slots:
         p.entry("CutList")->trigger();
         CutListWindow* cuts = p.window->cutListWindow();
         QVERIFY(cuts->isVisible());
-        QCOMPARE(cuts->list()->toPlainText(), QString::fromStdString(CutList(layout, 5)));
+        // The list follows the master plate drawn.
+        const std::vector<SheetPattern> patterns = SheetPatterns(layout);
+        QCOMPARE(cuts->list()->toPlainText(),
+                 QString::fromStdString(PatternCutList(layout, patterns.front(), 5)));
         const std::vector<SheetRows> sheets = layout.sheets();
         QCOMPARE(cuts->drawing()->cuts(), FindGuillotineCuts(layout, sheets.front(), 5)->cuts);
         cuts->sheet()->setValue(layout.SheetCount);
         QCOMPARE(cuts->drawing()->cuts(), FindGuillotineCuts(layout, sheets.back(), 5)->cuts);
+        QCOMPARE(cuts->list()->toPlainText(),
+                 QString::fromStdString(PatternCutList(layout, patterns.back(), 5)));
         p.answerPath = p.path(QStringLiteral("Cuts.txt"));
         QTest::mouseClick(cuts->findChild<QPushButton*>(QStringLiteral("Save")), Qt::LeftButton);
         QCOMPARE(ReadAll(p.answerPath), QByteArray::fromStdString(CutList(layout, 5)));
@@ -381,7 +410,8 @@ private slots:
         p.entry("Process")->trigger();
         QCOMPARE(p.window->summaryWindow()->text()->toPlainText(),
                  QString::fromStdString(LayoutSummary(layout, 5)));
-        QCOMPARE(cuts->list()->toPlainText(), QString::fromStdString(CutList(layout, 5)));
+        QCOMPARE(cuts->list()->toPlainText(),
+                 QString::fromStdString(PatternCutList(layout, SheetPatterns(layout).front(), 5)));
         QCOMPARE(cuts->sheet()->maximum(), 1);
         MessageBox::setAutoAnswer(MessageBox::Ok);
         p.answerPath = p.path(QStringLiteral("Layout.json"));

@@ -6,11 +6,16 @@
 #include "ProgramFixture.h"
 #include "dialogs/PrintFixture.h"
 #include "report/SheetPatterns.h"
+#include "ui/CutListWindow.h"
 #include "ui/FewestSheetsCommand.h"
+#include "ui/Form6.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace korvan;
@@ -102,23 +107,74 @@ private slots:
         for (const QString& pdf : {p.answerPath, p.printedPdf}) {
             QCOMPARE(PdfPages(pdf), 2 * headings.size());
             for (int k = 0; k < headings.size(); ++k) {
+                // The drawing of the numbered cuts above the list.
                 const QString cuts = PdfPageText(pdf, 2 * k + 2);
-                QVERIFY2(cuts.startsWith(headings[k]) && cuts.contains("cutting thickness 5 mm"),
+                const QString drawn = cuts.left(cuts.indexOf(headings[k])).simplified();
+                QVERIFY2(cuts.contains(headings[k]) &&
+                             drawn.split(QLatin1Char(' ')).contains(QStringLiteral("1")) &&
+                             cuts.contains("cutting thickness 5 mm"),
                          qPrintable(cuts));
                 QVERIFY(!PdfPageText(pdf, 2 * k + 1).contains(QStringLiteral("cutting")));
             }
         }
     }
 
+    // The cut list window: its list follows the master plate chosen, and its
+    // Print offers every distinct master plate's cut pages (the drawing with
+    // the numbered cuts above the list) and prints the pages chosen.
+    void cutListWindowPrintsTheChosenPages() {
+        QVERIFY(p.start());
+        processRepeatedPlates();
+        p.entry("CutList")->trigger();
+        CutListWindow* cuts = p.window->cutListWindow();
+        cuts->sheet()->setValue(5);
+        QVERIFY2(cuts->list()->toPlainText().startsWith(QStringLiteral("Master plate 5:")),
+                 qPrintable(cuts->list()->toPlainText()));
+        cuts->sheet()->setValue(2);
+        QVERIFY(cuts->list()->toPlainText().startsWith(QStringLiteral("Master plates 1-4 (4 ×):")));
+
+        auto* print = cuts->findChild<QPushButton*>(QStringLiteral("Print"));
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(p.pagesOffered, 2);
+        QCOMPARE(PdfPages(p.printedPdf), 2);
+        QVERIFY(PdfPageText(p.printedPdf, 1).contains(QStringLiteral("Master plates 1-4 (4 ×):")));
+
+        p.printRange = {2, 2};
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(PdfPages(p.printedPdf), 1);
+        const QString page = PdfPageText(p.printedPdf, 1);
+        QVERIFY2(page.contains(QStringLiteral("Master plate 5:")) &&
+                     page.left(page.indexOf(QStringLiteral("Master"))).contains(QLatin1Char('1')),
+                 qPrintable(page));
+    }
+
+    // The print window shows the page's caption above its header: the
+    // master plate, its size and the blade, and for a pattern its count and
+    // numbers.
+    void printWindowShowsTheCaption() {
+        QVERIFY(p.start());
+        processRepeatedPlates();
+        p.entry("PrintPatternsOnce")->trigger();
+        ProgramFixture::key(Qt::Key_F5);
+        Form6* form = p.window->printCommand().form6();
+        QVERIFY(form != nullptr);
+        QCOMPARE(form->caption()->text(),
+                 QStringLiteral("<b>Plaat  5 van  5 - 1000 x 1500 mm</b><br>blade 5 mm"));
+        form->showPage(p.workspace->layout, 1, "", {1, 2, 3, 4});
+        QVERIFY2(form->caption()->text().contains(
+                     QStringLiteral("Plaat  1 van  5 - 1000 x 1500 mm - × 4: master plates 1-4")),
+                 qPrintable(form->caption()->text()));
+    }
+
     // What the engine says about its layout follows the counts on the status
     // line (its tip shows it whole): here PROCESS's layout does not hold with
-    // the fractional width.
+    // its whole-mm places and the blade of 1.25 mm (FewestSheetsTest has it).
     void fewestSheetsShowsTheEnginesNotices() {
         QVERIFY(p.start());
-        p.setPlates({{2, 100, 100}});
+        p.setPlates({{1, 100, 100}, {1, 60, 50}, {1, 60, 40}});
         Retype(p.child<QLineEdit>("Text2"), QStringLiteral("100"));
-        Retype(p.child<QLineEdit>("Text3"), QStringLiteral("201.5"));
-        Retype(p.child<QLineEdit>("Text4"), QStringLiteral("1.5"));
+        Retype(p.child<QLineEdit>("Text3"), QStringLiteral("192"));
+        Retype(p.child<QLineEdit>("Text4"), QStringLiteral("1.25"));
         const QSize size = p.window->size();
         ProgramFixture::key(Qt::Key_F6);
         QTRY_VERIFY_WITH_TIMEOUT(!p.window->fewestSheets().running(), SearchTimeoutMs);

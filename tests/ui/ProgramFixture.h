@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -40,12 +41,20 @@ struct ProgramFixture {
     QString answerPath;        // what the next file dialog answers; empty: cancelled
     QList<PathQuestion> asked; // the file dialogs' questions so far
     QString printedPdf;        // where PRINT's pages go: the system has no printer
+    QString labelFormat;       // what Print labels' format question answers; empty: cancelled
+    QString labelsPdf;         // where the labels' preview is painted
+    int labelPreviews = 0;     // times the labels' preview was shown
     int endings = 0;
+    // What the cut lists' print dialog answers: the pages from and to (0, 0:
+    // all of them), and how many pages it offered.
+    QPair<int, int> printRange{0, 0};
+    int pagesOffered = 0;
 
     bool start() {
         MessageBox::setAutoAnswer(MessageBox::Ok);
         MessageBox::resetRecord();
         window.reset();
+        labelPreviews = 0;
         dir = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(dir->path());
         workspace = std::make_unique<Workspace>();
@@ -56,6 +65,24 @@ struct ProgramFixture {
         };
         printedPdf = dir->filePath(QStringLiteral("printed.pdf"));
         hooks.print = {[] { return QString(); }, [this](QWidget*) { return printedPdf; }};
+        labelsPdf = dir->filePath(QStringLiteral("labels.pdf"));
+        hooks.labels.askFormat = [this](QWidget*, const QString&) { return labelFormat; };
+        // The preview's pages painted into a PDF file, as its Print button would.
+        hooks.labels.preview = [this](QWidget*, QPrinter& printer,
+                                      const std::function<void(QPrinter*)>& paint) {
+            ++labelPreviews;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(labelsPdf);
+            paint(&printer);
+        };
+        hooks.print.setUpPrinter = [this](QPrinter& printer, int pages, QWidget*) {
+            pagesOffered = pages;
+            if (printRange.first > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(printRange.first, printRange.second);
+            }
+            return true;
+        };
         window = std::make_unique<MainWindow>(*workspace, hooks);
         window->form().endProgram = [this] { ++endings; };
         window->Form_Load(dir->path().toStdString());

@@ -174,11 +174,11 @@ private slots:
 
         PreviewBox& preview = *p.window->form().preview();
         Drawn first = PreviewShows(preview);
-        QCOMPARE(first.caption, QStringLiteral("Plaat  1 van  3 - square"));
+        QCOMPARE(first.caption, QStringLiteral("Plaat  1 van  3 - square 1000 x 1000 mm"));
         QVERIFY2(qAbs(first.aspect - 1.0) < 0.02, qPrintable(QString::number(first.aspect)));
         p.entry("LastSheet")->trigger();
         Drawn last = PreviewShows(preview);
-        QCOMPARE(last.caption, QStringLiteral("Plaat  3 van  3 - large 2440"));
+        QCOMPARE(last.caption, QStringLiteral("Plaat  3 van  3 - large 2440 1220 x 2440 mm"));
         QVERIFY2(qAbs(last.aspect - 0.5) < 0.02, qPrintable(QString::number(last.aspect)));
 
         MessageBox::setAutoAnswer(MessageBox::Ok);

@@ -58,6 +58,11 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
         layout.parts.assign(work->parts.part.begin(), work->parts.part.begin() + n);
     layout.SheetCount = result.SheetCount;
     static_cast<PlacementSettings&>(layout) = settings;
+    // Nothing of a layout the other engines made stays: PROCESS places on
+    // whole mm, on the master plate size, in no cutting style.
+    layout.exactPlaces.clear();
+    layout.stock.clear();
+    layout.cutStyle = {};
     return {ProcessStatus::Complete, std::nullopt, {}};
 }
 

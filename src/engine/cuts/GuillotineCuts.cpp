@@ -8,8 +8,8 @@ namespace korvan {
 
 namespace {
 
-// Parts and positions are whole mm apart from the cutting thickness, so a
-// micrometre is far below any real difference.
+// Parts and positions are kept to a hundredth of a millimetre at the finest,
+// so a micrometre is far below any real difference.
 constexpr double Tolerance = 1e-6;
 
 bool Same(double a, double b) {
@@ -56,35 +56,23 @@ bool IsEmpty(const Rect& a) {
     return a.xSize <= Tolerance || a.ySize <= Tolerance;
 }
 
-// What the blade takes and where a cut may go. The blade takes the cutting
-// thickness. Whole-mm rounding of a fractional cutting thickness leaves gaps
-// up to a millimetre narrower or wider; such a gap counts as the cutting
-// thickness and the blade takes all of it, so that no sliver thinner than a
-// millimetre is left between two cuts. A whole-mm blade takes exactly its
-// thickness everywhere: a master plate size with a fraction leaves a strip at
-// the far edge up to a millimetre wider than the blade, and the blade cannot
-// take more than itself there, so the sliver beyond it is an offcut.
+// What the blade takes and where a cut may go: the saw's blade takes its own
+// thickness on every cut, a fraction and all, never more and never less, so a
+// cut fits only in a gap at least that wide. A wider gap leaves a strip of
+// waste beside the blade: with a master plate size or places that whole-mm
+// rounding left off the blade's grid, that strip may be thinner than a
+// millimetre, and the blade trims it off on its own cut.
 class Blade {
 public:
-    explicit Blade(double kerf)
-        : kerf_(std::max(0.0, kerf)), fractional_(kerf_ != std::floor(kerf_)) {}
+    explicit Blade(double kerf) : kerf_(std::max(0.0, kerf)) {}
 
     double kerf() const { return kerf_; }
 
     // True when a cut fits in `gap` without taking anything off a piece.
-    bool fitsIn(double gap) const {
-        return fractional_ ? gap > kerf_ - 1 + Tolerance : gap > kerf_ - Tolerance;
-    }
-
-    // What a cut in `gap` takes: the cutting thickness, or the whole gap when
-    // it is one that rounding made narrower or up to a millimetre wider.
-    double thicknessIn(double gap) const {
-        return fractional_ && fitsIn(gap) && gap < kerf_ + 1 - Tolerance ? gap : kerf_;
-    }
+    bool fitsIn(double gap) const { return gap > kerf_ - Tolerance; }
 
 private:
     double kerf_;
-    bool fractional_;
 };
 
 // Pieces whose spans along the axis overlap or lie closer than a cut, so that
@@ -276,10 +264,8 @@ private:
             if (band.end < End(rest, d) - Tolerance) {
                 const bool last = k + 1 == bands.size();
                 const double at = cutAfter(band, last ? End(rest, d) : bands[k + 1].start, last);
-                const double thickness = last ? thicknessAtEnd(End(rest, d) - band.end)
-                                              : blade_.thicknessIn(bands[k + 1].start - at);
                 bandParts.emplace_back(Slice(rest, d, Start(rest, d), at), &band);
-                rest = cut(rest, d, at, thickness, level, stageNumber, &band);
+                rest = cut(rest, d, at, blade_.kerf(), level, stageNumber, &band);
                 if (last)
                     keepOffcut(rest);
             } else {
@@ -302,26 +288,17 @@ private:
     double cutAfter(const Band& band, double next, bool last) const {
         if (last || staged_)
             return band.end;
-        const double gap = next - band.end;
-        const double left = gap - blade_.thicknessIn(gap);
+        const double left = next - band.end - blade_.kerf();
         if (left > Tolerance && !blade_.fitsIn(left))
-            return next - blade_.thicknessIn(gap);
+            return next - blade_.kerf();
         return band.end;
-    }
-
-    // The blade takes a strip at the part's far edge that is thinner than
-    // itself whole, running past the edge.
-    double thicknessAtEnd(double waste) const {
-        return blade_.fitsIn(waste) ? blade_.thicknessIn(waste) : blade_.kerf();
     }
 
     // Cuts the waste off before `at`; the blade lies right before it. A strip
     // thinner than the blade is trimmed with the blade running past the
     // part's near edge (a position below zero). Returns the part after it.
     Rect cutWasteBefore(const Rect& part, CutDirection d, double at, int level, int stageNumber) {
-        const double waste = at - Start(part, d);
-        const double thickness = blade_.fitsIn(waste) ? blade_.thicknessIn(waste) : blade_.kerf();
-        return cut(part, d, at - thickness, thickness, level, stageNumber, nullptr);
+        return cut(part, d, at - blade_.kerf(), blade_.kerf(), level, stageNumber, nullptr);
     }
 
     // Cuts `part` at `at` (along the axis); the part before the cut holds
@@ -424,13 +401,9 @@ std::optional<SheetCuts> FindGuillotineCuts(Rect size, const std::vector<PlacedA
 }
 
 std::vector<PlacedArea> PlacedAreas(const Layout& layout, const SheetRows& sheet) {
-    const PieceTable& t = layout.pieces;
     std::vector<PlacedArea> pieces;
     for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row)
-        pieces.push_back(
-            {row,
-             {double(t.at(row, PieceTable::XPosition)), double(t.at(row, PieceTable::YPosition)),
-              double(t.at(row, PieceTable::XSize)), double(t.at(row, PieceTable::YSize))}});
+        pieces.push_back({row, layout.pieceRect(row)});
     return pieces;
 }
 
@@ -449,17 +422,13 @@ std::optional<Rect> LargestOffcut(const Layout& layout, const SheetRows& sheet, 
 }
 
 std::optional<std::vector<Rect>> ReplayCuts(Rect size, const std::vector<Cut>& cuts, double kerf) {
-    kerf = std::max(0.0, kerf);
-    const bool fractional = kerf != std::floor(kerf);
+    const double blade = std::max(0.0, kerf);
     std::vector<Rect> parts{size};
     for (const Cut& cut : cuts) {
         const auto part = std::find_if(parts.begin(), parts.end(),
                                        [&](const Rect& a) { return SameRect(a, cut.part); });
-        // The blade is the cutting thickness; with fractional settings it is
-        // the cut's own, if that is within the rounding of a millimetre.
-        const double blade = fractional ? cut.thickness : kerf;
         const double extent = Extent(cut.part, cut.direction);
-        if (part == parts.end() || std::abs(cut.thickness - kerf) > (fractional ? 1 : Tolerance) ||
+        if (part == parts.end() || std::abs(cut.thickness - blade) > Tolerance ||
             cut.position + blade < Tolerance || cut.position > extent - Tolerance)
             return std::nullopt;
         const double start = Start(cut.part, cut.direction);

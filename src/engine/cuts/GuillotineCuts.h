@@ -15,12 +15,11 @@ enum class CutDirection { Horizontal, Vertical };
 // One edge-to-edge cut of a panel saw through one part of a master plate. The
 // blade lies from `position` to position + thickness: the part before the cut
 // ends at `position`, the part after it starts at position + thickness. The
-// blade takes the cutting thickness and never less, so a cut only goes where
-// the gap between the pieces is at least that wide; with a fractional cutting
-// thickness it takes the whole gap where whole-mm rounding left one up to a
-// millimetre narrower or wider. A cut that trims a strip thinner than the blade off the
-// part runs past the part's far edge, or, with a position below zero, past
-// its near edge.
+// blade takes the cutting thickness, a fraction and all, never more and never
+// less, so a cut only goes where the gap between the pieces is at least that
+// wide. A cut that trims a strip thinner than the blade off the part runs
+// past the part's far edge, or, with a position below zero, past its near
+// edge.
 struct Cut {
     int level = 1; // 1: across the whole master plate; 2: within a strip; 3: ...
     CutDirection direction = CutDirection::Horizontal;
@@ -92,10 +91,9 @@ std::vector<PlacedArea> PlacedAreas(const Layout& layout, const SheetRows& sheet
 std::optional<Rect> LargestOffcut(const Layout& layout, const SheetRows& sheet, double kerf);
 
 // Makes the cuts one after the other on the master plate with a blade of the
-// cutting thickness `kerf` (with a fractional one, of the cut's own
-// thickness where that is within a millimetre of it) and returns the parts
-// they leave; nothing when a cut states another thickness, is not made through
-// a whole part that exists at that moment, or misses it.
+// cutting thickness `kerf` and returns the parts they leave; nothing when a
+// cut states another thickness, is not made through a whole part that exists
+// at that moment, or misses it.
 std::optional<std::vector<Rect>> ReplayCuts(Rect size, const std::vector<Cut>& cuts, double kerf);
 
 } // namespace korvan

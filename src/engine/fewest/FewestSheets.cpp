@@ -158,6 +158,8 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
 
     // The settings as Process read them, recorded in its layout.
     const PlacementSettings settings = *classic;
+    if (BladeGrid(settings.kerf) == 0)
+        return {ProcessStatus::Refused, BladeTooFine(settings.kerf), {}};
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
                          settings.rotatable, input.partLabels(), options.style);

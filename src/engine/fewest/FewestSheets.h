@@ -42,9 +42,10 @@ namespace korvan {
 // search finds nothing better (with the same count, the search's layout is
 // taken only when its last master plate leaves a larger offcut) and without
 // a search when the lower bound already meets its count; and the same input
-// and effort give the same layout on every machine and run. Fractional
-// settings are used as whole millimetres: master plate sizes rounded down,
-// the cutting thickness rounded up. PROCESS rounds its own way, so its
+// and effort give the same layout on every machine and run. The blade is
+// planned as it is: with a fraction of a tenth or a hundredth of a mm the
+// search works on that grid (SheetProblem), and a finer fraction is refused
+// (Refused, BladeTooFine). PROCESS rounds its places to whole mm, so its
 // layout may fail the check then: a search layout that holds replaces it
 // with as many master plates or fewer, and otherwise the result's notices
 // say that it does not hold. A search layout that fails the check stops a

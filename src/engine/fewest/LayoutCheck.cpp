@@ -20,9 +20,19 @@ std::string RowName(int row) {
     return "row " + std::to_string(row);
 }
 
-// Positions and sizes in the table are whole millimetres.
+// Places are kept to a hundredth of a millimetre at the finest, and a
+// micrometre is far below any real difference.
+constexpr double Tolerance = 1e-6;
+
+// A place or size in mm, with its fraction to the hundredth where it has one.
 std::string Mm(double value) {
-    return std::to_string(std::lround(value));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string mm = text;
+    mm.erase(mm.find_last_not_of('0') + 1);
+    if (mm.back() == '.')
+        mm.pop_back();
+    return mm == "-0" ? "0" : mm;
 }
 
 // A setting as typed: whole or with its fraction.
@@ -32,16 +42,11 @@ std::string Number(double value) {
     return text;
 }
 
-Rect PieceAt(const PieceTable& t, int row) {
-    return {double(t.at(row, PieceTable::XPosition)), double(t.at(row, PieceTable::YPosition)),
-            double(t.at(row, PieceTable::XSize)), double(t.at(row, PieceTable::YSize))};
-}
-
 std::vector<Rect> PiecesOf(const Layout& layout, const SheetRows& sheet) {
     std::vector<Rect> pieces;
     pieces.reserve(static_cast<std::size_t>(sheet.pieceCount));
     for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row)
-        pieces.push_back(PieceAt(layout.pieces, row));
+        pieces.push_back(layout.pieceRect(row));
     return pieces;
 }
 
@@ -52,7 +57,7 @@ Fault CheckTable(const Layout& layout, const std::vector<SheetRows>& sheets) {
     const int end = sheets.back().firstRow + sheets.back().pieceCount;
     if (end >= PieceTable::Rows)
         return std::string("no all-zero row ends the table");
-    const Rect first = PieceAt(t, 0);
+    const Rect first = layout.pieceRect(0);
     const double origin = layout.cutStyle.origin();
     if (end > 0 && (first.x != origin || first.y != origin))
         return RowName(0) + ": the first piece is not at (" + Mm(origin) + ", " + Mm(origin) + ")";
@@ -76,8 +81,8 @@ Fault CheckInside(const std::vector<Rect>& sheet, const Layout& layout, int inde
     const double width = own.xSize;
     const double height = own.ySize;
     for (const Rect& r : sheet)
-        if (r.xSize <= 0 || r.ySize <= 0 || r.x < 0 || r.y < 0 || r.right() > width ||
-            r.bottom() > height)
+        if (r.xSize <= 0 || r.ySize <= 0 || r.x < -Tolerance || r.y < -Tolerance ||
+            r.right() > width + Tolerance || r.bottom() > height + Tolerance)
             return "a piece " + Mm(r.xSize) + " x " + Mm(r.ySize) + " at (" + Mm(r.x) + ", " +
                    Mm(r.y) + ") is not inside the master plate";
     return std::nullopt;
@@ -86,7 +91,6 @@ Fault CheckInside(const std::vector<Rect>& sheet, const Layout& layout, int inde
 // No piece closer than the trim to an edge of its master plate.
 Fault CheckTrim(const std::vector<Rect>& sheet, const Layout& layout, int index, double trim) {
     const Rect own = layout.sheetArea(index);
-    constexpr double Tolerance = 1e-9;
     for (const Rect& r : sheet)
         if (r.x < trim - Tolerance || r.y < trim - Tolerance ||
             r.right() > own.xSize - trim + Tolerance || r.bottom() > own.ySize - trim + Tolerance)
@@ -125,15 +129,17 @@ Fault CheckStages(const std::vector<Rect>& sheet, const Layout& layout, int inde
 Fault CheckSpacing(std::vector<Rect> sheet, double kerf) {
     std::sort(sheet.begin(), sheet.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
     for (std::size_t i = 0; i < sheet.size(); ++i)
-        for (std::size_t j = i + 1; j < sheet.size() && sheet[j].x < sheet[i].right() + kerf; ++j) {
+        for (std::size_t j = i + 1;
+             j < sheet.size() && sheet[j].x < sheet[i].right() + kerf - Tolerance; ++j) {
             const Rect& a = sheet[i];
             const Rect& b = sheet[j];
-            const bool closeX = b.x < a.right() + kerf && a.x < b.right() + kerf;
-            const bool closeY = b.y < a.bottom() + kerf && a.y < b.bottom() + kerf;
+            const double near = kerf - Tolerance; // closer than this is too close
+            const bool closeX = b.x < a.right() + near && a.x < b.right() + near;
+            const bool closeY = b.y < a.bottom() + near && a.y < b.bottom() + near;
             if (!closeX || !closeY)
                 continue;
-            const bool overlap =
-                b.x < a.right() && a.x < b.right() && b.y < a.bottom() && a.y < b.bottom();
+            const bool overlap = b.x < a.right() - Tolerance && a.x < b.right() - Tolerance &&
+                                 b.y < a.bottom() - Tolerance && a.y < b.bottom() - Tolerance;
             return "pieces at (" + Mm(a.x) + ", " + Mm(a.y) + ") and (" + Mm(b.x) + ", " + Mm(b.y) +
                    ") " + (overlap ? "overlap" : "are closer than the cutting thickness");
         }
@@ -162,7 +168,7 @@ bool SplitAcross(std::vector<Rect>& pieces, Group group, bool vertical, double k
     std::size_t bandStart = group.first;
     double reach = end(pieces[group.first]);
     for (std::size_t k = group.first + 1; k < group.last; ++k) {
-        if (start(pieces[k]) >= reach + kerf) {
+        if (start(pieces[k]) >= reach + kerf - Tolerance) {
             groups.push_back({bandStart, k});
             bandStart = k;
         }

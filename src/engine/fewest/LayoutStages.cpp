@@ -6,8 +6,9 @@ namespace korvan {
 
 namespace {
 
-// Sheet sizes may have fractions; positions and sizes are whole mm.
-constexpr double Tolerance = 1e-9;
+// Sheet sizes and places may have fractions (of a hundredth of a mm at the
+// finest); a micrometre is far below any real difference.
+constexpr double Tolerance = 1e-6;
 
 // A part still to cut: pieces [first, last) of the list lie in it, and its
 // cuts are stage `stage`, vertical or not. `skipped`: the stage before had
@@ -83,7 +84,7 @@ std::optional<int> CutStagesNeeded(std::vector<Rect> pieces, const Rect& sheet, 
         double reach = End(pieces[part.first], v);
         std::size_t bandStart = part.first;
         for (std::size_t k = part.first + 1; k <= part.last; ++k) {
-            if (k < part.last && Start(pieces[k], v) < reach + kerf) {
+            if (k < part.last && Start(pieces[k], v) < reach + kerf - Tolerance) {
                 reach = std::max(reach, End(pieces[k], v));
                 continue;
             }

@@ -16,8 +16,8 @@ std::vector<int> RowsOf(const SheetProblem& problem, const PieceType& type,
     const int end = PlateListEnd(plates);
     for (int row = 0; row < end; ++row)
         if (PiecesOfQuantity(plates.at(row, PlateTable::Quantity)) > 0 &&
-            plates.at(row, PlateTable::XSize) + problem.kerf == type.width &&
-            plates.at(row, PlateTable::YSize) + problem.kerf == type.height &&
+            plates.at(row, PlateTable::XSize) == problem.plateSize(type.width) &&
+            plates.at(row, PlateTable::YSize) == problem.plateSize(type.height) &&
             labels.sameLabel(type.part, row))
             rows.push_back(row + 1);
     return rows;
@@ -51,8 +51,8 @@ std::string PieceLines(const SheetProblem& problem, const PieceCounts& counts,
             continue;
         const PieceType& type = problem.types[t];
         lines += "\r\n  " + std::to_string(counts[t]) + " x " +
-                 std::to_string(type.height - problem.kerf) + " x " +
-                 std::to_string(type.width - problem.kerf) + " mm, " +
+                 std::to_string(problem.plateSize(type.height)) + " x " +
+                 std::to_string(problem.plateSize(type.width)) + " mm, " +
                  PartText(problem, type, plates, labels);
     }
     return lines;

@@ -503,6 +503,8 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
     const PlacementSettings settings = ReadPlacementSettings(input);
     if (auto refusal = CheckLimits(input, stock, settings))
         return {StockStatus::Refused, std::move(refusal), {}};
+    if (BladeGrid(settings.kerf) == 0)
+        return {StockStatus::Refused, BladeTooFine(settings.kerf), {}};
 
     const SheetProblem pieces = MakeSheetProblem(
         input.plates, 0, 0, settings.kerf, settings.rotatable, input.partLabels(), options.style);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace korvan {
 
@@ -44,15 +45,126 @@ struct Strip {
     std::vector<std::pair<int, Lying>> pieces; // type and how it lies
 };
 
+// One item of a strip's knapsack: pieces of one type, lying one way.
+struct Item {
+    int type;
+    Lying way;
+    int pieces;
+};
+
+// The knapsacks on a grid finer than whole mm, where most lengths are the
+// length of no set of pieces: the best value up to each length as a step
+// function, one step at each length where the value rises, with the items
+// that reach it as a chain of nodes. The work follows the lengths reached
+// where the value rises, not every length of the strip or sheet.
+class StepKnapsack {
+public:
+    // The best value up to `capacity` with each item at most once (bounded)
+    // or any number of times; `add` is called with each item of the best set.
+    template <typename Add>
+    double solve(const std::vector<int>& weights, const std::vector<double>& values, int capacity,
+                 bool bounded, std::int64_t& cells, Add add) {
+        nodes_.clear();
+        steps_.assign(1, {0, 0.0, -1});
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            cells += CellsPerStep *
+                     addItem(static_cast<int>(i), weights[i], values[i], capacity, bounded);
+        for (int n = steps_.back().node; n >= 0; n = nodes_[static_cast<std::size_t>(n)].previous)
+            add(nodes_[static_cast<std::size_t>(n)].item);
+        return steps_.back().value;
+    }
+
+private:
+    // A step visited costs about as long as this many cells of the knapsack
+    // over every length (5 ns against 0.6 ns, measured on the strip pricing
+    // of 100 sizes), so that the cells keep meaning the same time.
+    static constexpr std::int64_t CellsPerStep = 8;
+
+    struct Node {
+        int item;
+        int previous; // the node of the rest; -1: nothing more
+    };
+    struct Step {
+        int length;
+        double value;
+        int node; // -1: nothing taken
+    };
+
+    // best'(c) = max(best(c), from(c - weight) + value), from = best for a
+    // bounded item and best' itself for an unbounded one; the item is taken
+    // only where that is strictly better. Returns the steps visited.
+    std::int64_t addItem(int item, int weight, double value, int capacity, bool bounded) {
+        const std::vector<Step>& old = steps_;
+        next_.clear();
+        std::size_t a = 0;     // the next step of old
+        std::size_t b = 0;     // the next step of `from`, shifted by the weight
+        std::size_t at = 0;    // the step of old at c
+        std::size_t below = 0; // the step of `from` at c - weight, once there is one
+        bool reached = false;
+        std::int64_t visited = 0;
+        for (;;) {
+            const std::vector<Step>& from = bounded ? old : next_;
+            constexpr int None = std::numeric_limits<int>::max();
+            const int ca = a < old.size() ? old[a].length : None;
+            const int cb = b < from.size() && from[b].length <= capacity - weight
+                               ? from[b].length + weight
+                               : None;
+            const int c = std::min(ca, cb);
+            if (c == None)
+                break;
+            ++visited;
+            if (ca == c)
+                at = a++;
+            if (cb == c) {
+                below = b++;
+                reached = true;
+            }
+            double best = old[at].value;
+            int node = old[at].node;
+            if (reached && from[below].value + value > best) {
+                best = from[below].value + value;
+                node = -2; // taken, made below once the step is kept
+            }
+            if (!next_.empty() && best <= next_.back().value)
+                continue;
+            if (node == -2) {
+                nodes_.push_back({item, from[below].node});
+                node = static_cast<int>(nodes_.size()) - 1;
+            }
+            next_.push_back({c, best, node});
+        }
+        std::swap(steps_, next_);
+        return visited;
+    }
+
+    std::vector<Node> nodes_;
+    std::vector<Step> steps_;
+    std::vector<Step> next_;
+};
+
+// The most valuable strip on a finer grid, as FillStrip.
+Strip FillStripSparse(const StripView& view, const std::vector<Item>& items,
+                      const std::vector<double>& worth, std::int64_t& cells) {
+    std::vector<int> weights;
+    std::vector<double> values;
+    for (const Item& item : items) {
+        weights.push_back(item.way.along * item.pieces);
+        values.push_back(worth[static_cast<std::size_t>(item.type)] * item.pieces);
+    }
+    Strip strip;
+    StepKnapsack knapsack;
+    strip.value = knapsack.solve(weights, values, view.length(), true, cells, [&](int i) {
+        const Item& item = items[static_cast<std::size_t>(i)];
+        for (int k = 0; k < item.pieces; ++k)
+            strip.pieces.emplace_back(item.type, item.way);
+    });
+    return strip;
+}
+
 // The most valuable strip of depth `d` from `counts`: a bounded knapsack over
 // the strip's length, each type lying in its shortest way that fits the depth.
 Strip FillStrip(const StripView& view, const PieceCounts& counts, const std::vector<double>& worth,
                 int d, std::int64_t& cells) {
-    struct Item {
-        int type;
-        Lying way;
-        int pieces;
-    };
     const int length = view.length();
     std::vector<Item> items;
     for (std::size_t t = 0; t < counts.size(); ++t) {
@@ -71,6 +183,8 @@ Strip FillStrip(const StripView& view, const PieceCounts& counts, const std::vec
             break;
         }
     }
+    if (view.problem.grid > 1)
+        return FillStripSparse(view, items, worth, cells);
     cells += static_cast<std::int64_t>(items.size()) * (length + 1);
     std::vector<double> best(static_cast<std::size_t>(length) + 1, 0.0);
     std::vector<std::vector<char>> took(items.size());
@@ -113,6 +227,17 @@ std::vector<int> StripDepths(const StripView& view, const PieceCounts& counts) {
     return depths;
 }
 
+// The picked depths, most valuable first.
+std::vector<int> Deepest(const std::vector<int>& depths, const std::vector<double>& value,
+                         std::vector<std::size_t> picked) {
+    std::stable_sort(picked.begin(), picked.end(),
+                     [&](std::size_t a, std::size_t b) { return value[a] > value[b]; });
+    std::vector<int> result;
+    for (const std::size_t k : picked)
+        result.push_back(depths[k]);
+    return result;
+}
+
 // The strip depths to fill, most valuable first: a knapsack over the sheet's
 // depth with each depth's best strip as if every strip had all pieces.
 std::vector<int> PickDepths(const StripView& view, const PieceCounts& counts,
@@ -122,6 +247,13 @@ std::vector<int> PickDepths(const StripView& view, const PieceCounts& counts,
     for (const int d : depths)
         value.push_back(FillStrip(view, counts, worth, d, cells).value);
     const int depth = view.depth();
+    std::vector<std::size_t> picked;
+    if (view.problem.grid > 1) {
+        StepKnapsack knapsack;
+        knapsack.solve(depths, value, depth, false, cells,
+                       [&](int k) { picked.push_back(static_cast<std::size_t>(k)); });
+        return Deepest(depths, value, picked);
+    }
     std::vector<double> best(static_cast<std::size_t>(depth) + 1, 0.0);
     std::vector<int> last(static_cast<std::size_t>(depth) + 1, -1);
     for (int y = 1; y <= depth; ++y) {
@@ -134,7 +266,6 @@ std::vector<int> PickDepths(const StripView& view, const PieceCounts& counts,
             }
         }
     }
-    std::vector<std::size_t> picked;
     for (int y = depth; y > 0;) {
         const int k = last[static_cast<std::size_t>(y)];
         if (k < 0) {
@@ -144,12 +275,7 @@ std::vector<int> PickDepths(const StripView& view, const PieceCounts& counts,
         picked.push_back(static_cast<std::size_t>(k));
         y -= depths[static_cast<std::size_t>(k)];
     }
-    std::stable_sort(picked.begin(), picked.end(),
-                     [&](std::size_t a, std::size_t b) { return value[a] > value[b]; });
-    std::vector<int> result;
-    for (const std::size_t k : picked)
-        result.push_back(depths[k]);
-    return result;
+    return Deepest(depths, value, picked);
 }
 
 } // namespace

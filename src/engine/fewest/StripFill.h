@@ -21,8 +21,12 @@ namespace korvan {
 // what the earlier ones left, so no type is used more often than it has
 // pieces. Used to price new sheet fills for the cover (PatternCover). Time
 // O(d * k * L) for d distinct piece sides, k knapsack items (types split
-// into powers of two of their counts) and L the sheet's length, d * k * L
-// being the knapsack cells added to `cells`; memory O(k * L).
+// into powers of two of their counts) and L the sheet's length in grid
+// units, d * k * L being the knapsack cells added to `cells`; memory
+// O(k * L). On a grid finer than whole mm, where L is ten or a hundred times
+// the length in mm and most lengths are reached by no set of pieces, the
+// knapsacks run over the lengths reached where the best value rises instead:
+// L is then the number of those, and the steps visited are the cells.
 SheetContent BestStripFill(const SheetProblem& problem, const PieceCounts& counts,
                            const std::vector<double>& values, FirstCut direction,
                            std::int64_t* cells = nullptr);

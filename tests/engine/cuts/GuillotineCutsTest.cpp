@@ -65,13 +65,21 @@ TEST(GuillotineCuts, EdgeCases) {
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->cuts, (std::vector<Cut>{{1, D::Horizontal, {0, 0, 100, 50}, 20, 3, {0, 1}}}));
 
-    // A gap that rounding made wider than a fractional kerf goes with the cut:
-    // no sliver is left.
-    const auto rounded =
-        FindGuillotineCuts({0, 0, 100, 50}, {{0, {0, 0, 100, 20}}, {1, {0, 23, 100, 27}}}, 2.5);
-    ASSERT_TRUE(rounded);
-    EXPECT_EQ(rounded->cuts,
-              (std::vector<Cut>{{1, D::Horizontal, {0, 0, 100, 50}, 20, 3, {0, 1}}}));
+    // A blade with a fraction takes its own thickness, never the whole gap:
+    // the gap of its size takes one cut, a wider one leaves a strip of 0.5
+    // that the blade trims off the first piece on a cut of its own, and a
+    // narrower one takes no cut.
+    const Rect plate{0, 0, 100, 50};
+    const auto exact =
+        FindGuillotineCuts(plate, {{0, {0, 0, 100, 20}}, {1, {0, 22.5, 100, 27.5}}}, 2.5);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->cuts, (std::vector<Cut>{{1, D::Horizontal, plate, 20, 2.5, {0, 1}}}));
+    const auto wider =
+        FindGuillotineCuts(plate, {{0, {0, 0, 100, 20}}, {1, {0, 23, 100, 27}}}, 2.5);
+    ASSERT_TRUE(wider);
+    EXPECT_EQ(wider->cuts, (std::vector<Cut>{{1, D::Horizontal, plate, 20.5, 2.5, {1}},
+                                             {2, D::Horizontal, {0, 0, 100, 20.5}, 20, 2.5, {0}}}));
+    EXPECT_FALSE(FindGuillotineCuts(plate, {{0, {0, 0, 100, 20}}, {1, {0, 22, 100, 28}}}, 2.5));
 
     // A master plate with no cut across it is first cut the other way.
     const auto columns =
@@ -170,7 +178,10 @@ TEST(GuillotineCuts, ReplayCutsWithTheBladeOfTheCuttingThickness) {
     EXPECT_FALSE(replay({1, D::Horizontal, sheet, -3, 3, {}}, 3));
     EXPECT_FALSE(replay({1, D::Vertical, sheet, 40, 0, {}}, 3));
     EXPECT_FALSE(replay({1, D::Vertical, sheet, 40, 3, {}}, 4));
-    EXPECT_FALSE(replay({1, D::Vertical, sheet, 40, 4, {}}, 2.5));
+    // A blade with a fraction is no less the blade: a cut stating the gap
+    // that whole-mm rounding left is refused.
+    EXPECT_FALSE(replay({1, D::Vertical, sheet, 40, 2, {}}, 2.5));
+    EXPECT_FALSE(replay({1, D::Vertical, sheet, 40, 3, {}}, 2.5));
 
     const struct {
         Cut cut;
@@ -181,9 +192,7 @@ TEST(GuillotineCuts, ReplayCutsWithTheBladeOfTheCuttingThickness) {
         // Trims: the blade runs past the far or the near edge.
         {{1, D::Horizontal, sheet, 48, 3, {}}, 3, {{0, 0, 100, 48}}},
         {{1, D::Horizontal, sheet, -1, 3, {}}, 3, {{0, 2, 100, 48}}},
-        // Whole-mm rounding of a fractional cutting thickness: the whole gap.
-        {{1, D::Vertical, sheet, 40, 2, {}}, 2.5, {{0, 0, 40, 50}, {42, 0, 58, 50}}},
-        {{1, D::Vertical, sheet, 40, 3, {}}, 2.5, {{0, 0, 40, 50}, {43, 0, 57, 50}}},
+        {{1, D::Vertical, sheet, 40, 2.5, {}}, 2.5, {{0, 0, 40, 50}, {42.5, 0, 57.5, 50}}},
     };
     for (const auto& c : cases) {
         const auto parts = replay(c.cut, c.kerf);
@@ -202,7 +211,10 @@ TEST(GuillotineCuts, ReplayGivesThePiecesOfTheWorkedExamples) {
 }
 
 // Real stock sizes, pieces as wide or high as the sheet, fractional kerfs that
-// make positions round, many repeated sizes, with and without rotation.
+// make positions round, many repeated sizes, with and without rotation. With
+// a fractional kerf PROCESS's whole-mm places may lie closer together than the
+// blade; such a master plate has no cuts (RealBladeTest looks at why), any
+// other comes apart into exactly its pieces.
 TEST(GuillotineCuts, ReplayGivesThePiecesOfGeneratedLayouts) {
     std::mt19937 random(13);
     const auto pick = [&](int low, int high) {
@@ -230,7 +242,9 @@ TEST(GuillotineCuts, ReplayGivesThePiecesOfGeneratedLayouts) {
             Process({plates, stock[0], stock[1], kerf, pick(0, 1) == 1}, *layout).status;
         ASSERT_EQ(status, ProcessStatus::Complete) << "run " << run;
         const auto problem = CheckCutsReproducePieces(*layout, std::stod(kerf));
-        EXPECT_EQ(problem, std::nullopt) << "run " << run << ", kerf " << kerf;
+        const bool rounded = kerf.find('.') != std::string::npos && problem &&
+                             problem->ends_with("no edge-to-edge cuts found");
+        EXPECT_TRUE(!problem || rounded) << "run " << run << ", kerf " << kerf << ": " << *problem;
     }
 }
 

@@ -186,9 +186,10 @@ TEST(FewestSheets, FractionalSettingsAreCheckedAndNamed) {
     const Case cases[] = {
         // PROCESS lets them touch; the search keeps the blade between them.
         {"kerf 0.5", "1500", "1000", "0.5", 1, "the fewest-sheets layout, which does, is used"},
-        // PROCESS puts the second piece past the edge; holding needs two
-        // master plates, more than PROCESS used, so its layout stays, named.
-        {"width 201.5, kerf 1.5", "100", "201.5", "1.5", 1, "not a checked one"},
+        // PROCESS rounds the second piece's place up, past the edge; with the
+        // blade as it is both fit side by side.
+        {"width 201.5, kerf 1.5", "100", "201.5", "1.5", 1,
+         "the fewest-sheets layout, which does, is used"},
         {"whole millimetres", "100", "201", "1", 1, ""},
     };
     for (const Case& c : cases) {
@@ -204,8 +205,22 @@ TEST(FewestSheets, FractionalSettingsAreCheckedAndNamed) {
         ASSERT_EQ(run.result.notices.size(), 1u);
         EXPECT_NE(run.result.notices[0].find(c.notice), std::string::npos) << run.result.notices[0];
         const bool holds = !CheckLayout(*run.layout, input.plates, std::stod(c.kerf), false);
-        EXPECT_EQ(holds, run.layout->pieces.at(1, PieceTable::XPosition) != 102);
+        EXPECT_EQ(holds, run.result.notices[0].find("which does") != std::string::npos);
     }
+    // PROCESS puts 60 x 50 after 100 x 100 on 192 x 100 with a blade of 1.25,
+    // and 60 x 40 into the free rectangle beside it, which starts at 152.5
+    // rounded down to 152: 0.75 mm after the 60 x 50. With the blade as it is
+    // the three need 192.5 mm side by side and cannot stack, so holding needs
+    // two master plates, more than PROCESS used: its layout stays, named.
+    const ProcessInput rounded{Plates({{1, 100, 100}, {1, 60, 50}, {1, 60, 40}}), "100", "192",
+                               "1.25", false};
+    const EngineRun run = Fewest(rounded);
+    ASSERT_EQ(run.result.status, ProcessStatus::Complete);
+    EXPECT_EQ(run.layout->SheetCount, 1);
+    EXPECT_EQ(*run.layout, *Classic(rounded).layout);
+    ASSERT_EQ(run.result.notices.size(), 1u);
+    EXPECT_NE(run.result.notices[0].find("not a checked one"), std::string::npos)
+        << run.result.notices[0];
 }
 
 // One piece, placed upright by PROCESS, which leaves a 1068 x 421 offcut: the

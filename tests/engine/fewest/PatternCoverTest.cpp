@@ -193,45 +193,94 @@ TEST(StripFill, TakesTheMostValuableStrips) {
     }
 }
 
-// On random lists, turned or not, each strip fill keeps to the counts and is
-// cut in two stages in its direction, as the layout check counts them.
-TEST(StripFill, TwoStagesInItsDirection) {
-    SearchRandom random(41);
-    for (int run = 0; run < 40; ++run) {
-        PlateTable plates;
+// The pieces a fill placed, as a plate list of their own.
+PlateTable Used(const SheetProblem& problem, const SheetContent& sheet) {
+    PlateTable used;
+    int row = 0;
+    const auto contents = Contents(problem, {sheet});
+    for (const auto& [size, n] : contents[0]) {
+        used.set(row, PlateTable::Quantity, static_cast<std::int16_t>(n));
+        used.set(row, PlateTable::YSize, static_cast<std::int16_t>(problem.plateSize(size.second)));
+        used.set(row, PlateTable::XSize, static_cast<std::int16_t>(problem.plateSize(size.first)));
+        ++row;
+    }
+    return used;
+}
+
+// A random list, turned or not, on 120 x 100, each type worth a random value.
+struct RandomStrips {
+    explicit RandomStrips(SearchRandom& random) {
         const int rows = 1 + random.below(8);
         for (int row = 0; row < rows; ++row) {
             plates.set(row, PlateTable::Quantity, static_cast<std::int16_t>(1 + random.below(4)));
             plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(5 + random.below(60)));
             plates.set(row, PlateTable::XSize, static_cast<std::int16_t>(5 + random.below(60)));
         }
-        const SheetProblem problem = MakeSheetProblem(plates, 100, 120, 0, random.below(2) == 0);
-        PieceCounts counts;
-        std::vector<double> values;
+        problem = MakeSheetProblem(plates, 100, 120, 0, random.below(2) == 0);
         for (const PieceType& t : problem.types) {
             counts.push_back(t.count);
             values.push_back(random.unit());
         }
+    }
+
+    PlateTable plates;
+    SheetProblem problem;
+    PieceCounts counts;
+    std::vector<double> values;
+};
+
+// The same problem counted in tenths of a millimetre, as a blade with tenths
+// makes it, where the strips are filled by the knapsacks over the lengths
+// reached: with no cutting thickness the pieces and the sheet are the same.
+SheetProblem InTenths(SheetProblem problem) {
+    problem.grid = 10;
+    problem.sheetWidth *= 10;
+    problem.sheetHeight *= 10;
+    for (PieceType& t : problem.types) {
+        t.width *= 10;
+        t.height *= 10;
+    }
+    return problem;
+}
+
+// The knapsacks over the lengths reached find strips worth as much as those
+// over every length, and as sound.
+TEST(StripFill, AsValuableOnAFinerGrid) {
+    SearchRandom random(43);
+    for (int run = 0; run < 40; ++run) {
+        const RandomStrips job(random);
+        const SheetProblem fine = InTenths(job.problem);
         for (const FirstCut direction : {FirstCut::AlongWidth, FirstCut::AlongHeight}) {
-            const SheetContent sheet = BestStripFill(problem, counts, values, direction);
+            const SheetContent whole =
+                BestStripFill(job.problem, job.counts, job.values, direction);
+            const SheetContent tenths = BestStripFill(fine, job.counts, job.values, direction);
+            EXPECT_NEAR(ValueOf(tenths, job.values), ValueOf(whole, job.values), 1e-9)
+                << "run " << run;
+            EXPECT_EQ(Fault(fine, Used(fine, tenths), {tenths}, {2, direction, 0}), std::nullopt)
+                << "run " << run;
+        }
+    }
+}
+
+// On random lists, turned or not, each strip fill keeps to the counts and is
+// cut in two stages in its direction, as the layout check counts them.
+TEST(StripFill, TwoStagesInItsDirection) {
+    SearchRandom random(41);
+    for (int run = 0; run < 40; ++run) {
+        const RandomStrips job(random);
+        const SheetProblem& problem = job.problem;
+        for (const FirstCut direction : {FirstCut::AlongWidth, FirstCut::AlongHeight}) {
+            const SheetContent sheet = BestStripFill(problem, job.counts, job.values, direction);
             ASSERT_FALSE(sheet.pieces.empty());
-            // The pieces placed, as a plate list of their own.
-            const auto placed = Contents(problem, {sheet})[0];
-            PlateTable used;
-            int row = 0;
-            for (const auto& [size, n] : placed) {
-                used.set(row, PlateTable::Quantity, static_cast<std::int16_t>(n));
-                used.set(row, PlateTable::YSize, static_cast<std::int16_t>(size.second));
-                used.set(row, PlateTable::XSize, static_cast<std::int16_t>(size.first));
-                ++row;
-            }
-            for (const auto& [size, n] : placed)
+            const auto contents = Contents(problem, {sheet});
+            for (const auto& [size, n] : contents[0])
                 EXPECT_LE(
                     n,
                     problem
                         .types[static_cast<std::size_t>(TypeOf(problem, size.first, size.second))]
                         .count);
-            EXPECT_EQ(Fault(problem, used, {sheet}, {2, direction, 0}), std::nullopt)
+            EXPECT_EQ(Fault(problem, Used(problem, sheet), {sheet}, {2, direction, 0}),
+                      std::nullopt)
                 << "run " << run;
         }
     }

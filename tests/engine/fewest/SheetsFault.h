@@ -13,13 +13,13 @@
 namespace korvan::test {
 
 // What CheckLayout says of `sheets` as a layout of `plates` on the problem's
-// master plate, no cutting thickness.
+// master plate, no cutting thickness (on any grid).
 inline std::optional<std::string> Fault(const SheetProblem& problem, const PlateTable& plates,
                                         const std::vector<SheetContent>& sheets,
                                         const CutStyle& style = {}) {
     PlacementSettings settings;
-    settings.masterHeight = problem.sheetHeight;
-    settings.masterWidth = problem.sheetWidth;
+    settings.masterHeight = double(problem.sheetHeight) / problem.grid;
+    settings.masterWidth = double(problem.sheetWidth) / problem.grid;
     settings.rotatable = problem.rotatable;
     const std::unique_ptr<Layout> layout = ToLayout(problem, sheets, settings);
     return CheckLayout(*layout, plates, 0, problem.rotatable, style);
