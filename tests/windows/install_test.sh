@@ -216,11 +216,9 @@ answer_pauses() {
     done
 }
 # same_pages PDF: whether PDF has the pages of the Linux export, each with
-# the same texts (in any order, as page sizes differ), all but the layout
-# file's path, which differs.
+# the same texts (in any order, as page sizes differ).
 page_texts() {
-    pdftotext -f "$2" -l "$2" "$1" - | grep -v -e 'example1\.kvn' -e '^\s*$' |
-        sed 's/\s\+/ /g; s/^ //; s/ $//' | sort
+    pdftotext -f "$2" -l "$2" "$1" - | grep -v '^\s*$' | sed 's/\s\+/ /g; s/^ //; s/ $//' | sort
 }
 same_pages() {
     local pages
@@ -234,7 +232,9 @@ same_pages() {
 }
 
 # --- the installed window ---------------------------------------------------
-"$LINUX_CLI" process --pdf "$WORK/linux.pdf" "$DATA/example1.kvn" >/dev/null ||
+# From standard input: the typed list has no layout file, so its pages name
+# none, and neither do these.
+"$LINUX_CLI" process --pdf "$WORK/linux.pdf" - <"$DATA/example1.kvn" >/dev/null ||
     fail "the Linux korvan-cli made no PDF"
 (cd "$WORK/out" && exec "$WINE" "$KORVAN" >"$WORK/korvan.log" 2>&1) &
 KORVAN_PID=$!
