@@ -2,6 +2,8 @@
 # thread model, for std::thread and std::mutex); the programs run under Wine:
 #   cmake -S . -B build/windows -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
 #       -DKORVAN_BUILD_QT=OFF -DKORVAN_BUILD_BENCH=OFF
+# With the Qt that scripts/build-windows-qt makes, the window too:
+#   -DKORVAN_WINDOWS_QT=QT-FOLDER (and KORVAN_BUILD_QT=ON)
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -10,14 +12,21 @@ set(CMAKE_C_COMPILER ${KORVAN_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${KORVAN_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${KORVAN_MINGW_TRIPLE}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${KORVAN_MINGW_TRIPLE})
+set(KORVAN_WINDOWS_QT "" CACHE PATH "Qt built for Windows (scripts/build-windows-qt)")
+set(CMAKE_FIND_ROOT_PATH /usr/${KORVAN_MINGW_TRIPLE} ${KORVAN_WINDOWS_QT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Programs that need no MinGW runtime DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Programs that need no MinGW runtime DLLs beside them. With Qt's DLLs, which
+# use the shared C++ runtime, the programs share it, so that one runtime
+# holds the exceptions and allocations that cross between them.
+if(KORVAN_WINDOWS_QT)
+    list(APPEND CMAKE_PREFIX_PATH ${KORVAN_WINDOWS_QT})
+else()
+    set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+endif()
 
 # ctest starts the programs through Wine.
 find_program(KORVAN_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)

@@ -13,9 +13,18 @@ KORVAN_RUN_PACKAGES=(
 )
 # Packages needed to build the Debian package (scripts/package).
 KORVAN_PACKAGE_PACKAGES=(dpkg-dev file)
-# Packages needed to build for Windows and run the tests under Wine
-# (scripts/test-windows).
-KORVAN_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
+# Packages needed to build for Windows, pack the setup program and run the
+# tests under Wine (scripts/test-windows, scripts/package-windows): the
+# installed program is driven on a virtual X display and prints through CUPS.
+KORVAN_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix googletest wine64 nsis zip unzip
+    xvfb xdotool x11-apps fonts-liberation2 cups cups-client cups-bsd ghostscript poppler-utils
+)
+# Packages needed to build Qt for Windows from Debian's qt6-base source
+# (scripts/build-windows-qt) with Debian's moc, rcc and uic.
+KORVAN_WINDOWS_QT_PACKAGES=(
+    g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev debian-archive-keyring xz-utils perl
+)
 # Further packages for the whole test run and the benchmarks: the fuzzers, PDF
 # checks, hyperfine for bench/cli-startup, the end-to-end print test on a CUPS
 # PDF printer, the package's validators, and the Windows build run under Wine.
@@ -75,6 +84,22 @@ korvan_build() {
         cmake "$dir" "$@" >/dev/null
     fi
     cmake --build "$dir" --parallel "$KORVAN_JOBS"
+}
+
+# korvan_configure_windows QT-FOLDER: the Windows build (build/windows) with
+# the window, against the Qt that scripts/build-windows-qt made. A build made
+# against another Qt, or without one, starts afresh: the toolchain's linker
+# flags are kept in the cache from the first configuration.
+korvan_configure_windows() {
+    local dir="$KORVAN_ROOT/build/windows"
+    if ! grep -qxF "KORVAN_WINDOWS_QT:PATH=$1" "$dir/CMakeCache.txt" 2>/dev/null; then
+        rm -rf "$dir"
+    fi
+    mkdir -p "$dir"
+    cmake -S "$KORVAN_ROOT" -B "$dir" -G Ninja --toolchain "$KORVAN_ROOT/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DKORVAN_WARNINGS_AS_ERRORS=ON -DKORVAN_BUILD_BENCH=OFF \
+        -DKORVAN_BUILD_QT=ON -DKORVAN_WINDOWS_QT="$1" >"$dir/configure.log" 2>&1 ||
+        { cat "$dir/configure.log" >&2; return 1; }
 }
 
 korvan_build_release() {

@@ -1,4 +1,5 @@
 #include "PartsList.h"
+#include "PartsListLosses.h"
 #include "StockList.h"
 
 #include <string_view>
@@ -25,6 +26,15 @@ bool CanReadPartsLists() {
 std::variant<StockList, PartsListProblem> ReadStockList(std::string_view, EmptyStock) {
     return PartsListProblem{0, "this build of Korvan cannot read stock lists (it was made "
                                "without libcsv)"};
+}
+
+// Every list is refused, so none has anything the plate list would lose.
+PartsListLosses LossesOf(std::string_view) {
+    return {};
+}
+
+PartsListLosses LossesOfFile(const std::filesystem::path&) {
+    return {};
 }
 
 // Nor can they tell a header row: no first line makes a file a parts list.

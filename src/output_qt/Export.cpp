@@ -14,7 +14,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#ifdef KORVAN_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 #include <cmath>
 #include <functional>
 #include <system_error>
@@ -27,7 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double PdfMarginMillimetres = 10;
+#ifdef KORVAN_HAVE_SVG
 constexpr int SvgDpi = 96;
+#endif
 // Twice the screen's resolution, so the labels stay readable.
 constexpr int PngDpi = 192;
 constexpr double MetresPerInch = 0.0254;
@@ -94,6 +98,7 @@ bool PaintSheet(QPaintDevice& device, const Layout& layout, int sheet) {
     return painter.end();
 }
 
+#ifdef KORVAN_HAVE_SVG
 bool WriteSvg(QIODevice& file, const Layout& layout, int sheet) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -104,6 +109,7 @@ bool WriteSvg(QIODevice& file, const Layout& layout, int sheet) {
     svg.setTitle(QStringLiteral("Korvan"));
     return PaintSheet(svg, layout, sheet);
 }
+#endif
 
 bool WritePng(QIODevice& file, const Layout& layout, int sheet) {
     QImage image(PreviewPixels(PngDpi), QImage::Format_RGB32);
@@ -206,7 +212,15 @@ std::optional<UserMessage> ExportPdf(const Layout& layout, const std::string& da
 
 std::optional<UserMessage> ExportSvg(const Layout& layout, const std::string& dataFilePath,
                                      const fs::path& folder) {
+#ifdef KORVAN_HAVE_SVG
     return ExportPictures(layout, dataFilePath, folder, "svg", WriteSvg);
+#else
+    (void)layout;
+    (void)dataFilePath;
+    (void)folder;
+    return UserMessage{"SVG export is not in this build of Korvan (it was built without QtSvg). "
+                       "Export PDF or PNG pictures instead; nothing was written."};
+#endif
 }
 
 std::optional<UserMessage> ExportPng(const Layout& layout, const std::string& dataFilePath,

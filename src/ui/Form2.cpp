@@ -33,7 +33,10 @@ void Form2::showDialog() {
 }
 
 void Form2::File2_DblClick(const QString& name) {
-    const QString path = JoinPath(Dir2->path(), name);
+    openFile(JoinPath(Dir2->path(), name));
+}
+
+void Form2::openFile(const QString& path) {
     if (importPartsList && IsPartsListFile(ToFilesystemPath(path))) {
         hide();
         handBackFocus();

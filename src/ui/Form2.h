@@ -23,6 +23,10 @@ public:
     // and keep their place from one showing to the next.
     void showDialog();
 
+    // Opens the file as a double-click in the file list does: a parts list is
+    // imported, any other file loaded as a layout file; a failure is shown.
+    void openFile(const QString& path);
+
     // OPEN of a parts list imports it into the plate list instead; without
     // this, every file is read as a layout file.
     std::function<void(const QString& path)> importPartsList;

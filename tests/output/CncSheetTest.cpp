@@ -109,7 +109,11 @@ TEST_F(CncFolder, WritesEachSheetAndRemovesOnlyItsOwnStaleFiles) {
 
 TEST_F(CncFolder, NeverWritesThroughALinkToTheLayoutFile) {
     touch("Data.kvn");
-    fs::create_symlink("Data.kvn", folder_ / "Data-1.svg");
+    // Wine, like Windows without the right to make them, has no symbolic links.
+    std::error_code linkError;
+    fs::create_symlink("Data.kvn", folder_ / "Data-1.svg", linkError);
+    if (linkError)
+        GTEST_SKIP() << "no symbolic links here: " << linkError.message();
     const auto refused =
         WriteCncFiles(*ThreeSheets(), (folder_ / "Data.kvn").string(), folder_, CncFormat::Svg);
     ASSERT_TRUE(refused.has_value());

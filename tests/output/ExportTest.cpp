@@ -53,8 +53,9 @@ TEST_F(Export, PdfHasOnePagePerMasterPlate) {
 }
 
 TEST_F(Export, PicturesPerMasterPlateNamedAfterTheLayoutFile) {
-    EXPECT_EQ(ExportSvg(*twoSheets, "/plates/Data.kvn", folder / "svg"), std::nullopt);
     EXPECT_EQ(ExportPng(*twoSheets, "/plates/Data.kvn", folder / "png"), std::nullopt);
+#ifdef KORVAN_HAVE_SVG
+    EXPECT_EQ(ExportSvg(*twoSheets, "/plates/Data.kvn", folder / "svg"), std::nullopt);
     for (const char* name : {"Data-1.svg", "Data-2.svg"}) {
         SCOPED_TRACE(name);
         QFile file(QString::fromStdString((folder / "svg" / name).string()));
@@ -67,6 +68,13 @@ TEST_F(Export, PicturesPerMasterPlateNamedAfterTheLayoutFile) {
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_TRUE(hasText);
     }
+#else
+    // A build without QtSvg says so and writes nothing, not even the folder.
+    const auto svg = ExportSvg(*twoSheets, "/plates/Data.kvn", folder / "svg");
+    ASSERT_TRUE(svg.has_value());
+    EXPECT_NE(svg->text.find("SVG export is not in this build"), std::string::npos) << svg->text;
+    EXPECT_FALSE(fs::exists(folder / "svg"));
+#endif
     for (const char* name : {"Data-1.png", "Data-2.png"}) {
         SCOPED_TRACE(name);
         const QImage image(QString::fromStdString((folder / "png" / name).string()));

@@ -44,7 +44,11 @@ inline void FillSample(Workspace& workspace) {
 }
 
 inline bool RunningAsRoot() {
+#ifdef _WIN32
+    return false; // Windows has no root who may write anywhere
+#else
     return ::geteuid() == 0;
+#endif
 }
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
