@@ -16,8 +16,8 @@ bool Valid(const korvan::StockSheet& stock) {
     const std::string& name = stock.name;
     return !name.empty() && name.front() != ' ' && name.back() != ' ' &&
            (!stock.quantity || (*stock.quantity >= 0 && *stock.quantity <= 10000)) &&
-           stock.length >= 1 && stock.length <= 32767 && stock.width >= 1 &&
-           stock.width <= 32767 && std::isfinite(stock.cost) && stock.cost >= 0;
+           stock.length >= 1 && stock.length <= 32767 && stock.width >= 1 && stock.width <= 32767 &&
+           std::isfinite(stock.cost) && stock.cost >= 0;
 }
 
 } // namespace
