@@ -55,6 +55,12 @@ std::vector<SheetRows> Layout::sheets() const {
     return list;
 }
 
+const std::string& Layout::sheetMaterial(int sheet) const {
+    static const std::string none;
+    const auto index = static_cast<std::size_t>(sheet);
+    return sheet >= 0 && index < materials.size() ? materials[index] : none;
+}
+
 Rect Layout::sheetArea(int sheet) const {
     if (stock.empty())
         return {0, 0, masterWidth, masterHeight};
