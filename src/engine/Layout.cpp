@@ -61,6 +61,10 @@ const std::string& Layout::sheetMaterial(int sheet) const {
     return sheet >= 0 && index < materials.size() ? materials[index] : none;
 }
 
+std::string MaterialName(const std::string& material) {
+    return material.empty() ? "(no material)" : material;
+}
+
 Rect Layout::sheetArea(int sheet) const {
     if (stock.empty())
         return {0, 0, masterWidth, masterHeight};

@@ -113,4 +113,8 @@ struct Layout : PlacementSettings {
     bool operator==(const Layout&) const = default;
 };
 
+// The words every output gives a master plate's material: its name, or
+// "(no material)" for the parts that name none beside others that do.
+std::string MaterialName(const std::string& material);
+
 } // namespace korvan

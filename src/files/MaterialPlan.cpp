@@ -315,10 +315,6 @@ MaterialPlanResult PlanEach(Workspace& workspace, const std::vector<MaterialGrou
 
 } // namespace
 
-std::string MaterialName(const std::string& material) {
-    return material.empty() ? "(no material)" : material;
-}
-
 MaterialPlanResult PlanMaterials(Workspace& workspace, const StockList& stock, Planner planner,
                                  const FewestSheetsOptions& options, ProgressSink* progress) {
     if (workspace.plates.at(0, PlateTable::YSize) == 0)

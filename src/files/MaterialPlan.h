@@ -30,10 +30,6 @@ struct MaterialPlanResult {
     std::vector<std::string> notices;   // Complete only, one line each
 };
 
-// The words the outputs give a material: its name, or "(no material)" for the
-// parts that name none beside others that do.
-std::string MaterialName(const std::string& material);
-
 // Plans the plate list of `workspace` into its layout, each material on its
 // own boards: the rows' materials are `workspace.labels.materials` (none: one
 // material), the boards' those of `stock`. A material is planned on the
