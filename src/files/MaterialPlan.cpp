@@ -61,11 +61,16 @@ std::string Quoted(const std::string& material) {
 }
 
 UserMessage NoStockFor(const std::string& material, const std::vector<std::string>& onStock) {
+    const std::string parts = material.empty() ? "The parts without a material have"
+                                               : "The material " + Quoted(material) + " has";
+    if (onStock == std::vector<std::string>{""})
+        return UserMessage{parts +
+                           " no stock: the stock names no material, and the parts name several, "
+                           "which would be planned on one another's boards.\r\nGive the stock "
+                           "list a material column that names each board's material."};
     std::string boards;
     for (const std::string& name : onStock)
         boards += (boards.empty() ? "" : ", ") + Quoted(name);
-    const std::string parts = material.empty() ? "The parts without a material have"
-                                               : "The material " + Quoted(material) + " has";
     return UserMessage{parts + " no stock: the stock lists boards of " + boards +
                        " only, and no material is planned on another's boards.\r\nAdd boards of " +
                        Quoted(material) + " to the stock (its material column), or give " +
