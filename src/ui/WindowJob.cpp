@@ -512,8 +512,12 @@ QString WindowJob::name() const {
     return QString::fromStdString(PathText(path_.filename()));
 }
 
+// A job without a file keeps its settings, stock and style in the files
+// beside the settings file, so only its parts can be lost; a job file holds
+// everything.
 void WindowJob::noteChange() {
-    const bool modified = job() != saved_;
+    const bool modified =
+        path_.empty() ? parts_ != saved_.parts || columns_ != saved_.columns : job() != saved_;
     if (modified != modified_) {
         modified_ = modified;
         emit modifiedChanged(modified_);

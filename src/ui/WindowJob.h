@@ -98,6 +98,9 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // The job's name for the title: the file's name, "Untitled" without one.
     QString name() const;
+    // Whether the job holds changes that would be lost: without a file, a
+    // change of its parts (the settings, stock and style are kept beside the
+    // settings file); with one, any change of what the file holds.
     bool isModified() const { return modified_; }
     // Something outside the parts changed (a settings field, the stock, the
     // style, a print option, the plan): compares the job with its file again.
