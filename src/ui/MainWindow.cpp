@@ -252,8 +252,13 @@ void MainWindow::createJob() {
 
     jobFiles_ = std::make_unique<JobFileCommands>(*job_, this);
     jobFiles_->askPath = hooks_.askPath;
+    // The job's own file is what Save job replaces.
     jobFiles_->refuseTarget = [this](const std::filesystem::path& target) {
-        return refuseJobFile(target, "the job file");
+        std::error_code error;
+        const std::filesystem::path& own = job_->path();
+        const bool itsOwn =
+            !own.empty() && std::filesystem::exists(own, error) && SameFile(target, own);
+        return itsOwn ? std::nullopt : refuseJobFile(target, "the job file");
     };
     jobFiles_->suggestedPath = [this] { return suggestedPath("kvj", true); };
     jobFiles_->showMessage = [this](const QString& text) { statusBar()->showMessage(text, 10000); };
@@ -890,8 +895,13 @@ void MainWindow::about_Click() {
     about_->show();
 }
 
-// The close box ends the program, as the form's own close box does.
+// The close box ends the program, as the form's own close box does, once
+// the job's unsaved changes are saved or given up.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (Form1_->mayEnd && !Form1_->mayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Form1_->endProgram();
 }

@@ -432,9 +432,10 @@ void WindowJob::takeLayoutFile() {
 std::optional<UserMessage> WindowJob::open(const std::filesystem::path& path) {
     auto read = OpenJobFile(path);
     if (const auto* problem = std::get_if<std::string>(&read)) {
-        return UserMessage{"Error loading file\r\nFile " + PathText(path) + "\r\n" +
-                               ReasonLine(*problem) +
-                               "\r\nThe job in the window was left as it was.",
+        // The reader names the field as the file does: kept as it is.
+        return UserMessage{"Error loading file\r\nFile " + PathText(path) +
+                               "\r\nThe job file cannot be used: " + *problem +
+                               ".\r\nThe job in the window was left as it was.",
                            "Korvan File Loading"};
     }
     Job& opened = std::get<Job>(read);
