@@ -80,20 +80,24 @@ Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock)
         job.stock.push_back({sheet.material, StockKind::Board, sheet});
         job.stock.back().sheet.material.clear(); // the job's stock says it
     }
-    const auto addMaterial = [&](const std::string& name) {
-        const auto same = [&](const JobMaterial& known) { return known.name == name; };
-        if (!name.empty() && std::none_of(job.materials.begin(), job.materials.end(), same))
-            job.materials.push_back({name, BoardGrain::AlongLength});
-    };
-    for (const JobPart& part : job.parts)
-        addMaterial(part.material);
-    for (const JobStock& kept : job.stock)
-        addMaterial(kept.material);
+    ListMaterials(job);
     job.settings.MasterHeight = data.MasterHeight;
     job.settings.MasterWidth = data.MasterWidth;
     job.settings.CutThickness = data.CutThickness;
     job.settings.rotatable = data.rotatable;
     return job;
+}
+
+void ListMaterials(Job& job) {
+    const auto add = [&](const std::string& name) {
+        const auto same = [&](const JobMaterial& known) { return known.name == name; };
+        if (!name.empty() && std::none_of(job.materials.begin(), job.materials.end(), same))
+            job.materials.push_back({name, BoardGrain::AlongLength});
+    };
+    for (const JobPart& part : job.parts)
+        add(part.material);
+    for (const JobStock& stock : job.stock)
+        add(stock.material);
 }
 
 JobPlan PlanOf(const Layout& layout) {

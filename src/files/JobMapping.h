@@ -31,6 +31,11 @@ std::variant<EngineJob, std::string> EngineJobOf(const Job& job);
 // parts and the stock name, in the order they first appear.
 Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock);
 
+// Lists every material the parts and the stock name that the job's
+// materials do not list yet, in the order they first appear, its boards'
+// grain along their length: a job file names only materials it lists.
+void ListMaterials(Job& job);
+
 // The plan of a complete layout, and the layout of a plan: each gives back
 // what the other was made from.
 JobPlan PlanOf(const Layout& layout);
