@@ -686,14 +686,11 @@ QString MainWindow::grainNotice() const {
 // PROCESS keeps its classic layout, which knows no material; the user hears
 // that its master plates mix the list's materials, and what keeps them apart.
 QString MainWindow::materialsNotice() const {
-    const int together = MaterialsTogether(workspace_.layout);
-    if (together < 2) {
+    if (MaterialsTogether(workspace_.layout) < 2) {
         return {};
     }
-    return QStringLiteral(". Materials not kept apart: PROCESS plans the %1 materials on master "
-                          "plates of one size; Fewest sheets (F6) plans each material on its own "
-                          "boards")
-        .arg(together);
+    return QStringLiteral(". Materials not kept apart: PROCESS knows none; Fewest sheets (F6) "
+                          "plans each on its own boards");
 }
 
 // ---- Exports -----------------------------------------------------------------

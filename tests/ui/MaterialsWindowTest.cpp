@@ -247,11 +247,9 @@ private slots:
         QVERIFY(importWithStock({&OakBoard}));
         MessageBox::setAutoAnswer(MessageBox::Cancel);
         ProgramFixture::key(Qt::Key_F4);
-        QVERIFY2(p.window->status().endsWith(
-                     QStringLiteral(". Materials not kept apart: PROCESS plans the 2 materials on "
-                                    "master plates of one size; Fewest sheets (F6) plans each "
-                                    "material on its own boards")),
-                 qPrintable(p.window->status()));
+        QCOMPARE(p.window->status(),
+                 QStringLiteral("PROCESS: 2 master plates. Materials not kept apart: PROCESS "
+                                "knows none; Fewest sheets (F6) plans each on its own boards"));
         // The classic layout of the plate list, as if it named no material.
         auto classic = std::make_unique<Layout>();
         QCOMPARE(Process({p.workspace->plates, "1500", "1000", "5", false}, *classic).status,
