@@ -207,7 +207,13 @@ private slots:
 
         // Each material's figures, the sheets counted and their boards' cost.
         p.entry("Summary")->trigger();
-        const QString summary = p.window->summaryWindow()->text()->toPlainText();
+        QPlainTextEdit* shown = p.window->summaryWindow()->text();
+        const QString summary = shown->toPlainText();
+        // The longest lines, a material's, are shown whole.
+        for (const QString& line : summary.split(QLatin1Char('\n'))) {
+            QVERIFY2(shown->fontMetrics().horizontalAdvance(line) < shown->viewport()->width(),
+                     qPrintable(line));
+        }
         const int oak = static_cast<int>(sheets.materials.count(QStringLiteral("Oak 19")));
         const int hdf = static_cast<int>(sheets.materials.count(QStringLiteral("HDF 3")));
         QVERIFY(
