@@ -22,12 +22,15 @@ struct EngineJob {
 };
 
 // The job as the engines take it, or why they cannot plan it: more parts than
-// the plate list holds, or more than one material, which the engines would
-// mix on one board.
+// the plate list holds, more than one material, which the engines would mix
+// on one board, a band its band list lacks, or finished sizes its bands leave
+// nothing of. With finished sizes the plate list holds the sizes to cut, and
+// the labels' banding the sizes asked for.
 std::variant<EngineJob, std::string> EngineJobOf(const Job& job);
 
-// A job of the parts of a parts list, with the settings of `data` and the
-// stock of `stock`, every board of it bought.
+// A job of the parts of a parts list (their edges as the list names them,
+// see ResolveBands), with the settings of `data` and the stock of `stock`,
+// every board of it bought.
 Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock);
 
 // The plan of a complete layout, and the layout of a plan: each gives back
