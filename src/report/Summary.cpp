@@ -95,6 +95,7 @@ Summary SummaryOf(const Layout& layout, double kerf) {
     }
     summary.partPieces = PiecesPerPart(layout);
     AddCuts(summary, layout, kerf);
+    summary.bands = BandTotals(layout);
     return summary;
 }
 
@@ -163,6 +164,7 @@ std::string SummaryText(const Summary& summary) {
         (summary.largestOffcut ? SizeText(*summary.largestOffcut) + " mm" : std::string("none")) +
         '\n';
     text += CutsText(summary);
+    text += BandTotalsText(summary.bands);
     return text;
 }
 

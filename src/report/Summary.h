@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandTotals.h"
 #include "SheetPatterns.h"
 #include "SheetRuns.h"
 #include "engine/Layout.h"
@@ -51,7 +52,8 @@ struct Summary {
     double cost = 0;                          // on stock only: of all master plates
     std::vector<PartPieces> partPieces;       // by part name, when the list had names
     std::vector<SheetCutFigures> patternCuts; // of one master plate of each pattern, in order
-    SheetCutFigures allCuts; // of all master plates; stages: the most of one; known if all are
+    SheetCutFigures allCuts;      // of all master plates; stages: the most of one; known if all are
+    std::vector<BandTotal> bands; // per edge band, when the parts have bands
 
     double totalArea() const { return sheetArea * sheets; }
     double wasteArea() const { return totalArea() - coveredArea; }
@@ -70,7 +72,7 @@ std::optional<Rect> LargestOffcut(const Layout& layout, double kerf);
 // the totals: master plates, pieces (and per part name, when the list had
 // names), covered and waste area, the largest offcut of the last master
 // plate, and the cuts: per run of master plates and in all, with the stages
-// used.
+// used; then the edge bands, when the parts have some (BandTotalsText).
 std::string SummaryText(const Summary& summary);
 
 // SummaryText(SummaryOf(layout, kerf)).
