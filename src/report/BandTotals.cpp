@@ -34,13 +34,24 @@ std::vector<BandTotal> BandTotals(const Layout& layout) {
     std::vector<BandTotal> totals;
     if (banding.empty() || !layout.processed())
         return totals;
-    for (const EdgeBand& band : banding.bands)
+    // A band the list lacks (a parts list read without one) counts its edges
+    // with no overlength or cost, after the list's bands.
+    std::vector<EdgeBand> bands = banding.bands;
+    for (const PartEdges& edges : banding.edges)
+        for (const std::string* name :
+             {&edges.length1, &edges.length2, &edges.width1, &edges.width2})
+            if (!name->empty() && banding.band(*name) == nullptr &&
+                std::none_of(bands.begin(), bands.end(),
+                             [&](const EdgeBand& band) { return band.name == *name; }))
+                bands.push_back({*name, 0, 0, 0});
+    for (const EdgeBand& band : bands)
         totals.push_back({band.name, 0, 0, 0});
     const auto add = [&](const std::string& name, int edgeLength) {
-        const EdgeBand* band = banding.band(name);
-        if (band == nullptr)
+        const auto band = std::find_if(bands.begin(), bands.end(),
+                                       [&](const EdgeBand& each) { return each.name == name; });
+        if (name.empty() || band == bands.end())
             return;
-        BandTotal& total = totals[static_cast<std::size_t>(band - banding.bands.data())];
+        BandTotal& total = totals[static_cast<std::size_t>(band - bands.begin())];
         ++total.edges;
         total.length += edgeLength + band->overlength;
     };
@@ -53,7 +64,7 @@ std::vector<BandTotal> BandTotals(const Layout& layout) {
                 add(piece->edges.width2, piece->finished.width);
             }
     for (std::size_t k = 0; k < totals.size(); ++k)
-        totals[k].cost = totals[k].length / 1000 * banding.bands[k].costPerMetre;
+        totals[k].cost = totals[k].length / 1000 * bands[k].costPerMetre;
     std::erase_if(totals, [](const BandTotal& total) { return total.edges == 0; });
     return totals;
 }

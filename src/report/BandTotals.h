@@ -21,7 +21,9 @@ struct BandTotal {
 // Per band of the layout's band list that a piece uses, in the list's order.
 // Each banded edge of each placed piece counts its part's edge as listed (the
 // finished size with finished sizes) plus the band's overlength; the cost is
-// the length in metres times the price per metre. None without edge banding.
+// the length in metres times the price per metre. A band the list lacks (a
+// parts list read without one) follows, with no overlength or cost. None
+// without edge banding.
 std::vector<BandTotal> BandTotals(const Layout& layout);
 
 // For people, after the summary's totals:

@@ -4,6 +4,7 @@
 #include "PathJoin.h"
 #include "PlateGrid.h"
 #include "plates/PartLabels.h"
+#include "report/PieceBands.h"
 
 #include <algorithm>
 
@@ -67,18 +68,29 @@ QString ImportedParts::rowTip(int row) const {
     if (!labels.mayTurn(row)) {
         lines << QStringLiteral("Grain: never turned");
     }
+    if (const std::string edges = EdgesText(labels.banding.edgesOf(row)); !edges.empty()) {
+        lines << QStringLiteral("Edges: ") + QString::fromStdString(edges);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
 bool ImportedParts::confirmLayoutSave(QWidget* parent) const {
-    const bool names = AnyName(workspace_.labels);
-    const bool grain = AnyGrain(workspace_.labels);
-    if (!names && !grain) {
+    QStringList held;
+    if (AnyName(workspace_.labels)) {
+        held << QStringLiteral("part names");
+    }
+    if (AnyGrain(workspace_.labels)) {
+        held << QStringLiteral("grain");
+    }
+    if (!workspace_.labels.banding.empty()) {
+        held << QStringLiteral("edge bands");
+    }
+    if (held.isEmpty()) {
         return true;
     }
-    const QString what = names && grain ? QStringLiteral("part names and grain")
-                         : names        ? QStringLiteral("part names")
-                                        : QStringLiteral("grain");
+    const QString last = held.takeLast();
+    const QString what =
+        held.isEmpty() ? last : held.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     const QString text =
         QStringLiteral("The plate list holds the %1 of a parts list.\r\n"
                        "A layout file keeps quantities and sizes only, so they will not be in "
