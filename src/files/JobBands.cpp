@@ -44,8 +44,10 @@ std::optional<std::string> UnknownBand(const Job& job) {
     return std::nullopt;
 }
 
-std::optional<std::string> ResolveBands(Job& job, std::vector<std::string>* unlisted) {
+std::optional<std::string> ResolveBands(Job& job, std::vector<std::string>* unlisted,
+                                        UnknownBands unknown) {
     const bool hasList = !job.bands.empty();
+    const bool adds = !hasList || unknown == UnknownBands::Added;
     const bool defaultIsFirst = hasList && !Listed(job.bands, DefaultBandName);
     Job resolved = job;
     for (JobPart& part : resolved.parts)
@@ -53,14 +55,14 @@ std::optional<std::string> ResolveBands(Job& job, std::vector<std::string>* unli
             std::string& band = part.edges.*edge.band;
             if (band == DefaultBandName && defaultIsFirst)
                 band = resolved.bands.front().name;
-            if (!hasList && !band.empty() && !Listed(resolved.bands, band)) {
+            if (adds && !band.empty() && !Listed(resolved.bands, band)) {
                 resolved.bands.push_back({band, 0, 0, 0});
                 if (unlisted != nullptr)
                     unlisted->push_back(band);
             }
         }
-    if (auto unknown = UnknownBand(resolved))
-        return unknown;
+    if (auto refusal = UnknownBand(resolved))
+        return refusal;
     job = std::move(resolved);
     return std::nullopt;
 }

@@ -15,8 +15,11 @@ namespace korvan {
 // list holds a band of that name. A job without a band list gets a band of
 // no thickness, overlength or cost for each name its parts use, each named in
 // `unlisted` so that the user hears of it. With a list, a name it lacks is
-// refused (UnknownBand) and the job is left as it was.
-std::optional<std::string> ResolveBands(Job& job, std::vector<std::string>* unlisted = nullptr);
+// refused (UnknownBand) and the job is left as it was, unless `unknown` adds
+// it as a band of its own too (the window, which has no band list to give).
+enum class UnknownBands { Refused, Added };
+std::optional<std::string> ResolveBands(Job& job, std::vector<std::string>* unlisted = nullptr,
+                                        UnknownBands unknown = UnknownBands::Refused);
 
 // The first band name of a part that the job's band list does not hold:
 // "the part \"Side\" has the band \"Oak 2\" on its edge L1, which the band
