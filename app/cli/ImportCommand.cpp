@@ -48,8 +48,8 @@ void NoteLabelsNotKept(const std::string& input, const PartLabels& labels, std::
 // the fractions of a mm that the whole-mm sizes lost.
 void NoteLosses(const std::string& input, const PartsListLosses& losses, std::ostream& err) {
     if (!losses.columns.empty()) {
-        err << "Note: the job file keeps the quantity, sizes, name, grain and edge bands of "
-               "each part; the "
+        err << "Note: the job file keeps the quantity, sizes, name, grain, material and edge "
+               "bands of each part; the "
             << (losses.columns.size() == 1 ? "column " : "columns ");
         for (std::size_t k = 0; k < losses.columns.size(); ++k)
             err << (k == 0                           ? ""

@@ -18,6 +18,7 @@ enum class PartsColumn {
     Name,
     Grain,
     Cost,
+    Material,
     EdgeL1,
     EdgeL2,
     EdgeW1,
@@ -25,7 +26,7 @@ enum class PartsColumn {
     Thickness,
     Overlength
 };
-inline constexpr std::size_t PartsColumnCount = 12;
+inline constexpr std::size_t PartsColumnCount = 13;
 
 // What a column is called in messages ("quantity") and the words and phrases
 // a header names it with, in English, Dutch, German, French, Spanish, Italian

@@ -92,7 +92,7 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     started_ = true;
     header_ = IsHeader(row);
     if (!header_) {
-        columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt};
+        columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
         columns_.width = 3;
         keptColumns_ = 3;
         return takePart(row);
@@ -109,6 +109,7 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     keptColumns_ = columns_.width;
     list_.hasNames = columns_.of(PartsColumn::Name).has_value();
     list_.hasGrain = columns_.of(PartsColumn::Grain).has_value();
+    list_.hasMaterials = columns_.of(PartsColumn::Material).has_value();
     list_.hasEdges =
         std::any_of(EdgeColumns.begin(), EdgeColumns.end(),
                     [&](const EdgeColumn& edge) { return columns_.of(edge.column).has_value(); });
@@ -151,6 +152,8 @@ std::variant<Part, Problem> PartsListBuilder::readPart(const CsvRow& row) const 
             return Problem{grain->line, *reason};
         part.grain = std::get<Grain>(read);
     }
+    if (const CsvValue* material = row.valueAt(columns_.of(PartsColumn::Material)))
+        part.material = OneLine(material->text);
     for (const EdgeColumn& edge : EdgeColumns)
         if (const CsvValue* band = row.valueAt(columns_.of(edge.column)))
             part.edges.*edge.name = PartsListValues::edgeBand(OneLine(band->text));
@@ -166,8 +169,8 @@ std::optional<Problem> PartsListBuilder::takePart(const CsvRow& row) {
     return merge(row, std::get<Part>(std::move(read)));
 }
 
-// Rows of the same part (name, grain and sizes) are one part, in the order
-// the part first appears; rows with quantity 0 add no piece.
+// Rows of the same part (name, grain, material and sizes) are one part, in
+// the order the part first appears; rows with quantity 0 add no piece.
 std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
     if (part.quantity == 0)
         return std::nullopt;
@@ -178,8 +181,8 @@ std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
     auto& parts = list_.parts;
     const auto same = std::find_if(parts.begin(), parts.end(), [&](const Part& other) {
         return other.name == part.name && other.grain == part.grain &&
-               other.length == part.length && other.width == part.width &&
-               other.edges == part.edges;
+               other.material == part.material && other.length == part.length &&
+               other.width == part.width && other.edges == part.edges;
     });
     if (same != parts.end()) {
         same->quantity += part.quantity;

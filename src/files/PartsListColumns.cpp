@@ -26,9 +26,10 @@ bool Takes(ListKind kind, PartsColumn column) {
     switch (kind) {
     case ListKind::Parts:
         return IsSize(column) || IsEdge(column) || column == PartsColumn::Name ||
-               column == PartsColumn::Grain;
+               column == PartsColumn::Grain || column == PartsColumn::Material;
     case ListKind::Stock:
-        return IsSize(column) || column == PartsColumn::Name || column == PartsColumn::Cost;
+        return IsSize(column) || column == PartsColumn::Name || column == PartsColumn::Cost ||
+               column == PartsColumn::Material;
     case ListKind::Bands:
         return column == PartsColumn::Name || column == PartsColumn::Thickness ||
                column == PartsColumn::Overlength || column == PartsColumn::Cost;
@@ -173,7 +174,7 @@ private:
 std::optional<std::string> HeaderReading::take(const CsvValue& value) {
     const HeaderCell cell = ReadHeaderCell(value.text);
     if (cell.columns.empty())
-        return std::nullopt; // a column of the user's own, such as "Material"
+        return std::nullopt; // a column of the user's own, such as "Colour"
     if (cell.columns.size() > 1)
         return TwoColumnsInOne(value, cell.columns);
     const PartsColumn column = cell.columns.front();

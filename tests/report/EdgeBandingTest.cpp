@@ -25,9 +25,9 @@ const std::vector<EdgeBand> Bands{{"Oak 2", 2, 40, 1.2}, {"White", 0.8, 25.5, 0.
 PartsList BandedParts() {
     PartsList list;
     list.hasEdges = true;
-    list.parts = {{"", Grain::Free, 2, 600, 400, {}},
-                  {"", Grain::Free, 3, 600, 400, {"White", "", "", ""}},
-                  {"", Grain::Free, 2, 700, 1300, {"Oak 2", "", "White", ""}}}; // turns to fit
+    list.parts = {{"", Grain::Free, 2, 600, 400, "", {}},
+                  {"", Grain::Free, 3, 600, 400, "", {"White", "", "", ""}},
+                  {"", Grain::Free, 2, 700, 1300, "", {"Oak 2", "", "White", ""}}}; // turns to fit
     const std::string names[] = {"", "Oak 2", "White"};
     for (int k = 0; k < 14; ++k)
         list.parts.push_back(
@@ -36,6 +36,7 @@ PartsList BandedParts() {
              1 + k % 4,
              200 + 67 * k,
              150 + 41 * ((k * 5) % 11),
+             "",
              {names[k % 3], names[(k / 3) % 3], names[(k + 1) % 3], names[(k / 2) % 3]}});
     return list;
 }
