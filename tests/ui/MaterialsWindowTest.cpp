@@ -245,6 +245,17 @@ private slots:
             }
         }
         QCOMPARE(printed, sheets.materials);
+
+        // Saved as a job and opened again, the plan is still the job's.
+        const auto planned = std::make_unique<Layout>(layout);
+        p.answerPath = p.path(QStringLiteral("Cabinet.kvj"));
+        p.entry("SaveJobAs")->trigger();
+        p.window->openJob(p.answerPath);
+        QVERIFY2(
+            p.window->status().endsWith(QStringLiteral("Its last plan is shown: %1 master plates.")
+                                            .arg(planned->SheetCount)),
+            qPrintable(p.window->status()));
+        QCOMPARE(p.workspace->layout.materials, planned->materials);
     }
 
     // A material without boards: the message names it, and the layout shown
