@@ -22,13 +22,6 @@ namespace korvan {
 
 namespace {
 
-int PlacedCount(const std::vector<SheetContent>& sheets) {
-    int n = 0;
-    for (const SheetContent& s : sheets)
-        n += static_cast<int>(s.pieces.size());
-    return n;
-}
-
 bool Better(const Layout& candidate, const Layout& classic) {
     if (candidate.SheetCount != classic.SheetCount)
         return candidate.SheetCount < classic.SheetCount;
@@ -110,6 +103,8 @@ std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetPro
                                        const FewestSheetsOptions& options, ProgressSink* progress,
                                        ProcessResult& result) {
     std::vector<SheetContent> sheets = SearchFewestSheets(problem, options, progress);
+    // Seen as the search returns, so that a cancel after its end stops nothing.
+    result.stoppedEarly = Cancelled(progress);
     if (PlacedCount(sheets) != problem.pieceCount())
         return nullptr;
     TightenLastSheet(problem, sheets, settings);
@@ -123,9 +118,6 @@ std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetPro
     }
     return found;
 }
-
-const char* const CancelledNotice =
-    "The fewest-sheets search was cancelled; the best layout found by then is used.";
 
 // Fewest sheets in one cutting style: the classic layout, and the search's
 // where it does better.
@@ -184,8 +176,6 @@ ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
             "The layout of PROCESS does not hold with the settings as given (" + *classicFault +
             (searchTaken ? "); the fewest-sheets layout, which does, is used."
                          : "): it is the layout PROCESS describes, not a checked one."));
-    if (Cancelled(progress))
-        result.notices.push_back(CancelledNotice);
     layout = *chosen;
     // The cut list follows the style asked for, also on the classic layout.
     layout.cutStyle = options.style;
@@ -236,9 +226,8 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
             BetterInStyle(*layouts[k], *layouts[best]))
             best = k;
     ProcessResult& result = results[best];
-    if (Cancelled(progress) && std::find(result.notices.begin(), result.notices.end(),
-                                         CancelledNotice) == result.notices.end())
-        result.notices.push_back(CancelledNotice);
+    result.stoppedEarly = std::any_of(results.begin(), results.end(),
+                                      [](const ProcessResult& r) { return r.stoppedEarly; });
     layout = *layouts[best];
     return std::move(result);
 }

@@ -209,8 +209,10 @@ public:
             if (!AnyLeft(pool_))
                 dropWeakestSheet();
             refill(step);
-            if (!AnyLeft(pool_))
+            if (!AnyLeft(pool_)) {
                 best_ = NonEmpty(sheets_);
+                FoundLayout(progress, static_cast<int>(best_.size()));
+            }
             if (progress && step % 256 == 0)
                 progress->setValue(static_cast<int>(work_));
         }
@@ -456,10 +458,7 @@ std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& probl
     std::vector<SheetContent> start = Construct(rest, recipes, nullptr);
     Chain chain(rest, recipes, seed, work, room);
     std::vector<SheetContent> packed = chain.run(std::move(start), nullptr, watch);
-    int placed = 0;
-    for (const SheetContent& s : packed)
-        placed += static_cast<int>(s.pieces.size());
-    if (static_cast<int>(packed.size()) > room || placed != rest.pieceCount()) {
+    if (static_cast<int>(packed.size()) > room || PlacedCount(packed) != rest.pieceCount()) {
         // A short rest may still go onto the sheets left in a way no fill finds.
         if (!SuitsExactSearch(rest))
             return std::nullopt;
@@ -482,6 +481,8 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              ProgressSink* progress) {
     const std::vector<FillRecipe> recipes = SearchRecipes();
     const std::vector<SheetContent> start = Construct(problem, recipes, progress);
+    if (PlacedCount(start) == problem.pieceCount())
+        FoundLayout(progress, static_cast<int>(start.size()));
     const int lowerBound = LowerBound(problem);
     const int effort = std::clamp(settings.effort, 1, MaxEffort);
     const std::int64_t work = Work(effort, problem.pieceCount());
@@ -509,6 +510,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     for (std::size_t t = 1; t < static_cast<std::size_t>(teamCount); ++t)
         if (teams[t].size() < best.size())
             best = std::move(teams[t]);
+    FoundLayout(progress, static_cast<int>(best.size()));
     // A short list above the lower bound: an exhaustive search for one fewer.
     while (static_cast<int>(best.size()) > lowerBound && SuitsExactSearch(problem) &&
            !Cancelled(progress)) {
@@ -517,6 +519,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
         if (fewer.verdict != ExactVerdict::Possible)
             break;
         best = std::move(fewer.sheets);
+        FoundLayout(progress, static_cast<int>(best.size()));
     }
     // Many small pieces a sheet: all sheets filled at once may need one fewer.
     while (static_cast<int>(best.size()) > lowerBound &&
@@ -527,6 +530,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
         if (!packed)
             break;
         best = std::move(*packed);
+        FoundLayout(progress, static_cast<int>(best.size()));
     }
     FullestFirst(best);
     return best;
