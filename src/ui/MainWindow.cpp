@@ -168,8 +168,8 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     connect(fewest_, &FewestSheetsCommand::layoutReady, this, &MainWindow::showFewestSheets);
     connect(fewest_, &FewestSheetsCommand::stopped, this, &MainWindow::offerStoppedLayout);
     connect(fewest_, &FewestSheetsCommand::betterFound, this, [this](int sheets) {
-        setStatus(QStringLiteral("Searching for fewer master plates... %1 so far; Esc stops the "
-                                 "search and offers them.")
+        setStatus(QStringLiteral("Searching for fewer master plates... found a layout on %1 so "
+                                 "far; Stop or Esc ends the search and offers it.")
                       .arg(MasterPlates(sheets)));
     });
     connect(fewest_, &FewestSheetsCommand::refused, this, [this](const UserMessage& message) {

@@ -30,7 +30,10 @@ class StopSearchTest : public QObject {
         processSheets = p.workspace->layout.SheetCount;
         ProgramFixture::key(Qt::Key_F6);
         return QTest::qWaitFor(
-            [&] { return p.window->status().contains(QStringLiteral(" so far; Esc stops")); },
+            [&] {
+                return p.window->status().startsWith(
+                    QStringLiteral("Searching for fewer master plates... found a layout on "));
+            },
             SearchTimeoutMs);
     }
 
