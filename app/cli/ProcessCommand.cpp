@@ -3,7 +3,7 @@
 #include "CommandFiles.h"
 #include "ExportOptions.h"
 #include "InputFiles.h"
-#include "ProgressReport.h"
+#include "SearchProgress.h"
 #include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/BladeNotice.h"
@@ -48,16 +48,17 @@ FewestSheetsOptions SearchOptions(const ProcessOptions& options) {
 }
 
 // The plan on the stock of --stock, told as PROCESS tells its results; a stock
-// that cannot hold the pieces ends the run before anything is written.
+// that cannot hold the pieces, or a time limit that comes before a plan holds
+// them, ends the run before anything is written.
 std::optional<ExitCode> PlanStock(const ProcessOptions& options, const StockList* jobStock,
                                   Workspace& workspace, std::ostream& err) {
     const std::optional<StockList> stock =
         options.stock.empty() && jobStock ? *jobStock : LoadStockLists(options.stock, err);
     if (!stock)
         return PartsListFailure;
-    ProgressReport progress(err, "Planning on the stock");
+    SearchProgress progress(err, "Planning on the stock", options.timeLimit);
     const StockResult result = PlanOnStock(ProcessInputOf(workspace), *stock, workspace.layout,
-                                           SearchOptions(options), &progress);
+                                           SearchOptions(options), progress.sink());
     switch (result.status) {
     case StockStatus::Refused:
         Report(err, *result.message);
@@ -66,15 +67,20 @@ std::optional<ExitCode> PlanStock(const ProcessOptions& options, const StockList
         Report(err, *result.message);
         err << "Nothing was written.\n";
         return NotEnoughStock;
-    case StockStatus::Cancelled: // nothing here cancels
-        err << "The plan on the stock was cancelled; nothing was written.\n";
-        return Refused;
+    case StockStatus::Cancelled: // only the time limit cancels here
+        err << "The time limit of " << options.timeLimitText
+            << " s came before the plan on the stock held every piece; nothing was written. "
+               "Give a longer --time-limit.\n";
+        return TimeLimitReached;
     case StockStatus::NothingToDo:
     case StockStatus::Complete:
         break;
     }
     for (const std::string& notice : result.notices)
         err << notice << '\n';
+    if (result.stoppedEarly && progress.timeUp())
+        err << "The plan on the stock stopped at the time limit of " << options.timeLimitText
+            << " s; the best plan found by then is written.\n";
     return std::nullopt;
 }
 
@@ -142,9 +148,10 @@ std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostre
         effective.style.trim = options.style.trim;
     if (options.effort == 0)
         effective.effort = planned.effort;
-    if (!effective.fewestSheets && (options.styleGiven || options.effort != 0)) {
-        err << "The options --effort, --stages, --first-cut and --trim work only with "
-               "--fewest-sheets or --stock, or with a job planned so.\n";
+    if (!effective.fewestSheets &&
+        (options.styleGiven || options.effort != 0 || options.timeLimit)) {
+        err << "The options --effort, --time-limit, --stages, --first-cut and --trim work only "
+               "with --fewest-sheets or --stock, or with a job planned so.\n";
         return UsageError;
     }
     return run;
@@ -192,8 +199,12 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
             return *failure;
         result.status = ProcessStatus::Complete;
     } else if (options.fewestSheets) {
-        ProgressReport progress(err, "Searching for fewer master plates");
-        result = ProcessFewestSheets(*workspace, SearchOptions(options), &progress);
+        SearchProgress progress(err, "Searching for fewer master plates", options.timeLimit);
+        result = ProcessFewestSheets(*workspace, SearchOptions(options), progress.sink());
+        if (result.stoppedEarly && progress.timeUp())
+            result.notices.push_back("The search stopped at the time limit of " +
+                                     options.timeLimitText +
+                                     " s; the layout found by then is written.");
     } else {
         result = Process(*workspace);
         if (result.status == ProcessStatus::Complete)
