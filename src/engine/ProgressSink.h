@@ -16,10 +16,10 @@ public:
     // `phase` is a text that lasts as long as the program (a literal), so
     // that another thread may show it later.
     virtual void setPhase(const char* /*phase*/) {}
-    // The fewest-sheets search holds a complete layout on `sheets` master
-    // plates, as few as any it held before: a cancel from now on hands back
-    // one at least as good. Told from whichever thread found it.
-    virtual void foundLayout(int /*sheets*/) {}
+    // The search found a better layout, on `sheets` master plates, in its
+    // stage `stage` (a literal); heard on the thread that runs the search.
+    // Cancelled, the search returns the best layout found by then.
+    virtual void improved(int /*sheets*/, const char* /*stage*/) {}
 };
 
 // Passes on only the user's cancel of another sink: for work on a helper
@@ -35,12 +35,6 @@ public:
 private:
     const ProgressSink* watched_;
 };
-
-// Tells the run's sink, if any, of a better layout (ProgressSink::foundLayout).
-inline void FoundLayout(ProgressSink* progress, int sheets) {
-    if (progress != nullptr)
-        progress->foundLayout(sheets);
-}
 
 // True when the run has a sink and it was cancelled.
 inline bool Cancelled(const ProgressSink* progress) {

@@ -22,9 +22,9 @@ void TimeLimit::setPhase(const char* phase) {
         passOn_->setPhase(phase);
 }
 
-void TimeLimit::foundLayout(int sheets) {
+void TimeLimit::improved(int sheets, const char* stage) {
     if (passOn_ != nullptr)
-        passOn_->foundLayout(sheets);
+        passOn_->improved(sheets, stage);
 }
 
 bool TimeLimit::cancelled() const {

@@ -20,7 +20,7 @@ public:
     void setMax(float max) override;
     void setValue(int value) override;
     void setPhase(const char* phase) override;
-    void foundLayout(int sheets) override;
+    void improved(int sheets, const char* stage) override;
     // Asked from any thread of the run.
     bool cancelled() const override;
 

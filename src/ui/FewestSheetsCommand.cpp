@@ -159,6 +159,10 @@ bool FewestSheetsCommand::stopping() const {
     return job_ != nullptr && job_->stopAsked;
 }
 
+bool FewestSheetsCommand::plansOnStock() const {
+    return job_ != nullptr && !job_->stock.empty();
+}
+
 const Layout* FewestSheetsCommand::stoppedLayout() const {
     if (!stopped_ || stopped_->result.status != ProcessStatus::Complete) {
         return nullptr;

@@ -58,6 +58,8 @@ public:
     bool running() const { return job_ != nullptr && !stopping(); }
     // A search was told to stop and has not ended yet.
     bool stopping() const;
+    // The running search plans on stock.
+    bool plansOnStock() const;
 
     // How many master plates PROCESS uses for the same list, for comparison;
     // 0 after a plan on stock, which PROCESS cannot do.

@@ -168,9 +168,8 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     connect(fewest_, &FewestSheetsCommand::layoutReady, this, &MainWindow::showFewestSheets);
     connect(fewest_, &FewestSheetsCommand::stopped, this, &MainWindow::offerStoppedLayout);
     connect(fewest_, &FewestSheetsCommand::betterFound, this, [this](int sheets) {
-        setStatus(QStringLiteral("Searching for fewer master plates... found a layout on %1 so "
-                                 "far; Stop or Esc ends the search and offers it.")
-                      .arg(MasterPlates(sheets)));
+        searchBest_ = sheets;
+        showSearchStatus();
     });
     connect(fewest_, &FewestSheetsCommand::refused, this, [this](const UserMessage& message) {
         setStatus(QStringLiteral("Fewest sheets placed nothing; the layout shown is unchanged."));
@@ -199,7 +198,8 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
         stopButton_->setVisible(running);
     });
     connect(fewest_, &FewestSheetsCommand::phaseChanged, this, [this](const QString& phase) {
-        setStatus(QStringLiteral("Planning on the stock: %1... Esc stops it.").arg(phase));
+        searchPhase_ = phase;
+        showSearchStatus();
     });
     layoutChanged();
     fitToForm();
@@ -379,8 +379,31 @@ void MainWindow::fewestSheets_Click() {
     }
     stock_->followKeptFile();
     if (fewest_->start()) {
-        setStatus(QStringLiteral("Searching for fewer master plates... Esc stops it."));
+        searchPhase_.clear();
+        searchBest_ = 0;
+        showSearchStatus();
     }
+}
+
+// What the running search is doing: the phase it names, and a layout in hand
+// that beats the one shown.
+void MainWindow::showSearchStatus() {
+    if (fewest_->plansOnStock() && !searchPhase_.isEmpty()) {
+        setStatus(QStringLiteral("Planning on the stock: %1... Esc stops it.").arg(searchPhase_));
+        return;
+    }
+    QString status = QStringLiteral("Searching for fewer master plates");
+    if (!searchPhase_.isEmpty()) {
+        status += QStringLiteral(": ") + searchPhase_;
+    }
+    if (searchBest_ > 0) {
+        status += QStringLiteral("... found a layout on %1 so far; Stop or Esc ends the search "
+                                 "and offers it.")
+                      .arg(MasterPlates(searchBest_));
+    } else {
+        status += QStringLiteral("... Esc stops it.");
+    }
+    setStatus(status);
 }
 
 void MainWindow::stopSearch_Click() {

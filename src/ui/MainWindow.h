@@ -108,6 +108,7 @@ private:
     void showFewestSheets();
     void createStopButton();
     void offerStoppedLayout();
+    void showSearchStatus();
     QString suggestedPath(const char* extension, bool newFile = false) const;
     std::optional<UserMessage> refuseJobFile(const std::filesystem::path& target,
                                              const char* result) const;
@@ -136,6 +137,8 @@ private:
     QAction* stopAction_ = nullptr;      // Layout > Stop the search (Esc)
     QPushButton* stopButton_ = nullptr;  // beside the bar while a search runs: stops it
     int processSheets_ = 0;              // master plates of the last PROCESS
+    QString searchPhase_;                // the phase the running search named last
+    int searchBest_ = 0;                 // master plates of a better layout it holds; 0: none
 };
 
 } // namespace korvan::ui

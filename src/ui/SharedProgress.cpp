@@ -26,7 +26,7 @@ void SharedProgress::setPhase(const char* phase) {
 }
 
 // The searches of one run may tell of their layouts in any order.
-void SharedProgress::foundLayout(int sheets) {
+void SharedProgress::improved(int sheets, const char* /*stage*/) {
     int best = best_.load(std::memory_order_relaxed);
     while ((best == 0 || sheets < best) &&
            !best_.compare_exchange_weak(best, sheets, std::memory_order_relaxed)) {

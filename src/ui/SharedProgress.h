@@ -19,7 +19,7 @@ public:
     void setValue(int value) override;
     bool cancelled() const override;
     void setPhase(const char* phase) override;
-    void foundLayout(int sheets) override;
+    void improved(int sheets, const char* stage) override;
     // The phase the engine named last; null when it named none.
     const char* phase() const;
     // The fewest master plates of a complete layout the search told of; 0

@@ -15,7 +15,9 @@ public:
     void setMax(float max) override { told += "max " + std::to_string(int(max)) + "; "; }
     void setValue(int value) override { told += "value " + std::to_string(value) + "; "; }
     void setPhase(const char* phase) override { told += std::string(phase) + "; "; }
-    void foundLayout(int sheets) override { told += "sheets " + std::to_string(sheets) + "; "; }
+    void improved(int sheets, const char* stage) override {
+        told += std::to_string(sheets) + " sheets in " + stage + "; ";
+    }
     bool cancelled() const override { return userCancelled; }
 
     std::string told;
@@ -29,8 +31,8 @@ TEST(TimeLimit, PassesTheProgressOn) {
     limit.setMax(100);
     limit.setValue(40);
     limit.setPhase("merging sheets");
-    limit.foundLayout(7);
-    EXPECT_EQ(sink.told, "max 100; value 40; merging sheets; sheets 7; ");
+    limit.improved(7, "construction");
+    EXPECT_EQ(sink.told, "max 100; value 40; merging sheets; 7 sheets in construction; ");
     TimeLimit alone(0s);
     alone.setValue(1); // no sink to pass it on to
 }

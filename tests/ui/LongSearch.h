@@ -8,7 +8,7 @@
 
 namespace korvan::ui::test {
 
-// 75 furniture-sized pieces of 25 sizes on 2440 x 1220 with a 4 mm blade,
+// 79 furniture-sized pieces of 25 sizes on 2440 x 1220 with a 4 mm blade,
 // turning allowed: PROCESS needs 11 master plates, the search's first layout
 // 10, and the whole search at the default effort takes 5.5 s on 13 cores.
 inline void LongSearchList(ProgramFixture& p) {

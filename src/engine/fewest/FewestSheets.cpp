@@ -22,6 +22,13 @@ namespace korvan {
 
 namespace {
 
+int PlacedCount(const std::vector<SheetContent>& sheets) {
+    int n = 0;
+    for (const SheetContent& s : sheets)
+        n += static_cast<int>(s.pieces.size());
+    return n;
+}
+
 bool Better(const Layout& candidate, const Layout& classic) {
     if (candidate.SheetCount != classic.SheetCount)
         return candidate.SheetCount < classic.SheetCount;

@@ -55,7 +55,7 @@ namespace korvan {
 // the result is then the best layout found so far (the classic one, if the
 // search had not completed its first layout), marked stoppedEarly. While it
 // searches, `progress` hears of each better layout the search holds
-// (ProgressSink::foundLayout).
+// (ProgressSink::improved).
 // A cutting style in the options (FewestSheetsOptions::style) binds every
 // sheet fill to k-stage strips in the chosen direction on the master plate
 // less its trim; the check then covers the style too, the classic layout is

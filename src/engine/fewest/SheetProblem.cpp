@@ -23,13 +23,6 @@ PieceCounts AllPieces(const SheetProblem& problem) {
     return counts;
 }
 
-int PlacedCount(const std::vector<SheetContent>& sheets) {
-    int placed = 0;
-    for (const SheetContent& sheet : sheets)
-        placed += static_cast<int>(sheet.pieces.size());
-    return placed;
-}
-
 std::int64_t SheetProblem::pieceArea() const {
     std::int64_t total = 0;
     for (const PieceType& type : types)

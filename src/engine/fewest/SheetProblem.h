@@ -125,9 +125,6 @@ using PieceCounts = std::vector<int>;
 // Every piece of the problem: each type's count.
 PieceCounts AllPieces(const SheetProblem& problem);
 
-// How many pieces `sheets` hold in all.
-int PlacedCount(const std::vector<SheetContent>& sheets);
-
 // The sheets as a layout: pieces in sheet order, each at its real size
 // (turned where it was turned) and part, recorded with the settings as read,
 // fractions and all (those the problem was made from). On a grid finer than

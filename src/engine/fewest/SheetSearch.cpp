@@ -161,6 +161,12 @@ bool AnyLeft(const PieceCounts& counts) {
     return std::any_of(counts.begin(), counts.end(), [](int c) { return c > 0; });
 }
 
+// Tells the search's sink of the layout it holds, found in `stage`.
+void Improved(ProgressSink* progress, const std::vector<SheetContent>& best, const char* stage) {
+    if (progress != nullptr)
+        progress->improved(static_cast<int>(best.size()), stage);
+}
+
 std::vector<SheetContent> NonEmpty(std::vector<SheetContent> sheets) {
     std::erase_if(sheets, [](const SheetContent& s) { return s.pieces.empty(); });
     return sheets;
@@ -211,7 +217,7 @@ public:
             refill(step);
             if (!AnyLeft(pool_)) {
                 best_ = NonEmpty(sheets_);
-                FoundLayout(progress, static_cast<int>(best_.size()));
+                Improved(progress, best_, "ruin and recreate");
             }
             if (progress && step % 256 == 0)
                 progress->setValue(static_cast<int>(work_));
@@ -458,7 +464,10 @@ std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& probl
     std::vector<SheetContent> start = Construct(rest, recipes, nullptr);
     Chain chain(rest, recipes, seed, work, room);
     std::vector<SheetContent> packed = chain.run(std::move(start), nullptr, watch);
-    if (static_cast<int>(packed.size()) > room || PlacedCount(packed) != rest.pieceCount()) {
+    int placed = 0;
+    for (const SheetContent& s : packed)
+        placed += static_cast<int>(s.pieces.size());
+    if (static_cast<int>(packed.size()) > room || placed != rest.pieceCount()) {
         // A short rest may still go onto the sheets left in a way no fill finds.
         if (!SuitsExactSearch(rest))
             return std::nullopt;
@@ -481,8 +490,8 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              ProgressSink* progress) {
     const std::vector<FillRecipe> recipes = SearchRecipes();
     const std::vector<SheetContent> start = Construct(problem, recipes, progress);
-    if (PlacedCount(start) == problem.pieceCount())
-        FoundLayout(progress, static_cast<int>(start.size()));
+    if (TheRest(problem, start).first.types.empty()) // every piece placed
+        Improved(progress, start, "construction");
     const int lowerBound = LowerBound(problem);
     const int effort = std::clamp(settings.effort, 1, MaxEffort);
     const std::int64_t work = Work(effort, problem.pieceCount());
@@ -510,7 +519,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     for (std::size_t t = 1; t < static_cast<std::size_t>(teamCount); ++t)
         if (teams[t].size() < best.size())
             best = std::move(teams[t]);
-    FoundLayout(progress, static_cast<int>(best.size()));
+    Improved(progress, best, "cover by whole fills");
     // A short list above the lower bound: an exhaustive search for one fewer.
     while (static_cast<int>(best.size()) > lowerBound && SuitsExactSearch(problem) &&
            !Cancelled(progress)) {
@@ -519,7 +528,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
         if (fewer.verdict != ExactVerdict::Possible)
             break;
         best = std::move(fewer.sheets);
-        FoundLayout(progress, static_cast<int>(best.size()));
+        Improved(progress, best, "exhaustive search");
     }
     // Many small pieces a sheet: all sheets filled at once may need one fewer.
     while (static_cast<int>(best.size()) > lowerBound &&
@@ -530,7 +539,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
         if (!packed)
             break;
         best = std::move(*packed);
-        FoundLayout(progress, static_cast<int>(best.size()));
+        Improved(progress, best, "sequence search");
     }
     FullestFirst(best);
     return best;

@@ -41,7 +41,7 @@ class StopAtFirstLayout : public ProgressSink {
 public:
     void setMax(float) override {}
     void setValue(int) override {}
-    void foundLayout(int sheets) override {
+    void improved(int sheets, const char*) override {
         int none = 0;
         told.compare_exchange_strong(none, sheets);
         cancelled_ = true;
@@ -102,7 +102,7 @@ TEST(CancelledSearch, KeepsTheLayoutOfProcess) {
     EXPECT_TRUE(result.notices.empty());
 }
 
-// 75 furniture-sized pieces of 25 sizes on which the search's first layout
+// 79 furniture-sized pieces of 25 sizes on which the search's first layout
 // (10 master plates) already beats PROCESS's (11); the whole search takes
 // seconds.
 PlateTable FurniturePlates() {
