@@ -16,7 +16,7 @@ namespace korvan {
 //    "materials": [...], "stock": [...], "edge_bands": [...], "parts": [...],
 //    "plan": null or {...}}
 //
-// The README lists every field. A reader takes the version it knows and
+// docs/file-formats.md lists every field. A reader takes the version it knows and
 // refuses a newer one by its number; fields it does not know are skipped, so
 // that a later version 1 writer may add some.
 

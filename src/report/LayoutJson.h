@@ -14,8 +14,8 @@ struct JsonProgram {
 
 // The layout as one JSON document for other programs: the program's version,
 // the settings, the summary figures and every master plate with its pieces,
-// cuts and offcuts; `settings` are those the layout was processed with. The README lists its
-// fields.
+// cuts and offcuts; `settings` are those the layout was processed with. docs/command-line.md lists
+// its fields.
 std::string LayoutJson(const Layout& layout, const PlacementSettings& settings,
                        const JsonProgram& program);
 

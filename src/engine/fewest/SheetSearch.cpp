@@ -20,7 +20,7 @@ namespace {
 
 // The tuned values of the search, one line each on why it has its value. A
 // change to one is judged by the totals of korvan_sheets_report on the
-// generated instance sets (README) and must not raise them.
+// generated instance sets (docs/engine.md) and must not raise them.
 
 // Up to 3 sheets: enough to move pieces between sheets, few enough to refill well.
 constexpr int MaxRefilled = 3;
