@@ -516,8 +516,7 @@ void MainWindow::showSearchStatus() {
         status += QStringLiteral(": ") + searchPhase_;
     }
     if (searchBest_ > 0) {
-        status += QStringLiteral("... found a layout on %1 so far; Stop or Esc ends the search "
-                                 "and offers it.")
+        status += QStringLiteral("... a layout on %1 so far; Stop or Esc offers it.")
                       .arg(MasterPlates(searchBest_));
     } else {
         status += QStringLiteral("... Esc stops it.");

@@ -32,7 +32,7 @@ class StopSearchTest : public QObject {
         return QTest::qWaitFor(
             [&] {
                 return p.window->status().startsWith(
-                    QStringLiteral("Searching for fewer master plates... found a layout on "));
+                    QStringLiteral("Searching for fewer master plates... a layout on "));
             },
             SearchTimeoutMs);
     }
