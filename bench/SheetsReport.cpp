@@ -2,12 +2,17 @@
 // the classic layout and the fewest-sheets layout use, the area bound and the
 // lower bound, with totals; every fewest-sheets layout is checked as well.
 // --stages K adds a column with the layout cut in at most K stages (any first
-// cut), checked for that too; --every N takes every N-th file only.
+// cut), checked for that too; --every N takes every N-th file only;
+// --threads N runs the search on N threads (default: every core). At the end
+// the time per file (mean, mean of the 100-piece files, most), the CPU time,
+// the most memory the program held, and what each stage of the search saved
+// and cost over all files.
 //
-//   korvan_sheets_report DIR [--effort N] [--one-thread] [--stages K] [--every N]
+//   korvan_sheets_report DIR [--effort N] [--threads N] [--one-thread] [--stages K] [--every N]
 #include "LayoutFiles.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/LayoutCheck.h"
+#include "engine/fewest/SearchLog.h"
 #include "engine/fewest/SheetBounds.h"
 #include "files/LayoutFile.h"
 
@@ -18,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace korvan;
@@ -27,8 +33,31 @@ namespace {
 struct Totals {
     long classic = 0, fewest = 0, staged = 0, area = 0, lower = 0, files = 0, worse = 0,
          invalid = 0;
-    double seconds = 0, slowest = 0, stagedSeconds = 0;
+    double seconds = 0, slowest = 0, stagedSeconds = 0, hundredSeconds = 0;
+    long hundreds = 0; // files of 100 pieces
 };
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// What each stage saved and cost, over all files.
+void PrintStages(const SearchLog& log) {
+    std::printf("\n%-24s %6s %6s %6s %9s %14s\n", "stage", "runs", "saved", "better", "cpu s",
+                "budget units");
+    for (const SearchLog::Stage& stage : log.stages())
+        std::printf("%-24s %6d %6d %6d %9.1f %14lld\n", stage.name.c_str(), stage.runs, stage.saved,
+                    stage.improvements, stage.cpuSeconds, static_cast<long long>(stage.budget));
+}
 
 // The layout in at most `stages` stages, its time and its fault, if any.
 struct StagedRun {
@@ -104,13 +133,18 @@ void Report(const std::filesystem::path& file, const FewestSheetsOptions& option
     t.invalid += fault.has_value();
     t.seconds += seconds;
     t.slowest = std::max(t.slowest, seconds);
+    if (problem.pieceCount() == 100) {
+        t.hundreds += 1;
+        t.hundredSeconds += seconds;
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "Usage: korvan_sheets_report DIR [--effort N] [--one-thread]\n");
+        std::fprintf(stderr, "Usage: korvan_sheets_report DIR [--effort N] [--threads N] "
+                             "[--one-thread] [--stages K] [--every N]\n");
         return 2;
     }
     FewestSheetsOptions options;
@@ -122,6 +156,8 @@ int main(int argc, char** argv) {
             options.effort = std::stoi(argv[++k]);
         else if (arg == "--one-thread")
             options.threads = false;
+        else if (arg == "--threads" && k + 1 < argc)
+            options.threadCount = std::max(1, std::stoi(argv[++k]));
         else if (arg == "--stages" && k + 1 < argc)
             stages = std::stoi(argv[++k]);
         else if (arg == "--every" && k + 1 < argc)
@@ -133,6 +169,9 @@ int main(int argc, char** argv) {
         std::printf(" %7s", stagedName.c_str());
     std::printf(" %7s %7s %8s%s\n", "area", "lower", "seconds", stages > 0 ? "  staged s" : "");
     Totals t;
+    SearchLog log;
+    options.log = &log;
+    const double cpuStart = CpuSeconds();
     const std::vector<std::filesystem::path> files = bench::LayoutFiles(argv[1]);
     for (std::size_t k = 0; k < files.size(); k += every)
         Report(files[k], options, stages, t);
@@ -145,5 +184,11 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::printf("%ld files, %ld worse than classic, %ld invalid, slowest %.3f s\n", t.files,
                 t.worse, t.invalid, t.slowest);
+    std::printf("mean %.3f s a file, %.3f s a 100-piece file (%ld), most %.3f s; CPU %.1f s; "
+                "peak %.0f MB\n",
+                t.files ? t.seconds / double(t.files) : 0.0,
+                t.hundreds ? t.hundredSeconds / double(t.hundreds) : 0.0, t.hundreds, t.slowest,
+                CpuSeconds() - cpuStart, PeakMegabytes());
+    PrintStages(log);
     return t.worse == 0 && t.invalid == 0 ? 0 : 1;
 }

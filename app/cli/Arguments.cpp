@@ -104,6 +104,19 @@ template <class Options> Problem StoreEffort(Options& options, std::string_view 
     return std::nullopt;
 }
 
+// --threads N: a whole number from 1 to 256.
+Problem StoreThreads(ProcessOptions& options, std::string_view value) {
+    constexpr int MostThreads = 256;
+    int threads = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+    if (error != std::errc{} || end != value.data() + value.size() || threads < 1 ||
+        threads > MostThreads)
+        return "The number of threads must be a whole number from 1 to " +
+               std::to_string(MostThreads) + ", not " + std::string(value) + ".";
+    options.threads = threads;
+    return std::nullopt;
+}
+
 // --stages 2|3|any.
 template <class Options> Problem StoreStages(Options& options, std::string_view value) {
     if (value != "2" && value != "3" && value != "any")
@@ -223,6 +236,10 @@ const Option<ProcessOptions> ProcessOption[] = {
          std::to_string(DefaultEffort) +
          "); higher levels take longer and may find fewer master plates",
      StoreEffort<ProcessOptions>},
+    {"--threads", "", "N",
+     "how many threads that search runs on (default: as many as the computer has cores); "
+     "the layout is the same for every number",
+     StoreThreads},
     {"--stages", "", "2|3|any",
      "cut the pieces free in at most this many stages (default any): stage 1 cuts run "
      "across the whole master plate, each further stage across the parts the one before "
@@ -439,6 +456,8 @@ Problem CheckProcessOptions(const ProcessOptions& options) {
         return std::nullopt;
     if (options.effort != 0 && !options.fewestSheets && options.stock.empty())
         return "The option --effort works only with --fewest-sheets or --stock.";
+    if (options.threads != 0 && !options.fewestSheets && options.stock.empty())
+        return "The option --threads works only with --fewest-sheets or --stock.";
     if (options.styleGiven && !options.fewestSheets && options.stock.empty())
         return "The options --stages, --first-cut and --trim work only with --fewest-sheets or "
                "--stock.";

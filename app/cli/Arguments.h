@@ -39,6 +39,7 @@ struct ProcessOptions {
     SettingsOptions settings;
     bool fewestSheets = false;      // --fewest-sheets
     int effort = 0;                 // --effort N, 1 to 10; 0 for the default
+    int threads = 0;                // --threads N; 0: every core
     CutStyle style;                 // --stages, --first-cut, --trim
     bool styleGiven = false;        // one of those three was given
     StyleGiven given;               // which of them

@@ -294,39 +294,33 @@ bool SuitsSequencePack(const SheetProblem& problem, int sheets) {
 }
 
 std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
-                                                      const SequenceBudget& budget, bool threads,
+                                                      const SequenceBudget& budget,
+                                                      const ThreadPool& threads,
                                                       ProgressSink* progress) {
     if (sheets < 1 || problem.pieceCount() == 0)
         return std::nullopt;
     constexpr std::size_t Count = std::size(PlainRecipes);
+    static_assert(Count == SequenceRecipes);
     static_assert(std::size(StagedRecipes) == Count);
     std::array<std::unique_ptr<SequenceSearch>, Count> searches;
     // The first recipe of the list that found its sequence so far: a later
     // one gives up, since that one is taken whatever it finds.
     std::atomic<std::size_t> first{Count};
-    const std::size_t cores = threads ? std::thread::hardware_concurrency() : 1;
-    // Every recipe's search taken on to `until` steps, at once on the cores.
+    // Every recipe's search taken on to `until` steps, one work unit each.
+    // The calling thread's searches move the progress bar; all of them watch
+    // for the user's cancel.
+    const std::thread::id caller = std::this_thread::get_id();
     auto runAll = [&](std::int64_t until) {
-        std::atomic<std::size_t> nextRecipe{0};
-        // The calling thread's searches move the progress bar; all of them
-        // watch for the user's cancel.
-        auto work = [&](ProgressSink* report) {
-            for (std::size_t r; (r = nextRecipe++) < Count;) {
-                auto giveUp = [&first, r] { return first.load() < r; };
-                if (!searches[r])
-                    searches[r] = std::make_unique<SequenceSearch>(problem, sheets, r);
-                if (searches[r]->run(until, giveUp, progress, report) && searches[r]->cost() == 0)
-                    for (std::size_t f = first.load();
-                         r < f && !first.compare_exchange_weak(f, r);) {
-                    }
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (std::size_t t = 1; t < std::min(cores, Count); ++t)
-            helpers.emplace_back(work, nullptr);
-        work(progress);
-        for (std::thread& t : helpers)
-            t.join();
+        threads.run(static_cast<int>(Count), [&](int unit) {
+            const auto r = static_cast<std::size_t>(unit);
+            auto giveUp = [&first, r] { return first.load() < r; };
+            if (!searches[r])
+                searches[r] = std::make_unique<SequenceSearch>(problem, sheets, r);
+            ProgressSink* report = std::this_thread::get_id() == caller ? progress : nullptr;
+            if (searches[r]->run(until, giveUp, progress, report) && searches[r]->cost() == 0)
+                for (std::size_t f = first.load(); r < f && !first.compare_exchange_weak(f, r);) {
+                }
+        });
     };
     runAll(budget.steps);
     // Where some recipe already leaves over no more than the waste that

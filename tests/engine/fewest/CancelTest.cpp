@@ -6,18 +6,23 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace korvan {
 namespace {
 
 using namespace test;
 
-// A sink the user cancels: at once, or when the search's first chain starts
-// (its first maximum), and that counts the steps reported after that.
+// A sink the user cancels: at once, or when the search's chains start (the
+// status names their stage), and that counts the steps reported after that.
 class CancellingSink : public ProgressSink {
 public:
     explicit CancellingSink(bool atOnce) : cancelled_(atOnce) {}
-    void setMax(float) override { cancelled_ = true; }
+    void setMax(float) override {}
+    void setPhase(const char* phase) override {
+        if (std::string(phase) == "ruin and recreate")
+            cancelled_ = true;
+    }
     void setValue(int) override { stepsAfterCancel += cancelled_ ? 1 : 0; }
     bool cancelled() const override { return cancelled_; }
 

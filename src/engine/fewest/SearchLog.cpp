@@ -1,0 +1,26 @@
+#include "SearchLog.h"
+
+#include <algorithm>
+
+namespace korvan {
+
+void SearchLog::ran(const char* name, int before, int after, int improvements, double cpuSeconds,
+                    std::int64_t budget) {
+    const std::lock_guard lock(mutex_);
+    auto stage = std::find_if(stages_.begin(), stages_.end(),
+                              [&](const Stage& s) { return s.name == name; });
+    if (stage == stages_.end())
+        stage = stages_.insert(stages_.end(), Stage{name});
+    stage->runs += 1;
+    stage->saved += std::max(0, before - after);
+    stage->improvements += improvements;
+    stage->cpuSeconds += cpuSeconds;
+    stage->budget += budget;
+}
+
+std::vector<SearchLog::Stage> SearchLog::stages() const {
+    const std::lock_guard lock(mutex_);
+    return stages_;
+}
+
+} // namespace korvan
