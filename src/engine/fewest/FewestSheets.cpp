@@ -3,6 +3,7 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
+#include "PhaseProgress.h"
 #include "PieceList.h"
 #include "SheetBounds.h"
 #include "SheetPieces.h"
@@ -116,8 +117,12 @@ const char* const CancelledNotice =
 // where it does better.
 ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
                              const FewestSheetsOptions& options, ProgressSink* progress) {
+    // One bar for the whole run: PROCESS's placement takes next to nothing
+    // of it, the search the rest, each stage named.
+    PhaseProgress phases(progress, 0, 100, true);
+    phases.enter("PROCESS", 0, 1);
     auto classic = std::make_unique<Layout>();
-    ProcessResult result = Process(input, *classic, progress);
+    ProcessResult result = Process(input, *classic, &phases);
     if (result.status == ProcessStatus::TooBig)
         return TooBigNamed(input, ReadPlacementSettings(input), std::move(result));
     if (result.status != ProcessStatus::Complete)
@@ -146,8 +151,9 @@ ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
     std::unique_ptr<Layout> chosen = std::move(classic);
     bool searchTaken = false;
     if (worthSearching) {
+        phases.enter("the fewest-sheets search", 1, 100);
         std::unique_ptr<Layout> found =
-            SearchedLayout(input, problem, settings, options, progress, result);
+            SearchedLayout(input, problem, settings, options, &phases, result);
         // A layout that holds replaces one that does not, yet never with
         // more master plates than PROCESS needed, unless PROCESS's does not
         // keep the cutting style asked for.
@@ -171,6 +177,8 @@ ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
                          : "): it is the layout PROCESS describes, not a checked one."));
     if (Cancelled(progress))
         result.notices.push_back(CancelledNotice);
+    if (!Cancelled(progress))
+        phases.finish();
     layout = *chosen;
     // The cut list follows the style asked for, also on the classic layout.
     layout.cutStyle = options.style;
