@@ -25,13 +25,15 @@ std::int64_t Budget(const SearchRun& run) {
 }
 
 void Run(SearchRun& run) {
-    while (run.open()) {
-        ExactResult fewer = SearchExactly(run.problem, run.solutions.sheets() - 1,
-                                          WholeListBudget(run.effort), &run.progress);
-        if (fewer.verdict != ExactVerdict::Possible ||
-            !run.solutions.offer(std::move(fewer.sheets), ExactStage.name))
-            break;
-    }
+    WhileOneFewer(
+        run, ExactStage.name, [](int) { return true; },
+        [&](int sheets) -> std::optional<std::vector<SheetContent>> {
+            ExactResult fewer =
+                SearchExactly(run.problem, sheets, WholeListBudget(run.effort), &run.progress);
+            if (fewer.verdict != ExactVerdict::Possible)
+                return std::nullopt;
+            return std::move(fewer.sheets);
+        });
 }
 
 } // namespace

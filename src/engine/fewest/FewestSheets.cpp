@@ -42,12 +42,6 @@ template <typename Pick> PieceCounts PiecesWhere(const SheetProblem& problem, Pi
     return counts;
 }
 
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 // The pieces that fit the problem's master plate in no way they may lie.
 PieceCounts TooBig(const SheetProblem& problem) {
     return PiecesWhere(problem, [&](const PieceType& t) { return !problem.fits(t); });

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace korvan {
@@ -92,6 +93,18 @@ private:
     int units_;
     std::atomic<int> first_;
 };
+
+// Runs `search` for one sheet fewer than the incumbent while `fits` says the
+// stage still suits that count and the search finds such a layout, each
+// offered to the pool as `stage`'s.
+template <class Fits, class Search>
+void WhileOneFewer(SearchRun& run, const char* stage, Fits fits, Search search) {
+    while (run.open() && fits(run.solutions.sheets() - 1)) {
+        std::optional<std::vector<SheetContent>> fewer = search(run.solutions.sheets() - 1);
+        if (!fewer || !run.solutions.offer(std::move(*fewer), stage))
+            break;
+    }
+}
 
 // One stage of the search: a name for the report and the status line, when
 // it applies, its budget in deterministic work units (what it may spend at

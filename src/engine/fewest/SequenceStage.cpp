@@ -45,13 +45,12 @@ std::int64_t Budget(const SearchRun& run) {
 }
 
 void Run(SearchRun& run) {
-    while (run.open() && SuitsSequencePack(run.problem, run.solutions.sheets() - 1)) {
-        auto packed = PackInSheets(run.problem, run.solutions.sheets() - 1,
-                                   BudgetOf(run.effort, run.problem.pieceCount()), run.threads,
-                                   &run.progress);
-        if (!packed || !run.solutions.offer(std::move(*packed), SequenceStage.name))
-            break;
-    }
+    WhileOneFewer(
+        run, SequenceStage.name, [&](int sheets) { return SuitsSequencePack(run.problem, sheets); },
+        [&](int sheets) {
+            return PackInSheets(run.problem, sheets, BudgetOf(run.effort, run.problem.pieceCount()),
+                                run.threads, &run.progress);
+        });
 }
 
 } // namespace

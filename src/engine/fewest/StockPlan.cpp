@@ -261,17 +261,21 @@ double Share(const std::vector<Kind>& kinds, const PlannedSheet& sheet) {
     return double(sheet.content.coveredArea) / double(kinds[sheet.kind].problem.sheetArea());
 }
 
+// The pieces of two sheets together, by type.
+PieceCounts PiecesOnBoth(const std::vector<Kind>& kinds, const PlannedSheet& a,
+                         const PlannedSheet& b) {
+    PieceCounts both = PiecesOn(a.content, kinds.front().problem.types.size());
+    AddPiecesOn(b.content, both);
+    return both;
+}
+
 // The pieces of two sheets on one sheet that costs less than both, if any
 // kind left holds them all; nothing otherwise, or once the user cancelled.
 std::optional<PlannedSheet> MergedSheet(const std::vector<Kind>& kinds, const Quantities& left,
                                         const std::vector<std::size_t>& byCost,
                                         const PlannedSheet& a, const PlannedSheet& b,
                                         const ProgressSink& progress) {
-    const std::size_t types = kinds.front().problem.types.size();
-    PieceCounts both = PiecesOn(a.content, types);
-    const PieceCounts second = PiecesOn(b.content, types);
-    for (std::size_t t = 0; t < types; ++t)
-        both[t] += second[t];
+    const PieceCounts both = PiecesOnBoth(kinds, a, b);
     const double pairCost = kinds[a.kind].stock->cost + kinds[b.kind].stock->cost;
     for (std::size_t k : byCost) {
         if (kinds[k].stock->cost >= pairCost || progress.cancelled())
@@ -293,11 +297,7 @@ std::optional<std::pair<PlannedSheet, PlannedSheet>>
 RefilledPair(const std::vector<Kind>& kinds, Quantities left,
              const std::vector<std::size_t>& byCost, const PlannedSheet& a, const PlannedSheet& b,
              const ProgressSink& progress) {
-    const std::size_t types = kinds.front().problem.types.size();
-    PieceCounts both = PiecesOn(a.content, types);
-    const PieceCounts second = PiecesOn(b.content, types);
-    for (std::size_t t = 0; t < types; ++t)
-        both[t] += second[t];
+    const PieceCounts both = PiecesOnBoth(kinds, a, b);
     const double pairCost = kinds[a.kind].stock->cost + kinds[b.kind].stock->cost;
     std::optional<std::pair<PlannedSheet, PlannedSheet>> best;
     double bestCost = pairCost * (1 - 1e-9);
