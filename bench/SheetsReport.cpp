@@ -30,12 +30,29 @@ using namespace korvan;
 
 namespace {
 
+// The teams of chains the search runs at most.
+constexpr int MostTeams = 7;
+
 struct Totals {
     long classic = 0, fewest = 0, staged = 0, area = 0, lower = 0, files = 0, worse = 0,
          invalid = 0;
     double seconds = 0, slowest = 0, stagedSeconds = 0, hundredSeconds = 0;
-    long hundreds = 0; // files of 100 pieces
+    long hundreds = 0;              // files of 100 pieces
+    long withTeams[MostTeams] = {}; // the sheets had only the first T + 1 teams run
 };
+
+// What the search's offers say it would have found with only the first
+// 1, 2, ... teams of chains: the stages of no team as they were.
+void AddTeams(SearchLog& log, int classic, Totals& t) {
+    const std::vector<SearchLog::Offer> offers = log.takeOffers();
+    for (int teams = 1; teams <= MostTeams; ++teams) {
+        int best = classic;
+        for (const SearchLog::Offer& offer : offers)
+            if (offer.team < teams)
+                best = std::min(best, offer.sheets);
+        t.withTeams[teams - 1] += best;
+    }
+}
 
 double CpuSeconds() {
     rusage usage{};
@@ -85,6 +102,7 @@ StagedRun RunStaged(const ProcessInput& input, const LayoutData& data, FewestShe
 
 void Report(const std::filesystem::path& file, const FewestSheetsOptions& options, int stages,
             Totals& t) {
+    options.log->takeOffers();
     LayoutData data;
     if (auto failure = OpenFile(file, data)) {
         std::printf("%-28s cannot be loaded\n", file.filename().c_str());
@@ -109,6 +127,7 @@ void Report(const std::filesystem::path& file, const FewestSheetsOptions& option
     const int area = AreaBound(problem);
     const int lower = LowerBound(problem);
     auto fault = CheckLayout(*fewest, data.plates, fewest->kerf, fewest->rotatable);
+    AddTeams(*options.log, classic->SheetCount, t);
     StagedRun staged;
     if (stages > 0) {
         staged = RunStaged(input, data, options, stages);
@@ -190,5 +209,9 @@ int main(int argc, char** argv) {
                 t.hundreds ? t.hundredSeconds / double(t.hundreds) : 0.0, t.hundreds, t.slowest,
                 CpuSeconds() - cpuStart, PeakMegabytes());
     PrintStages(log);
+    std::printf("\nteams of chains:");
+    for (int teams = 1; teams <= MostTeams; ++teams)
+        std::printf(" %d: %ld", teams, t.withTeams[teams - 1]);
+    std::printf(" (the search's sheets had only that many run)\n");
     return t.worse == 0 && t.invalid == 0 ? 0 : 1;
 }

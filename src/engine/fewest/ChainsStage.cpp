@@ -80,7 +80,8 @@ void Run(SearchRun& run) {
         SearchTeam& team = run.teams[k / ChainsPerTeam];
         if (team.best.empty() || results[k].size() < team.best.size())
             team.best = results[k];
-        run.solutions.offer(std::move(results[k]), ChainsStage.name);
+        run.solutions.offer(std::move(results[k]), ChainsStage.name,
+                            static_cast<int>(k / ChainsPerTeam));
     }
     run.teams.resize(static_cast<std::size_t>((counted + ChainsPerTeam - 1) / ChainsPerTeam));
     run.solutions.keepFills(run.teams.size(), PoolPerChain * (ChainsPerTeam + 1));

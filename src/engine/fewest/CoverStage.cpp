@@ -50,7 +50,7 @@ void Run(SearchRun& run) {
         const auto k = static_cast<std::size_t>(t);
         if (covers[k]) {
             run.teams[k].covered = true;
-            run.solutions.offer(std::move(*covers[k]), CoverStage.name);
+            run.solutions.offer(std::move(*covers[k]), CoverStage.name, t);
         }
     }
 }

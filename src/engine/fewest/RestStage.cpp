@@ -58,7 +58,7 @@ void Run(SearchRun& run) {
     });
     for (int t = 0; t < first.counted(); ++t)
         if (auto& layout = found[static_cast<std::size_t>(t)])
-            run.solutions.offer(std::move(*layout), RestStage.name);
+            run.solutions.offer(std::move(*layout), RestStage.name, t);
 }
 
 } // namespace

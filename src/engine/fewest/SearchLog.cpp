@@ -1,6 +1,7 @@
 #include "SearchLog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvan {
 
@@ -21,6 +22,16 @@ void SearchLog::ran(const char* name, int before, int after, int improvements, d
 std::vector<SearchLog::Stage> SearchLog::stages() const {
     const std::lock_guard lock(mutex_);
     return stages_;
+}
+
+void SearchLog::offered(int team, int sheets) {
+    const std::lock_guard lock(mutex_);
+    offers_.push_back({team, sheets});
+}
+
+std::vector<SearchLog::Offer> SearchLog::takeOffers() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(offers_, {});
 }
 
 } // namespace korvan

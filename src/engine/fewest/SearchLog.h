@@ -31,9 +31,20 @@ public:
     // Every stage that ever ran, in the order they first ran.
     std::vector<Stage> stages() const;
 
+    // The teams of chains: for a benchmark to weigh how many pay. Each
+    // complete layout a stage of a team (0 to Teams - 1; -1 for a stage of
+    // no team) offered in the runs so far, with its sheets; taken, emptied.
+    struct Offer {
+        int team;
+        int sheets;
+    };
+    void offered(int team, int sheets);
+    std::vector<Offer> takeOffers();
+
 private:
     mutable std::mutex mutex_;
     std::vector<Stage> stages_;
+    std::vector<Offer> offers_;
 };
 
 } // namespace korvan

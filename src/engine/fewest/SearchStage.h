@@ -32,9 +32,9 @@ struct SearchTeam {
 // stage works on and what the stages hand on to each other.
 struct SearchRun {
     SearchRun(const SheetProblem& searched, int effortLevel, const ThreadPool& pool,
-              ProgressSink* sink)
+              ProgressSink* sink, SearchLog* log)
         : problem(searched), effort(effortLevel), threads(pool), recipes(SearchRecipes()),
-          solutions(searched, LowerBoundOf(searched), sink), progress(sink), watch(sink) {}
+          solutions(searched, LowerBoundOf(searched), sink, log), progress(sink), watch(sink) {}
 
     const SheetProblem& problem;
     const int effort;

@@ -50,7 +50,8 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              const FewestSheetsOptions& settings,
                                              ProgressSink* progress) {
     const ThreadPool threads = ThreadPool::For(settings);
-    SearchRun run(problem, std::clamp(settings.effort, 1, MaxEffort), threads, progress);
+    SearchRun run(problem, std::clamp(settings.effort, 1, MaxEffort), threads, progress,
+                  settings.log);
     double from = 0;
     for (const SearchStage* stage : Stages) {
         if (stage->applies(run))

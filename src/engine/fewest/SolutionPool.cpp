@@ -7,8 +7,9 @@
 
 namespace korvan {
 
-SolutionPool::SolutionPool(const SheetProblem& problem, int lowerBound, ProgressSink* listener)
-    : problem_(problem), lowerBound_(lowerBound), listener_(listener) {}
+SolutionPool::SolutionPool(const SheetProblem& problem, int lowerBound, ProgressSink* listener,
+                           SearchLog* log)
+    : problem_(problem), lowerBound_(lowerBound), listener_(listener), log_(log) {}
 
 std::int64_t SolutionPool::lastRoom(const std::vector<SheetContent>& sheets) const {
     std::int64_t least = problem_.sheetArea();
@@ -17,13 +18,15 @@ std::int64_t SolutionPool::lastRoom(const std::vector<SheetContent>& sheets) con
     return problem_.sheetArea() - least;
 }
 
-bool SolutionPool::offer(std::vector<SheetContent> sheets, const char* stage) {
+bool SolutionPool::offer(std::vector<SheetContent> sheets, const char* stage, int team) {
     std::erase_if(sheets, [](const SheetContent& s) { return s.pieces.empty(); });
     int placed = 0;
     for (const SheetContent& s : sheets)
         placed += static_cast<int>(s.pieces.size());
     if (placed != problem_.pieceCount() || sheets.empty())
         return false;
+    if (log_ != nullptr)
+        log_->offered(team, static_cast<int>(sheets.size()));
     // Every sheet of one problem costs the same: the count is the cost.
     const auto count = [](const std::vector<SheetContent>& s) { return double(s.size()); };
     if (!empty() && !Outranks(

@@ -2,6 +2,7 @@
 
 #include "Internal.h"
 #include "PatternPool.h"
+#include "SearchLog.h"
 #include "SheetProblem.h"
 #include "engine/ProgressSink.h"
 
@@ -29,13 +30,16 @@ public:
         int sheets;
     };
 
-    // `listener`, if any, hears of each improvement (ProgressSink::improved).
-    SolutionPool(const SheetProblem& problem, int lowerBound, ProgressSink* listener = nullptr);
+    // `listener`, if any, hears of each improvement (ProgressSink::improved);
+    // `log`, if any, of every complete layout offered.
+    SolutionPool(const SheetProblem& problem, int lowerBound, ProgressSink* listener = nullptr,
+                 SearchLog* log = nullptr);
 
     // Takes `sheets` as the incumbent when they hold every piece of the
     // problem and outrank it; true then, and the improvement is logged with
-    // `stage` (a literal).
-    bool offer(std::vector<SheetContent> sheets, const char* stage);
+    // `stage` (a literal). `team` is the team of chains the layout comes
+    // from, -1 for none.
+    bool offer(std::vector<SheetContent> sheets, const char* stage, int team = -1);
 
     bool empty() const { return incumbent_.empty(); }
     const std::vector<SheetContent>& incumbent() const { return incumbent_; }
@@ -60,6 +64,7 @@ private:
     const SheetProblem& problem_;
     int lowerBound_;
     ProgressSink* listener_;
+    SearchLog* log_;
     mutable std::mutex mutex_; // guards incumbent_ against best() from another thread
     std::vector<SheetContent> incumbent_;
     std::vector<Improvement> improvements_;
