@@ -281,6 +281,19 @@ template <typename Searches> std::int64_t NearestLeftover(const Searches& search
     return least;
 }
 
+// The searches that go on where they came near: the first recipe's, which
+// packs densest and placed every list the longer search placed on the
+// instance sets, and of the others the nearest one's (the earlier on a tie).
+// Two, so that two cores take them at once: all four took twice as long
+// there and placed no list more.
+template <typename Searches> std::vector<std::size_t> NearRecipes(const Searches& searches) {
+    std::size_t nearest = 1;
+    for (std::size_t r = 2; r < searches.size(); ++r)
+        if (searches[r]->cost() < searches[nearest]->cost())
+            nearest = r;
+    return {0, nearest};
+}
+
 // The area that every layout of the problem on `sheets` sheets leaves empty.
 std::int64_t Waste(const SheetProblem& problem, int sheets) {
     return std::int64_t{sheets} * problem.sheetArea() - problem.pieceArea();
@@ -306,13 +319,13 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
     // The first recipe of the list that found its sequence so far: a later
     // one gives up, since that one is taken whatever it finds.
     std::atomic<std::size_t> first{Count};
-    // Every recipe's search taken on to `until` steps, one work unit each.
+    // The recipes' searches taken on to `until` steps, one work unit each.
     // The calling thread's searches move the progress bar; all of them watch
     // for the user's cancel.
     const std::thread::id caller = std::this_thread::get_id();
-    auto runAll = [&](std::int64_t until) {
-        threads.run(static_cast<int>(Count), [&](int unit) {
-            const auto r = static_cast<std::size_t>(unit);
+    auto runAll = [&](std::int64_t until, const std::vector<std::size_t>& recipes) {
+        threads.run(static_cast<int>(recipes.size()), [&](int unit) {
+            const std::size_t r = recipes[static_cast<std::size_t>(unit)];
             auto giveUp = [&first, r] { return first.load() < r; };
             if (!searches[r])
                 searches[r] = std::make_unique<SequenceSearch>(problem, sheets, r);
@@ -322,13 +335,13 @@ std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& proble
                 }
         });
     };
-    runAll(budget.steps);
+    runAll(budget.steps, {0, 1, 2, 3});
     // Where some recipe already leaves over no more than the waste that
     // every layout on these sheets has, the pieces are near a layout, and the
-    // searches go on for longer: all of them, whichever is nearest.
+    // searches go on for longer (NearRecipes).
     if (first.load() == Count && budget.nearSteps > budget.steps && !Cancelled(progress) &&
         NearestLeftover(searches) <= Waste(problem, sheets))
-        runAll(budget.nearSteps);
+        runAll(budget.nearSteps, NearRecipes(searches));
     if (first.load() == Count)
         return std::nullopt;
     const SequenceSearch& search = *searches[first.load()];

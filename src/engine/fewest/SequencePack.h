@@ -34,8 +34,9 @@ struct SequenceRecipe {
 // were tried, for each recipe of a fixed list (each from its own seed; with
 // a stage limit or a first cut, a list of its own). Where none placed every
 // piece but one leaves over no more area than every layout on those sheets
-// leaves empty, the pieces are near a layout: every recipe's search then
-// goes on, along the same path, to `budget.nearSteps`. The first recipe of the
+// leaves empty, the pieces are near a layout: the first recipe's search and
+// the nearest other one's then go on, along the same path, to
+// `budget.nearSteps`. The first recipe of the
 // list that places every piece is taken, so the result is the same on every
 // run; the recipes are the work units of `threads`, and a recipe gives up
 // once one before it has succeeded.

@@ -108,9 +108,10 @@ public:
     int values = 0;
 };
 
-// Where the searches' leftover is no more than the sheets' waste, they go
-// on to the longer count, and there the cut sheet's pieces on 62 x 62 find
-// their layout; too many pieces for the sheet never come near.
+// Where the searches' leftover is no more than the sheets' waste, two of
+// them (the first and the nearest other) go on to the longer count, and
+// there the cut sheet's pieces on 62 x 62 find their layout; too many pieces
+// for the sheet never come near.
 TEST(SequencePack, GoesOnWhereTheSearchesCameNear) {
     const PlateTable plates = CutSheet();
     const SheetProblem roomy = MakeSheetProblem(plates, 62, 62, 0, true);
@@ -120,7 +121,7 @@ TEST(SequencePack, GoesOnWhereTheSearchesCameNear) {
     EXPECT_EQ(Placed(*packed), 17);
     const auto fault = Fault(roomy, plates, *packed);
     EXPECT_FALSE(fault) << *fault;
-    EXPECT_EQ(near.maxima, 8); // four searches, then four on the longer scale
+    EXPECT_EQ(near.maxima, 6); // four searches, then two on the longer scale
 
     const SheetProblem crowded = MakeSheetProblem(Plates({{13, 15, 20}}), 60, 60, 0, true);
     ReportCounter far;
