@@ -35,13 +35,14 @@ std::int64_t Budget(const SearchRun& run) {
 }
 
 // The fills a team's chains saw, with the construction's, that could be part
-// of a layout with fewer sheets than the team's best, into the pool; the
+// of a layout with fewer sheets than the team's target, into the pool; the
 // chains go as soon as their fills are merged, so the cover holds one copy.
 void KeepFills(SearchRun& run, std::size_t t) {
     SearchTeam& team = run.teams[t];
-    const int sheets = static_cast<int>(team.best.size());
-    if (sheets > run.solutions.lowerBound() && sheets <= CoverMostSheets && !run.cancelled()) {
-        const std::int64_t least = LeastCoveredForFewer(run.problem, sheets);
+    team.target = std::min(static_cast<int>(team.best.size()), run.solutions.sheets());
+    if (team.target > run.solutions.lowerBound() && team.target <= CoverMostSheets &&
+        !run.cancelled()) {
+        const std::int64_t least = LeastCoveredForFewer(run.problem, team.target);
         PatternPool& fills = run.solutions.fills(t);
         for (const SheetContent& sheet : run.start)
             fills.add(sheet, least);

@@ -1,7 +1,8 @@
 // The cover by whole sheet fills (PatternCover) of each team's fills, one
-// work unit a team: where a team's better chain ends above the lower bound
-// on up to 100 sheets, its fills (and fills the cover prices itself) may
-// combine into a layout with fewer sheets.
+// work unit a team: where a team's target (its best, or the incumbent where
+// that has fewer sheets) is above the lower bound on up to 100 sheets, its
+// fills (and fills the cover prices itself) may combine into a layout with
+// fewer sheets.
 #include "SearchStage.h"
 #include "SheetPieces.h"
 
@@ -10,8 +11,7 @@ namespace korvan {
 namespace {
 
 bool Covers(const SearchRun& run, const SearchTeam& team) {
-    const int sheets = static_cast<int>(team.best.size());
-    return sheets > run.solutions.lowerBound() && sheets <= CoverMostSheets;
+    return team.target > run.solutions.lowerBound() && team.target <= CoverMostSheets;
 }
 
 bool Applies(const SearchRun& run) {
@@ -39,9 +39,8 @@ void Run(SearchRun& run) {
         // user's cancel and for an earlier team's cover at the lower bound.
         FirstAtBound::Watch watch(first, t, run.watch);
         covers[k] = CoverWithPatterns(
-            run.problem, std::move(run.solutions.fills(k)), static_cast<int>(team.best.size()),
-            run.solutions.lowerBound(), t == 0 ? static_cast<ProgressSink*>(&run.progress) : &watch,
-            &team.relaxed);
+            run.problem, std::move(run.solutions.fills(k)), team.target, run.solutions.lowerBound(),
+            t == 0 ? static_cast<ProgressSink*>(&run.progress) : &watch, &team.relaxed);
         run.solutions.fills(k) = PatternPool(0);
         if (covers[k] && static_cast<int>(covers[k]->size()) <= run.solutions.lowerBound())
             first.reached(t);

@@ -21,8 +21,7 @@ constexpr std::int64_t RestWork = 2;
 constexpr std::uint64_t RestSeed = 0x4B6F7276616E00ULL + 0x100;
 
 bool Searches(const SearchRun& run, const SearchTeam& team) {
-    return !team.covered && !team.relaxed.empty() &&
-           static_cast<int>(team.best.size()) > run.solutions.lowerBound();
+    return !team.covered && !team.relaxed.empty() && team.target > run.solutions.lowerBound();
 }
 
 bool Applies(const SearchRun& run) {
@@ -50,8 +49,7 @@ void Run(SearchRun& run) {
             const std::uint64_t seed = RestSeed + k * std::size(Roundings) + r;
             found[k] =
                 SearchTheRest(run.problem, RoundedFills(run.problem, team.relaxed, Roundings[r]),
-                              static_cast<int>(team.best.size()) - 1, run.recipes, seed, work,
-                              &watch, run.effort);
+                              team.target - 1, run.recipes, seed, work, &watch, run.effort);
         }
         if (found[k] && static_cast<int>(found[k]->size()) <= run.solutions.lowerBound())
             first.reached(t);

@@ -24,6 +24,10 @@ namespace korvan {
 struct SearchTeam {
     std::vector<std::unique_ptr<Chain>> chains;
     std::vector<SheetContent> best;
+    // What the team's cover and rest look for fewer sheets than: its best,
+    // or the pool's incumbent where another team did better, since a layout
+    // no better than that is no gain.
+    int target = 0;
     RelaxedCover relaxed;
     bool covered = false; // the cover found a layout with fewer sheets
 };
