@@ -30,8 +30,8 @@ using namespace korvan;
 
 namespace {
 
-// The teams of chains the search runs at most.
-constexpr int MostTeams = 7;
+// The teams of chains the search runs at most (ChainsStage).
+constexpr int MostTeams = 6;
 
 struct Totals {
     long classic = 0, fewest = 0, staged = 0, area = 0, lower = 0, files = 0, worse = 0,

@@ -9,7 +9,7 @@ namespace korvan {
 namespace {
 
 // The fills the team's relaxation uses at least half, then at least 0.3, are
-// kept and the rest is searched on the sheets left, each of the 7 x 2
+// kept and the rest is searched on the sheets left, each of the 6 x 2
 // searches from a seed of its own. The second rounding keeps more fills and
 // leaves a smaller rest.
 constexpr double Roundings[] = {0.5, 0.3};

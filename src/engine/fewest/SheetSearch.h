@@ -18,7 +18,7 @@ namespace korvan {
 // which keeps the incumbent and logs every improvement with its stage:
 //
 // 1. construction: greedy sheet after sheet (Construction);
-// 2. ruin and recreate: seven teams of two chains (beyond 100 pieces, one
+// 2. ruin and recreate: six teams of two chains (beyond 100 pieces, one
 //    team), each chain from the construction and a seed of its own
 //    (RuinRecreate);
 // 3. cover by whole fills: where a team ends above the lower bound on up to
