@@ -64,8 +64,13 @@ std::vector<SheetContent> Chain::run(std::vector<SheetContent> start, ProgressSi
         if (!AnyLeft(pool_))
             dropWeakestSheet();
         refill(step);
-        if (!AnyLeft(pool_))
+        if (!AnyLeft(pool_)) {
             best_ = NonEmpty(sheets_);
+            // The chain that moves the bar tells of its better layouts at
+            // once; the pool hears of every chain's at the stage's end.
+            if (progress)
+                progress->improved(static_cast<int>(best_.size()), "ruin and recreate");
+        }
         if (progress && step % 256 == 0)
             progress->setValue(static_cast<int>(work_));
     }

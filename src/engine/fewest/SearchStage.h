@@ -38,7 +38,8 @@ struct SearchRun {
     SearchRun(const SheetProblem& searched, int effortLevel, const ThreadPool& pool,
               ProgressSink* sink, SearchLog* log)
         : problem(searched), effort(effortLevel), threads(pool), recipes(SearchRecipes()),
-          solutions(searched, LowerBoundOf(searched), sink, log), progress(sink), watch(sink) {}
+          solutions(searched, LowerBoundOf(searched), sink, log), progress(sink, 0, 100, true),
+          watch(sink) {}
 
     const SheetProblem& problem;
     const int effort;
