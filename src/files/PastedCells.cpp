@@ -163,18 +163,25 @@ std::variant<PastedParts, Problem> Paste(std::vector<JobPart> parts, std::size_t
     if (block.rows.empty())
         return Problem{0, "there is only a header row to paste; copy the rows below it too."};
     row = std::min(row, parts.size());
+    const std::size_t firstNew = parts.size();
     if (row + block.rows.size() > parts.size()) {
         if (auto problem = NewPartsComplete(block, std::max(row, parts.size())))
             return *problem;
         parts.resize(row + block.rows.size());
     }
     const PartCellReader reader([&block] { return MarkOf(block); }, block.sizeShift);
-    for (std::size_t k = 0; k < block.rows.size(); ++k)
+    for (std::size_t k = 0; k < block.rows.size(); ++k) {
+        const CsvRow& cells = block.rows[k];
+        const bool isNew = row + k >= firstNew;
         for (const auto& [column, field] : block.columns) {
-            const CsvValue* value = block.rows[k].valueAt(column);
+            // A row shorter than the block leaves the cells past its end.
+            if (column >= cells.width && !isNew)
+                continue;
+            const CsvValue* value = cells.valueAt(column);
             if (auto reason = reader.set(parts[row + k], field, value ? value->text : ""))
                 return Problem{static_cast<int>(row + k) + 1, *reason};
         }
+    }
     PastedParts pasted{std::move(parts), row, block.rows.size(), {}};
     for (const auto& column : block.columns)
         pasted.fields.push_back(column.second);

@@ -22,7 +22,9 @@ struct PastedParts {
 // Pastes cells copied from a spreadsheet (values separated by tabs, one row
 // a line, quoted where they hold a tab or a line break) into the parts table
 // at `row` and `column`, as a spreadsheet pastes them: each cell replaces
-// the one it lands on, and rows past the last part become new parts. When
+// the one it lands on (an empty value empties it; a line shorter than the
+// block leaves the cells past its end), and rows past the last part become
+// new parts. When
 // the first line names two columns or more by their words (ColumnWords) and
 // holds no number, it is a header row, read as importing reads one: the
 // values then go into the columns it names, whatever the column pasted at,

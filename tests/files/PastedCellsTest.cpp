@@ -39,22 +39,26 @@ PastedParts Pasted(const std::vector<JobPart>& parts, std::size_t row, PartField
 }
 
 // Without a header the values fill the columns from the one pasted at, an
-// empty value empties its cell, and rows past the last part are new parts.
+// empty value empties its cell, a short line leaves the cells past its end,
+// and rows past the last part are new parts.
 TEST(PastedCells, ValuesFillTheColumnsFromTheCurrentOne) {
-    const auto pasted = Pasted(Table(), 1, PartField::Quantity,
-                               "4\t600\t350\tyes\t\r\n"
+    const auto pasted = Pasted(Table(), 0, PartField::Quantity,
+                               "4\t600\t350\tno\t\r\n"
+                               "5\t610\r\n"
                                "1\t300\t200\t\tMDF\r\n");
     std::vector<JobPart> expected = Table();
-    expected[1].quantity = 4;
-    expected[1].length = 600;
-    expected[1].width = 350;
-    expected[1].grain = Grain::Fixed;
-    expected[1].material = ""; // the copied cell was empty
+    expected[0].quantity = 4;
+    expected[0].length = 600;
+    expected[0].width = 350;
+    expected[0].grain = Grain::Free;
+    expected[0].material = ""; // the copied cell was empty
+    expected[1].quantity = 5;
+    expected[1].length = 610;
     expected.push_back(Part("", 1, 300, 200));
     expected.back().material = "MDF";
     EXPECT_EQ(pasted.parts, expected);
-    EXPECT_EQ(pasted.firstRow, 1u);
-    EXPECT_EQ(pasted.rows, 2u);
+    EXPECT_EQ(pasted.firstRow, 0u);
+    EXPECT_EQ(pasted.rows, 3u);
     EXPECT_EQ(pasted.fields, (std::vector{PartField::Quantity, PartField::Length, PartField::Width,
                                           PartField::Grain, PartField::Material}));
 }
