@@ -3,6 +3,7 @@
 #include "PlateGrid.h"
 #include "files/JobFile.h"
 #include "files/JobMapping.h"
+#include "files/UnlistedNames.h"
 #include "shared/FileAccess.h"
 
 #include <QEvent>
@@ -388,6 +389,8 @@ Job WindowJob::job() const {
     if (workspace_.layout.processed()) {
         job.plan = PlanOf(workspace_.layout);
     }
+    // A material or band typed into the Parts window is the job's from then on.
+    ListUnlistedNames(job);
     return job;
 }
 
