@@ -21,6 +21,9 @@ const std::vector<KeysWindow::Entry>& KeysWindow::Entries() {
         {"F10", "EXIT: save the settings and end"},
         {"Esc", "Cancel the search for fewest sheets while it runs"},
         {"Ctrl+L", "Save the plate list as a parts list (CSV)"},
+        {"Ctrl+T", "Parts: the job's whole parts table"},
+        {"Ctrl+C, Ctrl+V", "In the Parts window: copy the cells chosen, paste cells copied from "
+                           "a spreadsheet at the current one"},
         {"Ctrl+E", "Export the layout shown as PDF"},
         {"Ctrl+Shift+Page Up", "First master plate"},
         {"Ctrl+Page Up", "Previous master plate"},

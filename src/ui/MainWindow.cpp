@@ -10,11 +10,13 @@
 #include "ImportedParts.h"
 #include "KeysWindow.h"
 #include "MessageBox.h"
+#include "PartsWindow.h"
 #include "PathJoin.h"
 #include "PreviewBox.h"
 #include "ProgressBarSink.h"
 #include "StockWindow.h"
 #include "SummaryWindow.h"
+#include "WindowJob.h"
 #include "engine/fewest/BladeNotice.h"
 #include "files/PartsListFile.h"
 #include "files/PartsListLosses.h"
@@ -120,6 +122,7 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     setWindowTitle(Form1_->windowTitle());
     setWindowIcon(Form1_->windowIcon());
     parts_ = new ImportedParts(workspace, *Form1_->plateGrid(), this);
+    job_ = new WindowJob(workspace, *Form1_->plateGrid(), this);
 
     const DialogHost host{workspace, this,
                           [this] {
@@ -299,6 +302,8 @@ QMenu* MainWindow::createLayoutMenu() {
     Entry(menu, QStringLiteral("&PROCESS\tF4"), "Process", [this] { Form1_->process1_Click(); });
     fewestAction_ = Entry(menu, QStringLiteral("&Fewest sheets"), "FewestSheets", Qt::Key_F6,
                           [this] { fewestSheets_Click(); });
+    Entry(menu, QStringLiteral("P&arts..."), "Parts", QKeySequence(Qt::CTRL | Qt::Key_T),
+          [this] { parts_Click(); });
     Entry(menu, QStringLiteral("S&tock sheets..."), "StockSheets", [this] { stockSheets_Click(); });
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
     cancelAction_ = Entry(menu, QStringLiteral("&Cancel the search"), "CancelSearch",
@@ -659,6 +664,13 @@ void MainWindow::stockSheets_Click() {
 
 void MainWindow::cutStyle_Click() {
     cutStyle_->showWindow();
+}
+
+void MainWindow::parts_Click() {
+    if (partsWindow_ == nullptr) {
+        partsWindow_ = new PartsWindow(*job_, this);
+    }
+    partsWindow_->showWindow();
 }
 
 void MainWindow::about_Click() {

@@ -29,8 +29,10 @@ class Form2;
 class Form3;
 class ImportedParts;
 class KeysWindow;
+class PartsWindow;
 class StockWindow;
 class SummaryWindow;
+class WindowJob;
 
 // The program's window: the main form, unchanged, below a menu bar that
 // reaches what the form's buttons do not (fewest sheets and its cutting
@@ -64,6 +66,8 @@ public:
     StockWindow& stockWindow() const { return *stock_; }
     CutStyleWindow& cutStyleWindow() const { return *cutStyle_; }
     QMessageBox* aboutBox() const { return about_; }
+    WindowJob& job() const { return *job_; }
+    PartsWindow* partsWindow() const { return partsWindow_; }
     // The status line's text: which layout is shown, and what the user must
     // know about it (a blade PROCESS's layout does not hold with).
     QString status() const;
@@ -90,6 +94,7 @@ public:
     void about_Click();
     void stockSheets_Click();
     void cutStyle_Click();
+    void parts_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +125,7 @@ private:
     std::unique_ptr<PrintCommand> print_;
     std::unique_ptr<LabelsCommand> labels_; // File > Print labels...
     ImportedParts* parts_ = nullptr;        // names and grain of the parts list last imported
+    WindowJob* job_ = nullptr;              // the window's job: parts, settings, stock, plan, file
     FewestSheetsCommand* fewest_ = nullptr;
     QLabel* statusText_ = nullptr;       // status line: which layout is shown
     KeysWindow* keys_ = nullptr;         // list of keys, made when first asked for
@@ -128,6 +134,7 @@ private:
     QMessageBox* about_ = nullptr;       // about box, made when first asked for
     StockWindow* stock_ = nullptr;       // the stock sizes fewest sheets plans on
     CutStyleWindow* cutStyle_ = nullptr; // how the saw cuts fewest sheets' layouts
+    PartsWindow* partsWindow_ = nullptr; // the job's whole parts table, made when first asked for
     QList<QAction*> needLayout_;         // entries disabled until there is a layout
     QAction* fewestAction_ = nullptr;    // Layout > Fewest sheets (F6)
     QAction* cancelAction_ = nullptr;    // Layout > Cancel the search (Esc)

@@ -62,15 +62,15 @@ PartsWindow::PartsWindow(WindowJob& job, QWidget* parent) : QDialog(parent), job
     connect(&job_, &WindowJob::partsChanged, this, &PartsWindow::partsChanged);
 
     QAction* undo = job_.undoStack().createUndoAction(this, QStringLiteral("&Undo"));
-    undo->setObjectName(QStringLiteral("Undo"));
+    undo->setObjectName(QStringLiteral("UndoInParts"));
     ForTheWindow(undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = job_.undoStack().createRedoAction(this, QStringLiteral("&Redo"));
-    redo->setObjectName(QStringLiteral("Redo"));
+    redo->setObjectName(QStringLiteral("RedoInParts"));
     ForTheWindow(redo, QKeySequence(Qt::CTRL | Qt::Key_Y));
-    Table->addAction(command(QStringLiteral("&Copy"), "Copy", QKeySequence(Qt::CTRL | Qt::Key_C),
-                             &PartsWindow::copy_Click));
-    Table->addAction(command(QStringLiteral("&Paste"), "Paste", QKeySequence(Qt::CTRL | Qt::Key_V),
-                             &PartsWindow::paste_Click));
+    Table->addAction(command(QStringLiteral("&Copy"), "CopyCells",
+                             QKeySequence(Qt::CTRL | Qt::Key_C), &PartsWindow::copy_Click));
+    Table->addAction(command(QStringLiteral("&Paste"), "PasteCells",
+                             QKeySequence(Qt::CTRL | Qt::Key_V), &PartsWindow::paste_Click));
     for (QAction* action : {undo, redo}) {
         addAction(action);
         Table->addAction(action);
