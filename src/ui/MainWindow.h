@@ -28,6 +28,7 @@ class Form1;
 class Form2;
 class Form3;
 class ImportedParts;
+class JobFileCommands;
 class KeysWindow;
 class PartsWindow;
 class StockWindow;
@@ -95,6 +96,10 @@ public:
     void stockSheets_Click();
     void cutStyle_Click();
     void parts_Click();
+    void openJob_Click();
+    void openJob(const QString& path);
+    void saveJob_Click();
+    void saveJobAs_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +109,13 @@ private:
     bool isMenuKey(QKeyCombination combination) const;
     void createMenus();
     QMenu* createFileMenu();
+    QMenu* createEditMenu();
+    QAction* entry(const char* name) const;
+    void createJob();
+    void showJobTitle();
+    void showOpenedPlan();
+    bool mayPlanAll(const char* planner);
+    QString grainNotice() const;
     QMenu* createLayoutMenu();
     QMenu* createHelpMenu();
     void fitToForm();
@@ -124,8 +136,9 @@ private:
     std::unique_ptr<Form3> Form3_; // save dialog (SAVE, F3)
     std::unique_ptr<PrintCommand> print_;
     std::unique_ptr<LabelsCommand> labels_; // File > Print labels...
-    ImportedParts* parts_ = nullptr;        // names and grain of the parts list last imported
+    ImportedParts* parts_ = nullptr;        // the parts list last imported and what it holds beyond
     WindowJob* job_ = nullptr;              // the window's job: parts, settings, stock, plan, file
+    std::unique_ptr<JobFileCommands> jobFiles_; // File > Open job, Save job, Save job as
     FewestSheetsCommand* fewest_ = nullptr;
     QLabel* statusText_ = nullptr;       // status line: which layout is shown
     KeysWindow* keys_ = nullptr;         // list of keys, made when first asked for

@@ -260,6 +260,14 @@ void StockWindow::edited() {
     keepBlankRowLast();
     keep(rows());
     showNote();
+    if (onChanged) {
+        onChanged();
+    }
+}
+
+void StockWindow::setStockList(const StockList& list) {
+    setRows(StockRowsOf(list));
+    edited();
 }
 
 // The note says what fewest sheets will do with the table as it stands.

@@ -37,6 +37,8 @@ public:
     std::function<QString(QWidget* parent, const PathQuestion& question)> askPath = AskPath;
     // The window's "Fewest sheets" button: the main window's command.
     std::function<void()> onFewestSheets;
+    // Told after every change of the table.
+    std::function<void()> onChanged;
 
     // Start-up: the list kept in the stock file in startDir. A file that
     // cannot be used is reported and left as it is, and nothing this run
@@ -49,6 +51,9 @@ public:
     // table holds nothing more than what was kept: fewest sheets and the
     // window show that list.
     void followKeptFile();
+    // The stock of an opened job replaces the table, and is kept as a change
+    // typed in would be.
+    void setStockList(const StockList& list);
 
     void showWindow();
     void loadList_Click();

@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <tuple>
+#include <variant>
 
 namespace korvan::ui {
 
@@ -434,9 +435,10 @@ void WindowJob::takeLayoutFile() {
 std::optional<UserMessage> WindowJob::open(const std::filesystem::path& path) {
     auto read = OpenJobFile(path);
     if (const auto* problem = std::get_if<std::string>(&read)) {
-        return UserMessage{"Error loading file\r\nFile " + PathText(path) + "\r\n" +
-                               ReasonLine(*problem) +
-                               "\r\nThe job in the window was left as it was.",
+        // The reader names the field as the file does: kept as it is.
+        return UserMessage{"Error loading file\r\nFile " + PathText(path) +
+                               "\r\nThe job file cannot be used: " + *problem +
+                               ".\r\nThe job in the window was left as it was.",
                            "Korvan File Loading"};
     }
     Job& opened = std::get<Job>(read);
@@ -455,8 +457,45 @@ std::optional<UserMessage> WindowJob::open(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
+// A part the job file cannot hold: a row typed half, say. Its place is the
+// grid row the user sees, or its number in the job beyond the grid.
+std::optional<std::string> WindowJob::unsavablePart() const {
+    for (std::size_t index = 0; index < parts_.size(); ++index) {
+        const JobPart& part = parts_[index];
+        std::string problem;
+        if (part.length < 1 || part.width < 1) {
+            problem = "has a size of 0 mm or less; give both sizes of at least 1 mm";
+        } else if (part.quantity < 0 || part.quantity > 10000) {
+            problem = "has a quantity of " + std::to_string(part.quantity) +
+                      "; give one from 0 to 10000 pieces";
+        } else {
+            continue;
+        }
+        const int row = rowOfPart(index);
+        const std::string place = row >= 0 ? "Row " + std::to_string(row + 1) + " of the plate list"
+                                           : "Part " + std::to_string(index + 1) + " of the job";
+        return place + " " + problem + ", or clear the row";
+    }
+    return std::nullopt;
+}
+
 std::optional<UserMessage> WindowJob::save(const std::filesystem::path& path) {
     const Job now = job();
+    const auto refused = [&](const std::string& reason) {
+        return UserMessage{"Cannot write the file\r\nFile " + PathText(path) + "\r\n" +
+                               ReasonLine(reason) +
+                               "\r\nAny file of that name was left as it was; correct the job "
+                               "and save it again.",
+                           "Korvan File Saving"};
+    };
+    if (const auto problem = unsavablePart()) {
+        return refused(*problem);
+    }
+    // Never a job file that its reader would refuse.
+    const auto readBack = ReadJobText(JobFileText(now));
+    if (const auto* problem = std::get_if<std::string>(&readBack)) {
+        return refused("the job file would not read back: " + *problem);
+    }
     if (const auto problem = SaveJobFile(path, now)) {
         return UserMessage{"Cannot write the file\r\nFile " + PathText(path) + "\r\n" +
                                ReasonLine(*problem) +

@@ -135,6 +135,7 @@ private:
     void restart(Job job, std::filesystem::path path, std::optional<Filled> rows = {});
     void showRows();
     Job restOfJob() const;
+    std::optional<std::string> unsavablePart() const;
 
     Workspace& workspace_;
     PlateGrid& grid_;
