@@ -58,7 +58,13 @@ PartsWindow::PartsWindow(WindowJob& job, QWidget* parent) : QDialog(parent), job
     // the cell's editor is closing.
     connect(
         model_, &PartsTableModel::refused, this,
-        [this](const QString& text) { MessageBox::critical(this, text); }, Qt::QueuedConnection);
+        [this](const QString& text) {
+            MessageBox::critical(this, text);
+            // Typing goes on where it was, the window's keys with it.
+            activateWindow();
+            Table->setFocus();
+        },
+        Qt::QueuedConnection);
     connect(&job_, &WindowJob::partsChanged, this, &PartsWindow::partsChanged);
 
     QAction* undo = job_.undoStack().createUndoAction(this, QStringLiteral("&Undo"));
