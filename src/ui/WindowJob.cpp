@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QStringList>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -341,12 +342,24 @@ void WindowJob::showRows() {
         }
     }
     workspace_.labels = std::move(labels);
+    // A row with grain is tinted, so that no one misses that it never turns.
+    const QPalette colours = grid_.palette();
+    const QColor base = colours.color(QPalette::Base);
+    const QColor mark = colours.color(QPalette::Highlight);
+    const QBrush grainTint(QColor((base.red() * 3 + mark.red()) / 4,
+                                  (base.green() * 3 + mark.green()) / 4,
+                                  (base.blue() * 3 + mark.blue()) / 4));
     showing_ = true;
     for (int row = 0; row < grid_.rowCount(); ++row) {
         const QString tip = rowTip(row);
+        const int part = partOfRow(row);
+        const bool grainRow =
+            part >= 0 && parts_[static_cast<std::size_t>(part)].grain == Grain::Fixed;
         for (int column = 0; column < grid_.columnCount(); ++column) {
+            QTableWidgetItem* cell = grid_.item(row, column);
             grid_.setCellText(row, column, QString::number(shown_.at(row, column)));
-            grid_.item(row, column)->setToolTip(tip);
+            cell->setToolTip(tip);
+            cell->setBackground(grainRow ? grainTint : QBrush());
         }
     }
     showing_ = false;

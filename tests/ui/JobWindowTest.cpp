@@ -122,6 +122,9 @@ private slots:
         QCOMPARE(job().parts(), parts);
         QCOMPARE(grid()->item(2, 0)->text(), QStringLiteral("7"));
         QCOMPARE(grid()->item(0, 1)->toolTip(), QStringLiteral("Side panel\nGrain: never turned"));
+        // Rows with grain are tinted, the others keep the grid's look.
+        QVERIFY(grid()->item(0, 0)->background() != QBrush());
+        QCOMPARE(grid()->item(1, 0)->background(), QBrush());
         QVERIFY(p.workspace->rotatable);
         QCOMPARE(std::get<StockList>(p.window->stockWindow().stockList()), Boards);
         QCOMPARE(p.window->cutStyleWindow().style(), TwoStages);
