@@ -6,8 +6,10 @@
 #include "ui/PartsWindow.h"
 
 #include "ProgramFixture.h"
+#include "files/JobFile.h"
 #include "ui/PartsTableModel.h"
 #include "ui/PartsTableView.h"
+#include "ui/PathJoin.h"
 #include "ui/PlateGrid.h"
 #include "ui/WindowJob.h"
 
@@ -158,10 +160,13 @@ private slots:
         pressIn(table, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(gridCell(1, 0), QStringLiteral("7"));
         QCOMPARE(cell(1, PartField::Quantity), QStringLiteral("7"));
-        // The paste itself was one edit: one more undo empties the table.
-        job().undoStack().undo();
-        job().undoStack().undo();
+        // In the main window the same keys reach the same edits: the Parts
+        // window's edit, then the paste, which was one edit of its own.
+        pressIn(grid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(1, PartField::Quantity), QStringLiteral("4"));
+        pressIn(grid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(job().parts().size(), std::size_t{0});
+        QCOMPARE(table->model()->rowCount(), 1);       // the new row alone
         QCOMPARE(gridCell(0, 0), QStringLiteral("0")); // the grid shows an empty row so
     }
 
@@ -198,6 +203,22 @@ private slots:
         QCOMPARE(gridCell(2, 2), QStringLiteral("560"));
         job().undoStack().undo();
         QCOMPARE(job().parts().size(), std::size_t{2});
+    }
+
+    // A material and a band typed into a part become the job's, so that the
+    // job file holds them and reads back.
+    void typedMaterialsAndBandsAreSavedWithTheJob() {
+        QVERIFY(openWithCabinet());
+        typeInParts(0, PartField::Material, "Oak");
+        typeInParts(0, PartField::EdgeL1, "PVC 2 mm");
+        MessageBox::resetRecord();
+        p.answerPath = p.path(QStringLiteral("kitchen.kvj"));
+        pressIn(grid, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(MessageBox::lastShown().count == 0, qPrintable(MessageBox::lastShown().text));
+        const auto read = OpenJobFile(ToFilesystemPath(p.answerPath));
+        QVERIFY(std::holds_alternative<Job>(read));
+        QCOMPARE(std::get<Job>(read).parts, job().parts());
+        QCOMPARE(std::get<Job>(read).parts[0].edges.length1, std::string("PVC 2 mm"));
     }
 
     // A value that does not read, typed or pasted, is refused with the row
