@@ -4,6 +4,7 @@
 #include "CsvRowReader.h"
 #include "PartCellReader.h"
 #include "PartsListColumns.h"
+#include "shared/FoldedText.h"
 
 #include <algorithm>
 #include <new>
@@ -70,7 +71,17 @@ struct Block {
     std::vector<CsvRow> rows;
     std::vector<std::pair<std::size_t, PartField>> columns; // value's column, table column
     std::array<int, 2> sizeShift{};
+    std::vector<std::string> leftOut; // the header's columns the table has no place for
 };
+
+// A header cell that is one of the table's own headings ("Note", "Edge L1"),
+// for a column that a parts list's header words do not name.
+std::optional<PartField> OwnHeading(const std::string& text) {
+    for (std::size_t k = 0; k < PartFieldCount; ++k)
+        if (Folded(text) == Folded(PartFieldHeading(static_cast<PartField>(k))))
+            return static_cast<PartField>(k);
+    return std::nullopt;
+}
 
 std::variant<std::vector<CsvRow>, Problem> RowsOf(std::string_view text) {
     CsvRowReader reader('\t', 1);
@@ -100,6 +111,18 @@ std::optional<Problem> TakeHeader(Block& block) {
     for (std::size_t k = 0; k < PartsColumnCount; ++k)
         if (const auto field = FieldOf(static_cast<PartsColumn>(k)); field && columns.at[k])
             block.columns.emplace_back(*columns.at[k], *field);
+    const auto taken = [&block](auto matches) {
+        return std::any_of(block.columns.begin(), block.columns.end(), matches);
+    };
+    for (const CsvValue& value : block.rows.front().values) {
+        if (taken([&value](const auto& column) { return column.first == value.column; }))
+            continue;
+        const auto field = OwnHeading(value.text);
+        if (field && !taken([field](const auto& column) { return column.second == *field; }))
+            block.columns.emplace_back(value.column, *field);
+        else
+            block.leftOut.push_back(value.text);
+    }
     std::sort(block.columns.begin(), block.columns.end(),
               [](const auto& a, const auto& b) { return a.second < b.second; });
     block.sizeShift = columns.sizeShift;
@@ -156,7 +179,7 @@ std::variant<PastedParts, Problem> Paste(std::vector<JobPart> parts, std::size_t
     auto read = RowsOf(text);
     if (auto* problem = std::get_if<Problem>(&read))
         return *problem;
-    Block block{std::get<std::vector<CsvRow>>(std::move(read)), {}, {}};
+    Block block{std::get<std::vector<CsvRow>>(std::move(read)), {}, {}, {}};
     const bool header = IsHeader(block.rows.front());
     if (auto problem = header ? TakeHeader(block) : TakePlaces(block, at))
         return *problem;
@@ -182,7 +205,7 @@ std::variant<PastedParts, Problem> Paste(std::vector<JobPart> parts, std::size_t
                 return Problem{static_cast<int>(row + k) + 1, *reason};
         }
     }
-    PastedParts pasted{std::move(parts), row, block.rows.size(), {}};
+    PastedParts pasted{std::move(parts), row, block.rows.size(), {}, std::move(block.leftOut)};
     for (const auto& column : block.columns)
         pasted.fields.push_back(column.second);
     return pasted;

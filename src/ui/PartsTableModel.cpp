@@ -194,7 +194,10 @@ std::optional<PartsTableModel::Block> PartsTableModel::paste(int row, PartField 
         return std::nullopt;
     }
     PastedParts& done = std::get<PastedParts>(pasted);
-    const Block block{static_cast<int>(done.firstRow), static_cast<int>(done.rows), done.fields};
+    Block block{static_cast<int>(done.firstRow), static_cast<int>(done.rows), done.fields, {}};
+    for (const std::string& heading : done.leftOut) {
+        block.leftOut << QString::fromStdString(heading);
+    }
     job_.setParts(std::move(done.parts), QStringLiteral("Paste cells"));
     return block;
 }

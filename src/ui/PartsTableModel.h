@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -49,6 +50,7 @@ public:
         int firstRow = 0;
         int rows = 0;
         std::vector<PartField> fields;
+        QStringList leftOut; // the header row's columns the table has no place for
     };
     std::optional<Block> paste(int row, PartField column, const QString& text);
     // The cells of the rows and columns as tab-separated text, the new row

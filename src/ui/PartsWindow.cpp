@@ -183,6 +183,13 @@ void PartsWindow::paste_Click() {
     }
     Table->setCurrentIndex(model_->index(block->firstRow, static_cast<int>(block->fields.front())));
     Table->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
+    if (!block->leftOut.isEmpty()) {
+        pasteNote_ = QStringLiteral("The table has no column for the pasted \"%1\"; %2 left out.")
+                         .arg(block->leftOut.join(QStringLiteral("\", \"")),
+                              block->leftOut.size() == 1 ? QStringLiteral("it was")
+                                                         : QStringLiteral("they were"));
+        showNote();
+    }
 }
 
 void PartsWindow::heading_Click(int column) {
@@ -204,6 +211,7 @@ void PartsWindow::partsChanged() {
         sortedBy_.reset();
         Table->horizontalHeader()->setSortIndicatorShown(false);
     }
+    pasteNote_.clear();
     showNote();
 }
 
@@ -217,6 +225,9 @@ void PartsWindow::showNote() {
     if (parts.size() > WindowJob::GridParts) {
         note += QStringLiteral(" The grid shows the first %1; fewest sheets plans them all.")
                     .arg(WindowJob::GridParts);
+    }
+    if (!pasteNote_.isEmpty()) {
+        note += QLatin1Char('\n') + pasteNote_;
     }
     Note->setText(note);
 }

@@ -3,6 +3,7 @@
 #include "files/PartCells.h"
 
 #include <QDialog>
+#include <QString>
 #include <optional>
 
 class QAction;
@@ -56,6 +57,7 @@ private:
     std::optional<PartField> sortedBy_; // the column last sorted on, while the order holds
     bool descending_ = false;
     bool sorting_ = false; // the parts are changing by this window's sort
+    QString pasteNote_;    // what the last paste left out, until the next edit
 };
 
 } // namespace korvan::ui

@@ -64,23 +64,27 @@ TEST(PastedCells, ValuesFillTheColumnsFromTheCurrentOne) {
 }
 
 // A header row is read as importing reads it: the columns it names, in its
-// own order and units, whatever the column pasted at; the others are kept.
+// own order and units, whatever the column pasted at; the table's own
+// headings name the columns import does not read; the others are kept, and
+// the header's columns without a place are told.
 TEST(PastedCells, HeaderRowNamesTheColumns) {
     const auto pasted = Pasted(Table(), 0, PartField::Note,
-                               "Width (cm)\tSupplier\tNaam\tAantal\tLengte (cm)\tNerf\n"
-                               "45\tHout & Co\tDeur\t2\t72\tja\n"
-                               "30,5\t\tPlank\t6\t56\t\n"
-                               "20\t\tLat\t1\t100\tnee\n");
+                               "Width (cm)\tSupplier\tNaam\tAantal\tLengte (cm)\tNerf\tNote\n"
+                               "45\tHout & Co\tDeur\t2\t72\tja\tleft\n"
+                               "30,5\t\tPlank\t6\t56\t\t\n"
+                               "20\t\tLat\t1\t100\tnee\t\n");
     std::vector<JobPart> expected = Table();
     expected[0].name = "Deur";
     expected[0].width = 450;
+    expected[0].note = "left";
     expected[1].name = "Plank";
     expected[1].quantity = 6;
     expected[1].width = 305;
     expected.push_back(Part("Lat", 1, 1000, 200));
     EXPECT_EQ(pasted.parts, expected);
     EXPECT_EQ(pasted.fields, (std::vector{PartField::Name, PartField::Quantity, PartField::Length,
-                                          PartField::Width, PartField::Grain}));
+                                          PartField::Width, PartField::Grain, PartField::Note}));
+    EXPECT_EQ(pasted.leftOut, std::vector<std::string>{"Supplier"});
 }
 
 // Copied cells paste back as they were, quotes, tabs and line breaks too,

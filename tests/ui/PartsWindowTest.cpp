@@ -25,11 +25,12 @@ using namespace korvan::ui::test;
 
 namespace {
 
-// A cabinet's parts as a spreadsheet copies them, its header row first.
-const QString Cabinet = QStringLiteral("Name\tQty\tLength (mm)\tWidth (mm)\tGrain\n"
-                                       "Side panel\t2\t720\t560\tyes\n"
-                                       "Shelf\t4\t300\t560\t\n"
-                                       "Door\t1\t700\t400\tyes\n");
+// A cabinet's parts as a spreadsheet copies them, its header row first, with
+// a column of the shop's own.
+const QString Cabinet = QStringLiteral("Name\tQty\tLength (mm)\tWidth (mm)\tGrain\tSupplier\n"
+                                       "Side panel\t2\t720\t560\tyes\tHout & Co\n"
+                                       "Shelf\t4\t300\t560\t\t\n"
+                                       "Door\t1\t700\t400\tyes\t\n");
 
 } // namespace
 
@@ -118,6 +119,8 @@ private slots:
         QCOMPARE(cell(1, PartField::Grain), QString());
         QCOMPARE(gridCell(1, 0), QStringLiteral("4"));
         QCOMPARE(gridCell(2, 1), QStringLiteral("700"));
+        QVERIFY2(parts->note().contains(QStringLiteral("\"Supplier\"; it was left out")),
+                 qPrintable(parts->note()));
 
         table->setCurrentIndex(table->model()->index(2, static_cast<int>(PartField::Quantity)));
         QApplication::clipboard()->setText(QStringLiteral("3\t710\r\n6\t500\t250\t\tMDF\r\n"));
