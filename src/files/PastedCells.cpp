@@ -30,6 +30,8 @@ std::optional<PartField> FieldOf(PartsColumn column) {
         return PartField::Name;
     case PartsColumn::Grain:
         return PartField::Grain;
+    case PartsColumn::Material:
+        return PartField::Material;
     case PartsColumn::Cost:
         break;
     }

@@ -224,7 +224,8 @@ void MainWindow::createJob() {
                           const auto stock = stock_->stockList();
                           if (const auto* list = std::get_if<StockList>(&stock)) {
                               for (const StockSheet& sheet : *list) {
-                                  into.stock.push_back({"", StockKind::Board, sheet});
+                                  into.stock.push_back({sheet.material, StockKind::Board, sheet});
+                                  into.stock.back().sheet.material.clear(); // the job's says it
                               }
                           }
                           into.settings.style = cutStyle_->style();
@@ -234,6 +235,7 @@ void MainWindow::createJob() {
                           StockList list;
                           for (const JobStock& stock : job.stock) {
                               list.push_back(stock.sheet);
+                              list.back().material = stock.material;
                           }
                           stock_->setStockList(list);
                           cutStyle_->setStyle(job.settings.style);

@@ -19,13 +19,12 @@ class QTableWidget;
 namespace korvan::ui {
 
 // The "Stock sheets" window: the sizes of board a workshop has, typed into a
-// small table (name, quantity, length, width, cost) or loaded from a stock
-// list, for fewest sheets to plan on. The table always ends in a blank row
-// to type the next kind into; blank rows are no stock. Every change that
-// reads as a stock list is kept at once in the stock file beside the
-// settings file, so the list is there again at the next start. Another
-// program may change that file meanwhile: the window takes the change when
-// it has nothing of its own to keep, and asks before it would write over it.
+// small table (name, quantity, length, width, cost, material) or loaded from
+// a stock list, for fewest sheets to plan on, each material on its own boards. The table always
+// ends in a blank row to type the next kind into; blank rows are no stock. Every change that reads
+// as a stock list is kept at once in the stock file beside the settings file, so the list is there
+// again at the next start. Another program may change that file meanwhile: the window takes the
+// change when it has nothing of its own to keep, and asks before it would write over it.
 class StockWindow : public QDialog {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 #include "PlateGrid.h"
 #include "files/JobFile.h"
 #include "files/JobMapping.h"
-#include "files/UnlistedNames.h"
+#include "files/ListedBands.h"
 #include "shared/FileAccess.h"
 
 #include <QEvent>
@@ -75,6 +75,7 @@ std::vector<StockSheet> SheetsOf(const std::vector<JobStock>& stock) {
     std::vector<StockSheet> sheets;
     for (const JobStock& each : stock) {
         sheets.push_back(each.sheet);
+        sheets.back().material = each.material;
     }
     return sheets;
 }
@@ -325,6 +326,9 @@ void WindowJob::showRows() {
     const bool grain =
         columns_.grain || std::any_of(parts_.begin(), parts_.end(),
                                       [](const JobPart& p) { return p.grain == Grain::Fixed; });
+    // Each material is planned on its own boards (PlanMaterials).
+    const bool materials = std::any_of(parts_.begin(), parts_.end(),
+                                       [](const JobPart& p) { return !p.material.empty(); });
     int lastRow = -1;
     for (int row = 0; row < PlateTable::Rows; ++row) {
         if (partOfRow(row) >= 0) {
@@ -339,6 +343,9 @@ void WindowJob::showRows() {
         }
         if (grain) {
             labels.grain.push_back(shown ? shown->grain : Grain::Free);
+        }
+        if (materials) {
+            labels.materials.push_back(shown ? shown->material : std::string());
         }
     }
     workspace_.labels = std::move(labels);
@@ -399,12 +406,12 @@ Job WindowJob::job() const {
     if (SheetsOf(job.stock) == SheetsOf(job_.stock)) {
         job.stock = job_.stock;
     }
+    ListMaterials(job); // a material typed in the stock window
+    ListBands(job);     // a band typed in the Parts window
     job.plan.reset();
     if (workspace_.layout.processed()) {
         job.plan = PlanOf(workspace_.layout);
     }
-    // A material or band typed into the Parts window is the job's from then on.
-    ListUnlistedNames(job);
     return job;
 }
 
