@@ -430,6 +430,7 @@ void WindowJob::takePartsList(const PartsList& list) {
         kept.length = part.length;
         kept.width = part.width;
         kept.grain = part.grain;
+        kept.material = part.material;
         job.parts.push_back(std::move(kept));
     }
     restart(std::move(job), {});

@@ -141,6 +141,28 @@ private slots:
                  QStringLiteral("3\t710\t400\tyes\t\r\n6\t500\t250\t\tMDF\r\n"));
     }
 
+    // A parts list imported (F9) with names, grain and materials shows each
+    // of them in the Parts window, and a grid edit keeps them.
+    void importedListShowsEveryColumn() {
+        QVERIFY(p.start());
+        const QString list = p.path(QStringLiteral("kast.csv"));
+        QVERIFY(WriteAll(list, "Name;Qty;Length (mm);Width (mm);Grain;Material\r\n"
+                               "Side panel;2;720;560;yes;Oak\r\n"
+                               "Back;1;700;1000;;HDF\r\n"));
+        p.answerPath = list;
+        ProgramFixture::key(Qt::Key_F9);
+        grid = p.child<PlateGrid>("MSFlexGrid1");
+        typeInGrid(1, 0, "3");
+        ProgramFixture::key(Qt::Key_T, Qt::ControlModifier);
+        parts = p.window->partsWindow();
+        QVERIFY(parts != nullptr && parts->isVisible());
+        table = parts->table();
+        QCOMPARE(cell(0, PartField::Material), QStringLiteral("Oak"));
+        QCOMPARE(cell(1, PartField::Name), QStringLiteral("Back"));
+        QCOMPARE(cell(1, PartField::Quantity), QStringLiteral("3"));
+        QCOMPARE(cell(1, PartField::Material), QStringLiteral("HDF"));
+    }
+
     // A quantity changed in either window changes the same part in both,
     // keeping its name and grain; undo and redo from either go back and forth
     // over every edit.
