@@ -31,13 +31,14 @@ QString Where(const PartsListProblem& problem) {
 } // namespace
 
 PartsTableModel::PartsTableModel(WindowJob& job, QObject* parent)
-    : QAbstractTableModel(parent), job_(job) {
+    : QAbstractTableModel(parent), job_(job), alive_(&job) {
     shownRows_ = static_cast<int>(parts().size()) + 1;
     connect(&job_, &WindowJob::partsChanged, this, &PartsTableModel::follow);
 }
 
 const std::vector<JobPart>& PartsTableModel::parts() const {
-    return job_.parts();
+    static const std::vector<JobPart> none;
+    return alive_ ? job_.parts() : none;
 }
 
 int PartsTableModel::rowCount(const QModelIndex& parent) const {
@@ -75,7 +76,7 @@ QVariant PartsTableModel::data(const QModelIndex& index, int role) const {
             return QStringLiteral("A new part: it is added once it has a quantity, a length "
                                   "and a width.");
         }
-        if (job_.rowOfPart(row) < 0) {
+        if (alive_ && job_.rowOfPart(row) < 0) {
             return QStringLiteral("The grid shows the first %1 parts; this one is planned by "
                                   "fewest sheets only.")
                 .arg(WindowJob::GridParts);

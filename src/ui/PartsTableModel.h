@@ -4,6 +4,7 @@
 #include "files/PartCells.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -67,6 +68,9 @@ private:
     const std::vector<JobPart>& parts() const;
 
     WindowJob& job_;
+    // Null once the job is gone: the main window ends it before this table,
+    // which its closing view may still read.
+    QPointer<WindowJob> alive_;
     int shownRows_ = 0;                                 // the rows the view knows of
     std::array<QString, PartFieldCount> newRowTexts_{}; // typed into the new row
 };

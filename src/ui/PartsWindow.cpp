@@ -48,8 +48,8 @@ PartsWindow::PartsWindow(WindowJob& job, QWidget* parent) : QDialog(parent), job
     Table->setContextMenuPolicy(Qt::ActionsContextMenu);
     QHeaderView* headings = Table->horizontalHeader();
     headings->setSectionsClickable(true);
+    // Every column as wide as its longest value; the note takes what is left.
     headings->setSectionResizeMode(QHeaderView::ResizeToContents);
-    headings->setSectionResizeMode(static_cast<int>(PartField::Name), QHeaderView::Stretch);
     headings->setSectionResizeMode(static_cast<int>(PartField::Note), QHeaderView::Stretch);
     connect(headings, &QHeaderView::sectionClicked, this, &PartsWindow::heading_Click);
     Table->setMinimumSize(Table->fontMetrics().horizontalAdvance(QString(110, QLatin1Char('x'))),
