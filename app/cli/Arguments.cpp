@@ -2,6 +2,7 @@
 
 #include "engine/fewest/FewestSheetsOptions.h"
 #include "files/JobFile.h"
+#include "files/PartsListFile.h"
 #include "output/LabelFormat.h"
 #include "shared/DecimalText.h"
 #include "shared/LeadingNumber.h"
@@ -65,6 +66,10 @@ Problem StoreSize(std::optional<std::string>& into, std::string_view value, bool
 // An option without a value that switches something on.
 template <bool ProcessOptions::*Flag> Problem SetFlag(ProcessOptions& options, std::string_view) {
     options.*Flag = true;
+    return std::nullopt;
+}
+template <class Options> Problem SetFinishedSizes(Options& options, std::string_view) {
+    options.finishedSizes = true;
     return std::nullopt;
 }
 template <class Options> Problem SetFewestSheets(Options& options, std::string_view) {
@@ -250,6 +255,20 @@ const Option<ProcessOptions> StockOption[] = {
      StoreOffcutCost},
 };
 
+const Option<ProcessOptions> BandOption[] = {
+    {"--bands", "", "BANDS.csv",
+     "the band list the parts' edge columns name: name, thickness, overlength and cost per "
+     "metre; its first band is the one a mark (x, yes) gives; replaces a job's band list",
+     StoreName<ProcessOptions, &ProcessOptions::bands>},
+    {"--finished-sizes", "", "",
+     "the parts' sizes are finished sizes: each banded edge takes its band's thickness off the "
+     "size to cut, rounded up to whole mm",
+     SetFinishedSizes<ProcessOptions>},
+    {"--bands-out", "", "FILE.csv",
+     "also write per band the edges, their length with overlength in metres and the cost",
+     StoreName<ProcessOptions, &ProcessOptions::bandsOut>},
+};
+
 const Option<ProcessOptions> ExportOption[] = {
     {"--pdf", "", "OUT.pdf", "the print pages, one A4 page per master plate",
      StoreExport<&ExportOptions::pdf>},
@@ -281,6 +300,7 @@ const Option<ImportOptions> ImportOption[] = {
 const OptionGroup<ProcessOptions> ProcessGroups[] = {
     {"Options of process:", ProcessOption},
     {"Stock (STOCK):", StockOption},
+    {"Edge banding (BANDS), of a parts list or a job file:", BandOption},
     {"Settings (SETTINGS), replacing those of a layout file:", SettingsOption<ProcessOptions>},
     {"Exports (EXPORTS), also without a display:", ExportOption},
 };
@@ -296,6 +316,10 @@ const Option<ImportOptions> ImportJobOption[] = {
     {"--first-cut", "", "along-height|along-width|any", "the direction of its stage-1 cuts",
      StoreFirstCut<ImportOptions>},
     {"--trim", "", "T", "its trim in mm", StoreTrim<ImportOptions>},
+    {"--bands", "", "BANDS.csv", "the job's band list, as process takes it",
+     StoreName<ImportOptions, &ImportOptions::bands>},
+    {"--finished-sizes", "", "", "the parts' sizes are finished sizes, as process takes them",
+     SetFinishedSizes<ImportOptions>},
 };
 
 const OptionGroup<ImportOptions> ImportGroups[] = {
@@ -449,6 +473,9 @@ Problem CheckProcessOptions(const ProcessOptions& options) {
         return "The option --offcut-cost works only with --offcuts-out.";
     if (!options.exports.labelFormat.empty() && options.exports.labels.empty())
         return "The option --label-format works only with --labels LABELS.pdf.";
+    if ((!options.bands.empty() || options.finishedSizes) && !IsPartsListName(options.input))
+        return "A layout file has no edge bands: --bands and --finished-sizes work only with a "
+               "parts list (.csv, .tsv, .txt) or a job file (.kvj).";
     return std::nullopt;
 }
 
@@ -484,6 +511,10 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
             return UsageProblem{"A layout file keeps no stock or cutting style: --stock, "
                                 "--fewest-sheets, --effort, --stages, --first-cut and --trim "
                                 "work only with a job file, -o JOB.kvj."};
+        if (options && !IsJobFileName(options->output) &&
+            (!options->bands.empty() || options->finishedSizes))
+            return UsageProblem{"A layout file keeps no edge bands: --bands and "
+                                "--finished-sizes work only with a job file, -o JOB.kvj."};
         return parsed;
     }
     return UsageProblem{"Unknown command " + std::string(command) + "."};
@@ -493,9 +524,10 @@ std::string HelpText() {
     return "Usage: korvan-cli process [--fewest-sheets [--effort N] [--stages 2|3|any]\n"
            "                          [--first-cut along-height|along-width|any] [--trim T]]\n"
            "                          [--summary] [--cuts|--json]\n"
-           "                          [STOCK] [SETTINGS] [EXPORTS] [--] FILE\n"
+           "                          [STOCK] [BANDS] [SETTINGS] [EXPORTS] [--] FILE\n"
            "       korvan-cli import [SETTINGS] -o Data.kvn [--] PARTS.csv\n"
            "       korvan-cli import [--stock STOCK.csv ...] [--fewest-sheets] [SETTINGS]\n"
+           "                         [--bands BANDS.csv] [--finished-sizes]\n"
            "                         -o JOB.kvj [--] PARTS.csv\n"
            "       korvan-cli --version\n"
            "       korvan-cli --help\n"
@@ -524,6 +556,10 @@ std::string HelpText() {
            "quantity (empty: as many as needed), length (Y), width (X) and cost (empty: the\n"
            "area in m²), or naam, aantal, lengte, breedte and kosten. With it the CSV gets a\n"
            "last column stock and the master plate size of the settings is not used.\n"
+           "\n"
+           "A parts list may give each part's edge bands in the columns Edge L1, Edge L2\n"
+           "(along the length), Edge W1 and Edge W2 (along the width), or Kante L1, L1 and\n"
+           "the like: a band's name, or x or yes for the first band of --bands.\n"
            "\n"
            "An option's value that starts with - is refused as a forgotten value: write\n"
            "such a file as ./-name, and a FILE that starts with - after --.\n" +

@@ -46,6 +46,9 @@ struct ProcessOptions {
     std::string offcutsOut;         // --offcuts-out OFFCUTS.csv
     std::optional<std::pair<int, int>> minOffcut; // --min-offcut LxW, in mm
     std::optional<double> offcutCost;             // --offcut-cost C
+    std::string bands;          // --bands BANDS.csv: the band list the parts' edges name
+    bool finishedSizes = false; // --finished-sizes: the bands take their thickness off
+    std::string bandsOut;       // --bands-out FILE.csv: the band totals
 };
 
 // korvan-cli import PARTS.csv [settings] -o Data.kvn|-
@@ -61,6 +64,8 @@ struct ImportOptions {
     bool styleGiven = false;
     StyleGiven given;
     std::vector<std::string> stock;
+    std::string bands;          // --bands BANDS.csv
+    bool finishedSizes = false; // --finished-sizes
 };
 
 struct ShowHelp {};

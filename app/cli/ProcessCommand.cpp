@@ -14,6 +14,7 @@
 #include "files/MaterialPlan.h"
 #include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
+#include "report/BandTotals.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
@@ -115,6 +116,40 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
     return Success;
 }
 
+// --bands-out: the band totals as CSV.
+ExitCode WriteBandTotals(const ProcessOptions& options, const Workspace& workspace,
+                         std::ostream& err) {
+    const std::string csv = BandTotalsCsv(BandTotals(workspace.layout));
+    if (const auto reason = ReplaceFileSafely(options.bandsOut, csv)) {
+        err << "Cannot write the band totals to " << options.bandsOut << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place.\n";
+        return SaveFailure;
+    }
+    return Success;
+}
+
+// A parts list with edge columns, --bands or --finished-sizes is planned as
+// the job it makes: its parts get their bands, and with finished sizes the
+// plate list the sizes to cut.
+std::optional<LoadedPartsList> BandedList(const ProcessOptions& options, LoadedPartsList list,
+                                          std::ostream& err) {
+    if (!list.list.hasEdges && options.bands.empty() && !options.finishedSizes)
+        return list;
+    Job job = JobOf(list.list, list.data, {});
+    if (!TakeBands(job, options.bands, options.finishedSizes, "the parts list " + options.input,
+                   err))
+        return std::nullopt;
+    auto engine = EngineJobOf(job);
+    if (const auto* reason = std::get_if<std::string>(&engine)) {
+        err << "Cannot plan the parts list " << options.input << ": " << *reason
+            << ".\nNothing was written.\n";
+        return std::nullopt;
+    }
+    EngineJob& planned = std::get<EngineJob>(engine);
+    return LoadedPartsList{std::move(planned.data), std::move(planned.labels),
+                           std::move(list.list)};
+}
+
 ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockList* jobStock,
               std::ostream& out, std::ostream& err);
 
@@ -127,9 +162,13 @@ struct JobRun {
 };
 
 std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostream& err) {
-    const std::optional<Job> job = LoadJobFile(options.input, err);
+    std::optional<Job> job = LoadJobFile(options.input, err);
     if (!job)
         return LoadFailure;
+    if ((!options.bands.empty() || options.finishedSizes) &&
+        !TakeBands(*job, options.bands, options.finishedSizes, "the job file " + options.input,
+                   err))
+        return options.bands.empty() ? Refused : PartsListFailure;
     auto engine = EngineJobOf(*job);
     if (const auto* reason = std::get_if<std::string>(&engine)) {
         err << "Cannot plan the job file " << options.input << ": " << *reason
@@ -177,9 +216,11 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
     }
     const bool partsList = IsPartsListName(options.input);
     std::optional<LoadedPartsList> list;
-    if (partsList)
+    if (partsList) {
         list = LoadPartsList(options.input, in, err);
-    else if (auto layoutFile = LoadLayoutFile(options.input, in, err))
+        if (list)
+            list = BandedList(options, std::move(*list), err);
+    } else if (auto layoutFile = LoadLayoutFile(options.input, in, err))
         list = LoadedPartsList{std::move(*layoutFile), {}, {}};
     if (!list)
         return partsList ? PartsListFailure : LoadFailure;
@@ -215,6 +256,9 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
         err << LayoutSummary(workspace->layout, ReadPlacementSettings(*workspace).kerf);
     if (!options.offcutsOut.empty())
         if (const ExitCode written = WriteOffcuts(options, *workspace, err); written != Success)
+            return written;
+    if (!options.bandsOut.empty())
+        if (const ExitCode written = WriteBandTotals(options, *workspace, err); written != Success)
             return written;
     if (!WriteExports(workspace->layout, options.input, options.exports, err))
         return ExportFailure;

@@ -32,7 +32,17 @@ std::optional<PartField> FieldOf(PartsColumn column) {
         return PartField::Grain;
     case PartsColumn::Material:
         return PartField::Material;
-    case PartsColumn::Cost:
+    case PartsColumn::EdgeL1:
+        return PartField::EdgeL1;
+    case PartsColumn::EdgeL2:
+        return PartField::EdgeL2;
+    case PartsColumn::EdgeW1:
+        return PartField::EdgeW1;
+    case PartsColumn::EdgeW2:
+        return PartField::EdgeW2;
+    case PartsColumn::Cost:       // a part's price changes no cut
+    case PartsColumn::Thickness:  // a band list's
+    case PartsColumn::Overlength: // a band list's
         break;
     }
     return std::nullopt;
