@@ -54,8 +54,13 @@ std::optional<std::string> PartCellReader::set(JobPart& part, PartField field,
                                                std::string_view typed) const {
     const std::string_view text = Trimmed(typed);
     if (std::string* target = TextOf(part, field)) {
-        // A note may run over lines; the others name one thing.
-        *target = field == PartField::Note ? std::string(text) : OneLine(text);
+        const bool edge = field == PartField::EdgeL1 || field == PartField::EdgeL2 ||
+                          field == PartField::EdgeW1 || field == PartField::EdgeW2;
+        // A note may run over lines; the others name one thing, an edge's
+        // mark (x) the job's default band.
+        *target = field == PartField::Note ? std::string(text)
+                  : edge                   ? PartsListValues::edgeBand(OneLine(text))
+                                           : OneLine(text);
         return std::nullopt;
     }
     if (field == PartField::Grain) {

@@ -15,8 +15,9 @@ namespace korvan {
 
 // Reads a cell's text into a part as a parts list reads its values: a
 // quantity of 0 to 10000, sizes of 1 to 32767 mm (units and decimal marks as
-// there), the grain in its words; names, materials, bands and notes as
-// typed, without the blanks at their ends.
+// there), the grain in its words, an edge's band by its name or a mark for
+// the job's default band; names, materials and notes as typed, without the
+// blanks at their ends.
 class PartCellReader {
 public:
     // `markOfList` tells the decimal mark when a value reads both ways;

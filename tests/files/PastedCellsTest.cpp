@@ -141,6 +141,11 @@ TEST(PartCellReader, TypedCellsReadAsAPartsListsValues) {
     EXPECT_EQ(part.length, 600);
     EXPECT_EQ(reader.set(part, PartField::Name, "Door\nleft"), std::nullopt);
     EXPECT_EQ(part.name, "Door left");
+    // An edge's mark is the job's default band, "no" none, a name that band.
+    EXPECT_EQ(reader.set(part, PartField::EdgeL1, "x"), std::nullopt);
+    EXPECT_EQ(reader.set(part, PartField::EdgeL2, "no"), std::nullopt);
+    EXPECT_EQ(reader.set(part, PartField::EdgeW1, " ABS 2 "), std::nullopt);
+    EXPECT_EQ(part.edges, (PartEdges{DefaultBandName, "", "ABS 2", ""}));
     const JobPart before = part;
     EXPECT_NE(reader.set(part, PartField::Quantity, "2.400"), std::nullopt); // 2400 or 2.4
     EXPECT_NE(reader.set(part, PartField::Quantity, "-1"), std::nullopt);
