@@ -17,6 +17,8 @@ namespace {
 
 using Problem = std::optional<std::string>;
 
+constexpr double MostSeconds = 86400; // --time-limit: a day
+
 // One option of a command: its name (and a second name, if any), the value
 // that follows it ("--pdf OUT.pdf" or "--pdf=OUT.pdf"; none for a switch),
 // what it does for the help text, and how it is stored; `store` returns what
@@ -106,6 +108,19 @@ template <class Options> Problem StoreEffort(Options& options, std::string_view 
         return "The effort must be a whole number from 1 to " + std::to_string(MaxEffort) +
                ", not " + std::string(value) + ".";
     options.effort = effort;
+    return std::nullopt;
+}
+
+// --time-limit S: seconds above 0, with a decimal point, up to a day.
+Problem StoreTimeLimit(ProcessOptions& options, std::string_view value) {
+    const auto number = ParseDecimalText(value, {"", "."});
+    const double seconds = LeadingNumber(value);
+    if (!number || number->negative || seconds <= 0 || seconds > MostSeconds)
+        return "The value of --time-limit must be a number of seconds above 0 and up to 86400 "
+               "(a day), such as 30 or 0.5; it is \"" +
+               std::string(value) + "\".";
+    options.timeLimit = seconds;
+    options.timeLimitText = value;
     return std::nullopt;
 }
 
@@ -221,13 +236,20 @@ const Option<ProcessOptions> ProcessOption[] = {
     {"--fewest-sheets", "", "",
      "search for a layout on fewer master plates: cuttable with a panel saw (straight cuts "
      "from edge to edge), never more master plates than the layout PROCESS gives (unless "
-     "that layout breaks --stages, --first-cut or --trim), the same layout on every run",
+     "that layout breaks --stages, --first-cut or --trim), the same layout on every run "
+     "without --time-limit",
      SetFewestSheets<ProcessOptions>},
     {"--effort", "", "N",
      "how much that search tries, from 1 to " + std::to_string(MaxEffort) + " (default " +
          std::to_string(DefaultEffort) +
          "); higher levels take longer and may find fewer master plates",
      StoreEffort<ProcessOptions>},
+    {"--time-limit", "", "S",
+     "end that search after S seconds of wall-clock time (0.5, say) and write the best "
+     "layout found by then, with a note on standard error when it stopped early; what it "
+     "finds in that time depends on the machine and its load, so the layout is then not the "
+     "same on every run",
+     StoreTimeLimit},
     {"--stages", "", "2|3|any",
      "cut the pieces free in at most this many stages (default any): stage 1 cuts run "
      "across the whole master plate, each further stage across the parts the one before "
@@ -463,6 +485,8 @@ Problem CheckProcessOptions(const ProcessOptions& options) {
         return std::nullopt;
     if (options.effort != 0 && !options.fewestSheets && options.stock.empty())
         return "The option --effort works only with --fewest-sheets or --stock.";
+    if (options.timeLimit && !options.fewestSheets && options.stock.empty())
+        return "The option --time-limit works only with --fewest-sheets or --stock.";
     if (options.styleGiven && !options.fewestSheets && options.stock.empty())
         return "The options --stages, --first-cut and --trim work only with --fewest-sheets or "
                "--stock.";
@@ -521,7 +545,8 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
 }
 
 std::string HelpText() {
-    return "Usage: korvan-cli process [--fewest-sheets [--effort N] [--stages 2|3|any]\n"
+    return "Usage: korvan-cli process [--fewest-sheets [--effort N] [--time-limit S]\n"
+           "                          [--stages 2|3|any]\n"
            "                          [--first-cut along-height|along-width|any] [--trim T]]\n"
            "                          [--summary] [--cuts|--json]\n"
            "                          [STOCK] [BANDS] [SETTINGS] [EXPORTS] [--] FILE\n"
@@ -578,7 +603,8 @@ std::string HelpText() {
            "  7  an export could not be written, or this build has no exports\n"
            "  8  the parts list or a stock list could not be read or was refused\n"
            "  9  a file could not be written (import's layout file, --offcuts-out)\n"
-           " 10  the stock cannot hold all pieces (--stock)\n";
+           " 10  the stock cannot hold all pieces (--stock)\n"
+           " 11  the time limit came before the plan on the stock held every piece\n";
 }
 
 } // namespace korvan::cli

@@ -3,7 +3,7 @@
 #include "CommandFiles.h"
 #include "ExportOptions.h"
 #include "InputFiles.h"
-#include "ProgressReport.h"
+#include "SearchProgress.h"
 #include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/BladeNotice.h"
@@ -66,12 +66,14 @@ std::optional<ExitCode> PlanJob(const ProcessOptions& options, const StockList& 
     const bool onStock = !stock.empty();
     const Planner planner =
         onStock || options.fewestSheets ? Planner::FewestSheets : Planner::Process;
-    std::optional<ProgressReport> progress;
+    std::optional<SearchProgress> progress;
     if (planner == Planner::FewestSheets)
         progress.emplace(err,
-                         onStock ? "Planning on the stock" : "Searching for fewer master plates");
+                         onStock ? "Planning on the stock" : "Searching for fewer master plates",
+                         options.timeLimit);
     MaterialPlanResult result = PlanMaterials(workspace, stock, planner, SearchOptions(options),
-                                              progress ? &*progress : nullptr);
+                                              progress ? progress->sink() : nullptr);
+    const bool timeUp = progress && progress->timeUp();
     progress.reset();
     switch (result.status) {
     case MaterialPlanStatus::TooBig:
@@ -84,15 +86,23 @@ std::optional<ExitCode> PlanJob(const ProcessOptions& options, const StockList& 
         Report(err, *result.message);
         err << "Nothing was written.\n";
         return NotEnoughStock;
-    case MaterialPlanStatus::Cancelled: // nothing here cancels
-        err << "The plan on the stock was cancelled; nothing was written.\n";
-        return Refused;
+    case MaterialPlanStatus::Cancelled: // only the time limit cancels here
+        err << "The time limit of " << options.timeLimitText
+            << " s came before the plan on the stock held every piece; nothing was written. "
+               "Give a longer --time-limit.\n";
+        return TimeLimitReached;
     case MaterialPlanStatus::NothingToDo: // row 0 ends the list: no layout, no piece
     case MaterialPlanStatus::Complete:
         break;
     }
     if (planner == Planner::Process && result.status == MaterialPlanStatus::Complete)
         NoteBladeFault(workspace, result.notices);
+    if (result.stoppedEarly && timeUp)
+        result.notices.push_back((onStock ? "The plan on the stock stopped at the time limit of "
+                                          : "The search stopped at the time limit of ") +
+                                 options.timeLimitText +
+                                 (onStock ? " s; the best plan found by then is written."
+                                          : " s; the layout found by then is written."));
     notices = std::move(result.notices);
     return std::nullopt;
 }
@@ -191,9 +201,10 @@ std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostre
         effective.style.trim = options.style.trim;
     if (options.effort == 0)
         effective.effort = planned.effort;
-    if (!effective.fewestSheets && (options.styleGiven || options.effort != 0)) {
-        err << "The options --effort, --stages, --first-cut and --trim work only with "
-               "--fewest-sheets or --stock, or with a job planned so.\n";
+    if (!effective.fewestSheets &&
+        (options.styleGiven || options.effort != 0 || options.timeLimit)) {
+        err << "The options --effort, --time-limit, --stages, --first-cut and --trim work only "
+               "with --fewest-sheets or --stock, or with a job planned so.\n";
         return UsageError;
     }
     return run;
