@@ -156,7 +156,7 @@ bool PartsTableModel::setNewRowCell(PartField field, const QString& text) {
     return true;
 }
 
-void PartsTableModel::removeRows(const std::vector<int>& rows) {
+void PartsTableModel::removeParts(const std::vector<int>& rows) {
     std::vector<JobPart> changed = parts();
     int removed = 0;
     std::vector<int> sorted = rows;

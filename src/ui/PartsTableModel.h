@@ -41,9 +41,9 @@ public:
     // What has been typed into the new row so far.
     bool newRowTyped() const;
 
-    // The edits of the Parts window, each one edit of the job's parts. The
-    // new row takes part in none of them.
-    void removeRows(const std::vector<int>& rows);
+    // The edits of the Parts window, each one edit of the job's parts.
+    // Removing the new row clears what was typed into it; no part changes.
+    void removeParts(const std::vector<int>& rows);
     void sortBy(PartField field, bool descending);
     // Pastes a spreadsheet's cells at a cell (PasteCells); the cells they
     // went into, or nothing when they were refused.

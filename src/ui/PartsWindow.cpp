@@ -137,7 +137,7 @@ void PartsWindow::removeRow_Click() {
     if (rows.empty() && Table->currentIndex().isValid()) {
         rows.push_back(Table->currentIndex().row());
     }
-    model_->removeRows(rows);
+    model_->removeParts(rows);
 }
 
 // The chosen cells as one block: from the first chosen row and column to the
