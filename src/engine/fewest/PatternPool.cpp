@@ -19,8 +19,15 @@ PatternPool::Pattern PatternOf(const SheetContent& sheet) {
     return pattern;
 }
 
+std::size_t PatternPool::PatternHash::operator()(const Pattern& pattern) const {
+    std::size_t h = pattern.size();
+    for (const auto& [type, count] : pattern)
+        h = (h ^ static_cast<std::size_t>(type * 131 + count)) * 0x100000001B3ULL;
+    return h;
+}
+
 void PatternPool::add(const SheetContent& sheet, std::int64_t leastCovered) {
-    if (sheet.coveredArea >= leastCovered)
+    if (capacity_ > 0 && sheet.coveredArea >= leastCovered)
         keep(sheet, PatternOf(sheet));
 }
 

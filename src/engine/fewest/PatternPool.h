@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,8 +44,14 @@ private:
     std::size_t capacity_;
     std::size_t oldest_ = 0; // the next fill to replace once full
     std::vector<SheetContent> fills_;
+    // Hashes the counts of a pattern: the search adds a fill for nearly every
+    // sheet it fills, and an ordered set of patterns cost a tenth of its time.
+    struct PatternHash {
+        std::size_t operator()(const Pattern& pattern) const;
+    };
+
     std::vector<Pattern> patterns_;
-    std::set<Pattern> known_;
+    std::unordered_set<Pattern, PatternHash> known_;
 };
 
 // The pattern of one sheet: its pieces counted by type.

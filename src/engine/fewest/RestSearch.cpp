@@ -82,7 +82,7 @@ std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& probl
     if (rest.types.empty() || LowerBound(rest) > room)
         return std::nullopt;
     std::vector<SheetContent> start = Construct(rest, recipes, nullptr);
-    Chain chain(rest, recipes, seed, work, room);
+    Chain chain(rest, recipes, seed, work, room, 0); // its fills would go to no cover
     std::vector<SheetContent> packed = chain.run(std::move(start), nullptr, watch);
     if (static_cast<int>(packed.size()) > room || PlacedCount(packed) != rest.pieceCount()) {
         // A short rest may still go onto the sheets left in a way no fill finds.

@@ -42,12 +42,15 @@ inline constexpr int CoverMostSheets = 100;
 // What a sheet must cover at least to be one of a layout with fewer than
 // `sheets` sheets.
 std::int64_t LeastCoveredForFewer(const SheetProblem& problem, int sheets);
+// The same from the pieces' and a sheet's area, for a caller that asks often.
+std::int64_t LeastCoveredForFewer(std::int64_t pieceArea, std::int64_t sheetArea, int sheets);
 
 // One chain of ruin and recreate from a complete layout.
 class Chain {
 public:
+    // `fillCapacity`: the fills it keeps for a cover at most (0: none).
     Chain(const SheetProblem& problem, const std::vector<FillRecipe>& recipes, std::uint64_t seed,
-          std::int64_t work, int lowerBound);
+          std::int64_t work, int lowerBound, std::size_t fillCapacity = PoolPerChain);
 
     // Every fill the chain made, for the cover.
     const PatternPool& fills() const { return fills_; }
@@ -78,6 +81,7 @@ private:
     std::int64_t work_ = 0;
     const ProgressSink* watch_ = nullptr;
     int lowerBound_;
+    std::int64_t pieceArea_; // asked for each fill kept
     std::vector<SheetContent> sheets_;
     std::vector<SheetContent> best_;
     PatternPool fills_;

@@ -18,12 +18,13 @@ namespace {
 // that square: a dense job of 400 pieces that stays above the lower bound
 // took 42 s with the full count.
 //
-// Where the searches came near a layout, lists of up to 100 pieces get ten
-// times the count at the default effort (3 million sequences): the lists
-// that then found their layout on the instance sets took from 0.8 to 2.7
-// million. The factor grows with the effort, so that effort 1 stays quick
-// (a sixth of it there); beyond 100 pieces no longer search, since one
-// sequence costs the square of the pieces.
+// Above the default effort, where the searches came near a layout, lists of
+// up to 100 pieces get ten times the count and more (4.1 million sequences
+// at effort 7, 10 x 50000 x effort^2 / 6): the lists that then found their
+// layout on the instance sets took from 0.8 to 2.7 million. That longer run
+// is not part of the default effort, since on two cores it alone took up to
+// 45 s a file for one master plate fewer on 3 of 1000 files; beyond 100
+// pieces no longer search, since one sequence costs the square of the pieces.
 SequenceBudget BudgetOf(int effort, int pieces) {
     const std::int64_t steps = std::int64_t{50000} * effort;
     constexpr std::int64_t Full = 100; // pieces that get the full count
@@ -32,8 +33,8 @@ SequenceBudget BudgetOf(int effort, int pieces) {
             std::max<std::int64_t>(1000, steps * Full * Full / (std::int64_t{pieces} * pieces));
         return {fewer, fewer};
     }
-    constexpr std::int64_t Near = 10; // times the count at the default effort
-    return {steps, std::max(steps, steps * Near * effort / DefaultEffort)};
+    constexpr std::int64_t Near = 10; // times the count, scaled by effort / DefaultEffort
+    return {steps, effort > DefaultEffort ? steps * Near * effort / DefaultEffort : steps};
 }
 
 bool Applies(const SearchRun& run) {
