@@ -53,7 +53,7 @@ std::int64_t LeastCoveredForFewer(const SheetProblem& problem, int sheets) {
 Chain::Chain(const SheetProblem& problem, const std::vector<FillRecipe>& recipes,
              std::uint64_t seed, std::int64_t work, int lowerBound, std::size_t fillCapacity)
     : problem_(problem), recipes_(recipes), random_(seed), budget_(work), lowerBound_(lowerBound),
-      pieceArea_(problem.pieceArea()), fills_(fillCapacity) {}
+      pieceArea_(problem.pieceArea()), fills_(fillCapacity, PoolBytesPerChain) {}
 
 // Cancelled through `watch`, it returns the best layout found so far.
 std::vector<SheetContent> Chain::run(std::vector<SheetContent> start, ProgressSink* progress,

@@ -32,8 +32,15 @@ namespace korvan {
 // 1, 3, 6, 10, ... for effort 1, 2, 3, 4, ...
 std::int64_t ChainWork(int effort, int pieces);
 
-// The fills a chain keeps for the cover, at most.
+// The fills a chain keeps for the cover, at most: 10000, and no more than it
+// holds at 3 MB (PatternPool::Bytes: 10000 fills of up to 5 pieces). Twelve
+// chains hold their fills at once: by count alone a dense list of 100 pieces
+// (25 a sheet, `classVI-n100-09`) peaked at 133 MB, with 3 MB a chain at 75
+// MB (`taskset -c 0,1 korvan_sheets_report DIR --threads 2`); 5000 fills a
+// chain by count lost a master plate on the first generated set, on a list
+// of 4 pieces a sheet.
 inline constexpr std::size_t PoolPerChain = 10000;
+inline constexpr std::size_t PoolBytesPerChain = 3'000'000;
 
 // The cover by whole fills runs on layouts of up to this many sheets; a chain
 // keeps no fills beyond.
