@@ -3,6 +3,7 @@
 #include "engine/classic/Process.h"
 #include "files/JobMapping.h"
 #include "files/WorkspaceLayout.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -129,8 +130,8 @@ TEST(JobFile, EnginesTakeEveryRowsAndBoardsMaterial) {
 }
 
 TEST(JobFile, SavesWholeOrNotAtAll) {
-    const auto folder = std::filesystem::temp_directory_path() / "korvan-job-test";
-    std::filesystem::create_directories(folder);
+    const test::TempDir temp;
+    const auto& folder = temp.path();
     const auto path = folder / "kitchen.kvj";
     const Job job = FullJob();
     ASSERT_FALSE(SaveJobFile(path, job));
@@ -138,7 +139,6 @@ TEST(JobFile, SavesWholeOrNotAtAll) {
     EXPECT_TRUE(SaveJobFile(folder / "missing" / "x.kvj", job));
     EXPECT_TRUE(IsJobFileName("A.KVJ"));
     EXPECT_FALSE(IsJobFileName("a.kvn"));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
