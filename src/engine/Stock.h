@@ -6,6 +6,11 @@
 
 namespace korvan {
 
+// Where a board of the rack came from: bought at a standard size, or left
+// over from an earlier job. Of two that cost the same, the stock planner cuts
+// the offcut, so that the rack empties.
+enum class StockKind { Board, Offcut };
+
 // One kind of board a workshop keeps: a standard size it buys or an offcut
 // from an earlier job. The stock planner chooses among them sheet by sheet.
 struct StockSheet {
@@ -14,6 +19,7 @@ struct StockSheet {
     int length = 0;              // Y size in mm
     int width = 0;               // X size in mm
     double cost = 0;             // the price of one sheet, in any unit
+    StockKind kind = StockKind::Board;
 
     bool operator==(const StockSheet&) const = default;
 };

@@ -144,6 +144,9 @@ const std::array<PartsColumnWords, PartsColumnCount>& ColumnWords() {
          "cost",
          {"cost", "costs", "price", "kosten", "prijs", "kostprijs", "Preis", "prix", "coût",
           "precio", "coste", "costo", "prezzo", "cena", "koszt"}},
+        // Not "type" nor "Art": stock lists name the board's type (MDF, oak)
+        // so, and the kind is bought board or offcut.
+        {PartsColumn::Kind, "kind", {"kind", "soort", "sorte", "rodzaj"}},
     }};
     return words;
 }

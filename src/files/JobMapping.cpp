@@ -93,7 +93,7 @@ Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock)
         job.parts.push_back(std::move(kept));
     }
     for (const StockSheet& sheet : stock)
-        job.stock.push_back({"", StockKind::Board, sheet});
+        job.stock.push_back({"", sheet});
     job.settings.MasterHeight = data.MasterHeight;
     job.settings.MasterWidth = data.MasterWidth;
     job.settings.CutThickness = data.CutThickness;

@@ -27,7 +27,7 @@ struct EngineJob {
 std::variant<EngineJob, std::string> EngineJobOf(const Job& job);
 
 // A job of the parts of a parts list, with the settings of `data` and the
-// stock of `stock`, every board of it bought.
+// stock of `stock`, each board bought or an offcut as its kind says.
 Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock);
 
 // The plan of a complete layout, and the layout of a plan: each gives back

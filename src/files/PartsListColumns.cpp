@@ -13,7 +13,9 @@ constexpr std::size_t Index(PartsColumn column) {
 
 // Whether a list of the kind reads the column.
 bool Takes(ListKind kind, PartsColumn column) {
-    return kind == ListKind::Parts ? column != PartsColumn::Cost : column != PartsColumn::Grain;
+    if (kind == ListKind::Parts)
+        return column != PartsColumn::Cost && column != PartsColumn::Kind;
+    return column != PartsColumn::Grain;
 }
 
 bool Needs(ListKind kind, PartsColumn column) {
@@ -152,7 +154,7 @@ std::optional<std::string> HeaderReading::take(const CsvValue& value) {
         return place(value, cell);
     if (kind_ == ListKind::Stock)
         return NoPlaceFor(value);
-    return std::nullopt; // the price of a part changes nothing
+    return std::nullopt; // the price or kind of a part changes nothing
 }
 
 std::optional<std::string> HeaderReading::place(const CsvValue& value, const HeaderCell& cell) {

@@ -21,20 +21,23 @@ namespace korvan {
 inline constexpr const char* StockFileName = "Korvan-stock.csv";
 
 // One kind of stock as typed: each value as text, an empty quantity for as
-// many as needed, an empty cost for the sheet's area in m².
+// many as needed, an empty cost for the sheet's area in m², an empty kind
+// for a bought board.
 struct StockRowTexts {
     std::string name;
     std::string quantity;
     std::string length;
     std::string width;
     std::string cost;
+    std::string kind{}; // a default, so that the rows of five texts need none
 
     bool operator==(const StockRowTexts&) const = default;
     bool blank() const;
 };
 
 // The rows as a comma separated stock list with a header row, a value quoted
-// only when it needs to be, CR LF line ends. Blank rows are left out.
+// only when it needs to be, CR LF line ends. Blank rows are left out; the
+// kind column only when a row gives a kind.
 std::string StockListCsv(const std::vector<StockRowTexts>& rows);
 
 // Reads the rows as a stock list (see ReadStockList). A problem's line is the
@@ -42,7 +45,8 @@ std::string StockListCsv(const std::vector<StockRowTexts>& rows);
 std::variant<StockList, PartsListProblem> ReadStockRows(const std::vector<StockRowTexts>& rows);
 
 // A list read from a file as rows to edit: the quantity empty for as many as
-// needed, the cost empty when it is the sheet's area.
+// needed, the cost empty when it is the sheet's area, the kind empty for a
+// bought board and "offcut" for an offcut.
 std::vector<StockRowTexts> StockRowsOf(const StockList& list);
 
 // Reads the stock list at `path`. A file that cannot be read or a list that

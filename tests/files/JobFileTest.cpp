@@ -15,8 +15,8 @@ Job FullJob() {
     Job job;
     job.materials = {{"Oak 19", BoardGrain::AlongLength}};
     job.bands = {{"Oak band", 0.8, 30, 1.25}};
-    job.stock = {{"Oak 19", StockKind::Board, {"oak", std::nullopt, 2440, 1220, 30}},
-                 {"Oak 19", StockKind::Offcut, {"oak offcut", 2, 900, 600, 0}}};
+    job.stock = {{"Oak 19", {"oak", std::nullopt, 2440, 1220, 30}},
+                 {"Oak 19", {"oak offcut", 2, 900, 600, 0, StockKind::Offcut}}};
     job.parts = {{"Door",
                   2,
                   720,

@@ -41,6 +41,18 @@ TEST(StockListFile, TypedRowsReadAsTheReaderReadsThem) {
     EXPECT_EQ(std::get<StockList>(ReadStockRows({{}, {" ", "", "", "", ""}})), StockList{});
 }
 
+// The kind column is written when a row has a kind, and reads back.
+TEST(StockListFile, KindsAreWrittenOnlyWhenARowHasOne) {
+    EXPECT_EQ(StockListCsv({{"a", "", "100", "100", ""}}),
+              "name,quantity,length,width,cost\r\na,,100,100,\r\n");
+    const StockList rack = {{"board", std::nullopt, 2440, 1220, 30},
+                            {"rest", 2, 800, 600, 0, StockKind::Offcut}};
+    const std::string csv = StockListCsv(StockRowsOf(rack));
+    EXPECT_EQ(csv, "name,quantity,length,width,cost,kind\r\nboard,,2440,1220,30,\r\n"
+                   "rest,2,800,600,0,offcut\r\n");
+    EXPECT_EQ(std::get<StockList>(ReadStockRows(StockRowsOf(rack))), rack);
+}
+
 // A cost loaded from a file goes back into the table, and from there into
 // the stock file, as text the reader takes again (1.234 is no thousands).
 TEST(StockListFile, EveryCostReadsBackAsTheSameNumber) {
