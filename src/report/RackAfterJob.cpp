@@ -58,20 +58,22 @@ bool SameKind(const StockSheet& a, const StockSheet& b) {
     return a.length == b.length && a.width == b.width && a.cost == b.cost && a.kind == b.kind;
 }
 
-// An offcut onto the rack: with a kind of its name and sort, the quantity
-// grows; a name taken by another kind gets a number.
+// An offcut onto the rack: with a kind of its name, size, cost and kind, the
+// quantity grows; a name another kind holds gets a number after it.
 void PutOn(StockList& rack, std::unordered_map<std::string, std::size_t>& place,
            StockSheet offcut) {
-    if (const auto found = place.find(offcut.name); found != place.end()) {
+    const std::string name = offcut.name;
+    for (int number = 2;; ++number) {
+        const auto found = place.find(offcut.name);
+        if (found == place.end())
+            break;
         StockSheet& kind = rack[found->second];
         if (SameKind(kind, offcut)) {
             if (kind.quantity)
                 *kind.quantity += offcut.quantity.value_or(1);
             return;
         }
-        const std::string name = offcut.name;
-        for (int number = 2; place.contains(offcut.name); ++number)
-            offcut.name = name + " (" + std::to_string(number) + ")";
+        offcut.name = name + " (" + std::to_string(number) + ")";
     }
     place.emplace(offcut.name, rack.size());
     rack.push_back(std::move(offcut));
