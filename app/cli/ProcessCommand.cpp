@@ -12,11 +12,13 @@
 #include "files/JobFile.h"
 #include "files/JobMapping.h"
 #include "files/PartsListFile.h"
+#include "files/StockListFile.h"
 #include "files/WorkspaceLayout.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
 #include "report/OffcutList.h"
+#include "report/RackAfterJob.h"
 #include "report/Summary.h"
 #include "shared/FileAccess.h"
 
@@ -47,16 +49,13 @@ FewestSheetsOptions SearchOptions(const ProcessOptions& options) {
     return search;
 }
 
-// The plan on the stock of --stock, told as PROCESS tells its results; a stock
-// that cannot hold the pieces ends the run before anything is written.
-std::optional<ExitCode> PlanStock(const ProcessOptions& options, const StockList* jobStock,
+// The plan on `stock` (of --stock or the job's), told as PROCESS tells its
+// results; a stock that cannot hold the pieces ends the run before anything
+// is written.
+std::optional<ExitCode> PlanStock(const ProcessOptions& options, const StockList& stock,
                                   Workspace& workspace, std::ostream& err) {
-    const std::optional<StockList> stock =
-        options.stock.empty() && jobStock ? *jobStock : LoadStockLists(options.stock, err);
-    if (!stock)
-        return PartsListFailure;
     ProgressReport progress(err, "Planning on the stock");
-    const StockResult result = PlanOnStock(ProcessInputOf(workspace), *stock, workspace.layout,
+    const StockResult result = PlanOnStock(ProcessInputOf(workspace), stock, workspace.layout,
                                            SearchOptions(options), &progress);
     switch (result.status) {
     case StockStatus::Refused:
@@ -86,14 +85,40 @@ void NoteBladeFault(const Workspace& workspace, ProcessResult& result) {
         result.notices.push_back(std::move(*notice));
 }
 
+OffcutKeeping KeepingOf(const ProcessOptions& options) {
+    return {options.minOffcut->first, options.minOffcut->second, options.offcutCost.value_or(0)};
+}
+
+// --rack-out: the stock the job was planned on, less the boards cut, with
+// the offcuts worth keeping, for the next job.
+ExitCode WriteRack(const ProcessOptions& options, const StockList& rack, const Workspace& workspace,
+                   std::ostream& err) {
+    auto after = RackAfterJob(rack, workspace.layout, ReadPlacementSettings(workspace).kerf,
+                              KeepingOf(options),
+                              OffcutJobOf(options.input, options.rackOut, std::time(nullptr)));
+    if (const auto* refusal = std::get_if<UserMessage>(&after)) {
+        Report(err, *refusal);
+        return Refused;
+    }
+    const StockList& kinds = std::get<StockList>(after);
+    if (const auto reason = ReplaceFileSafely(options.rackOut, StockListCsv(StockRowsOf(kinds)))) {
+        err << "Cannot write the rack to " << options.rackOut << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place.\n";
+        return SaveFailure;
+    }
+    if (kinds.empty())
+        err << "Every board of the rack was cut and no offcut is kept; " << options.rackOut
+            << " lists none.\n";
+    return Success;
+}
+
 // --offcuts-out: the offcuts worth keeping as a stock list for the next job.
 ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
                       std::ostream& err) {
     int kept = 0;
-    const std::string list = OffcutList(
-        workspace.layout, ReadPlacementSettings(workspace).kerf,
-        {options.minOffcut->first, options.minOffcut->second, options.offcutCost.value_or(0)},
-        OffcutJobOf(options.input, options.offcutsOut, std::time(nullptr)), kept);
+    const std::string list =
+        OffcutList(workspace.layout, ReadPlacementSettings(workspace).kerf, KeepingOf(options),
+                   OffcutJobOf(options.input, options.offcutsOut, std::time(nullptr)), kept);
     if (const auto reason = ReplaceFileSafely(options.offcutsOut, list)) {
         err << "Cannot write the offcuts to " << options.offcutsOut << ": " << *reason
             << "\nAny file of that name was left as it was; choose another place.\n";
@@ -187,8 +212,21 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
     TakeLayout(list.data, *workspace);
     workspace->labels = std::move(list.labels);
     ProcessResult result;
-    if (!options.stock.empty() || (jobStock && !jobStock->empty())) {
-        if (auto failure = PlanStock(options, jobStock, *workspace, err))
+    std::optional<StockList> stock;
+    if (!options.stock.empty())
+        stock = LoadStockLists(options.stock, err);
+    else if (jobStock && !jobStock->empty())
+        stock = *jobStock;
+    if (!options.stock.empty() && !stock)
+        return PartsListFailure;
+    if (!options.rackOut.empty() && !stock) {
+        err << "The job file " << options.input
+            << " holds no stock, so there is no rack to take the job from: give the rack with "
+               "--stock RACK.csv. Nothing was written.\n";
+        return UsageError;
+    }
+    if (stock) {
+        if (auto failure = PlanStock(options, *stock, *workspace, err))
             return *failure;
         result.status = ProcessStatus::Complete;
     } else if (options.fewestSheets) {
@@ -222,6 +260,10 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
         err << LayoutSummary(workspace->layout, ReadPlacementSettings(*workspace).kerf);
     if (!options.offcutsOut.empty())
         if (const ExitCode written = WriteOffcuts(options, *workspace, err); written != Success)
+            return written;
+    if (!options.rackOut.empty())
+        if (const ExitCode written = WriteRack(options, *stock, *workspace, err);
+            written != Success)
             return written;
     if (!WriteExports(workspace->layout, options.input, options.exports, err))
         return ExportFailure;
