@@ -169,6 +169,7 @@ void FewestSheetsCommand::finish(const std::shared_ptr<Job>& job) {
         processSheets_ = job->stock.empty() ? job->classic.SheetCount : 0;
         notices_ = job->result.notices;
         usedStyle_ = job->style;
+        usedStock_ = job->stock;
         workspace_.layout = job->fewest;
         emit layoutReady();
         break;

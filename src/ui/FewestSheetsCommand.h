@@ -59,6 +59,9 @@ public:
     const std::vector<std::string>& notices() const { return notices_; }
     // The cutting style the layout returned last keeps to.
     const CutStyle& usedStyle() const { return usedStyle_; }
+    // The stock the layout returned last was planned on; empty when on the
+    // master plate size.
+    const StockList& usedStock() const { return usedStock_; }
 
     // Tests: waits until the running search, cancelled or not, has ended.
     void waitForEnd();
@@ -93,6 +96,7 @@ private:
     int processSheets_ = 0;
     std::vector<std::string> notices_;
     CutStyle usedStyle_;
+    StockList usedStock_;
 };
 
 } // namespace korvan::ui

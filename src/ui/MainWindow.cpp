@@ -13,6 +13,7 @@
 #include "PathJoin.h"
 #include "PreviewBox.h"
 #include "ProgressBarSink.h"
+#include "RackCommand.h"
 #include "StockWindow.h"
 #include "SummaryWindow.h"
 #include "engine/fewest/BladeNotice.h"
@@ -169,6 +170,11 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     stock_->askPath = hooks_.askPath;
     stock_->onFewestSheets = [this] { fewestSheets_Click(); };
     fewest_->stock = [this] { return stock_->stockList(); };
+    rack_ = std::make_unique<RackCommand>(workspace_, *stock_, *fewest_);
+    rack_->jobFile = [this] {
+        return !parts_->source().empty() ? parts_->source()
+                                         : std::filesystem::path(workspace_.settings.DataFilePath);
+    };
     cutStyle_ = new CutStyleWindow(this);
     fewest_->cutStyle = [this] { return cutStyle_->style(); };
 
@@ -300,6 +306,11 @@ QMenu* MainWindow::createLayoutMenu() {
     fewestAction_ = Entry(menu, QStringLiteral("&Fewest sheets"), "FewestSheets", Qt::Key_F6,
                           [this] { fewestSheets_Click(); });
     Entry(menu, QStringLiteral("S&tock sheets..."), "StockSheets", [this] { stockSheets_Click(); });
+    Entry(menu, QStringLiteral("Take the job from the &rack"), "TakeFromRack",
+          [this] { takeFromRack_Click(); });
+    putBackAction_ = Entry(menu, QStringLiteral("Put the job &back on the rack"), "PutBackOnRack",
+                           [this] { putBackOnRack_Click(); });
+    putBackAction_->setEnabled(false);
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
     cancelAction_ = Entry(menu, QStringLiteral("&Cancel the search"), "CancelSearch",
                           Qt::Key_Escape, [this] { cancelSearch_Click(); });
@@ -655,6 +666,33 @@ void MainWindow::keys_Click() {
 
 void MainWindow::stockSheets_Click() {
     stock_->showWindow();
+}
+
+void MainWindow::takeFromRack_Click() {
+    if (fewest_->running()) {
+        setStatus(QStringLiteral("Fewest sheets is still running; take the job from the rack "
+                                 "once it has planned."));
+        return;
+    }
+    stock_->followKeptFile();
+    const auto taken = rack_->take();
+    if (const auto* refusal = std::get_if<UserMessage>(&taken)) {
+        MessageBox::critical(Form1_, *refusal);
+        return;
+    }
+    putBackAction_->setEnabled(rack_->canPutBack());
+    setStatus(std::get<QString>(taken));
+}
+
+void MainWindow::putBackOnRack_Click() {
+    stock_->followKeptFile();
+    const auto putBack = rack_->putBack();
+    if (const auto* refusal = std::get_if<UserMessage>(&putBack)) {
+        MessageBox::critical(Form1_, *refusal);
+        return;
+    }
+    putBackAction_->setEnabled(rack_->canPutBack());
+    setStatus(std::get<QString>(putBack));
 }
 
 void MainWindow::cutStyle_Click() {

@@ -29,6 +29,7 @@ class Form2;
 class Form3;
 class ImportedParts;
 class KeysWindow;
+class RackCommand;
 class StockWindow;
 class SummaryWindow;
 
@@ -62,6 +63,7 @@ public:
     SummaryWindow* summaryWindow() const { return summary_; }
     CutListWindow* cutListWindow() const { return cutList_; }
     StockWindow& stockWindow() const { return *stock_; }
+    RackCommand& rackCommand() const { return *rack_; }
     CutStyleWindow& cutStyleWindow() const { return *cutStyle_; }
     QMessageBox* aboutBox() const { return about_; }
     // The status line's text: which layout is shown, and what the user must
@@ -89,6 +91,8 @@ public:
     void keys_Click();
     void about_Click();
     void stockSheets_Click();
+    void takeFromRack_Click();
+    void putBackOnRack_Click();
     void cutStyle_Click();
 
 protected:
@@ -126,11 +130,13 @@ private:
     SummaryWindow* summary_ = nullptr;   // summary of the layout shown, made when first asked for
     CutListWindow* cutList_ = nullptr;   // cut list of the layout shown, made when first asked for
     QMessageBox* about_ = nullptr;       // about box, made when first asked for
-    StockWindow* stock_ = nullptr;       // the stock sizes fewest sheets plans on
+    StockWindow* stock_ = nullptr;       // the stock sizes fewest sheets plans on: the rack
+    std::unique_ptr<RackCommand> rack_;  // takes the job from the rack and puts it back
     CutStyleWindow* cutStyle_ = nullptr; // how the saw cuts fewest sheets' layouts
     QList<QAction*> needLayout_;         // entries disabled until there is a layout
     QAction* fewestAction_ = nullptr;    // Layout > Fewest sheets (F6)
     QAction* cancelAction_ = nullptr;    // Layout > Cancel the search (Esc)
+    QAction* putBackAction_ = nullptr;   // Layout > Put the job back on the rack
     int processSheets_ = 0;              // master plates of the last PROCESS
 };
 

@@ -6,11 +6,13 @@
 #include "shared/FileIdentity.h"
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <set>
@@ -30,11 +32,27 @@ const char* const ChangeRefusedNote =
     "Another program changed the file, and Korvan left it as it is. The Stock sheets window "
     "keeps its list, which is not kept in the file until the file is loaded there corrected.";
 
-enum Column { NameColumn, QuantityColumn, LengthColumn, WidthColumn, CostColumn, Columns };
+enum Column {
+    NameColumn,
+    QuantityColumn,
+    LengthColumn,
+    WidthColumn,
+    CostColumn,
+    KindColumn,
+    Columns
+};
 
 QString RowProblem(const PartsListProblem& problem) {
     const QString reason = QString::fromStdString(problem.reason);
     return problem.line > 0 ? QStringLiteral("Row %1: %2").arg(problem.line).arg(reason) : reason;
+}
+
+QSpinBox* SizeBox(QWidget* parent, const char* name, int mm) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(1, 32767);
+    box->setValue(mm);
+    return box;
 }
 
 QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
@@ -53,7 +71,10 @@ StockWindow::StockWindow(QWidget* parent) : QDialog(parent) {
     Table->setObjectName(QStringLiteral("Table"));
     Table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Quantity"),
                                       QStringLiteral("Length (mm)"), QStringLiteral("Width (mm)"),
-                                      QStringLiteral("Cost")});
+                                      QStringLiteral("Cost"), QStringLiteral("Kind")});
+    Table->horizontalHeaderItem(KindColumn)
+        ->setToolTip(QStringLiteral("offcut: left over from an earlier job; empty or board: "
+                                    "bought. Of two that cost the same, the offcut is cut."));
     Table->setTabKeyNavigation(true);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
@@ -82,6 +103,21 @@ StockWindow::StockWindow(QWidget* parent) : QDialog(parent) {
     Note->setObjectName(QStringLiteral("Note"));
     Note->setWordWrap(true);
 
+    MinLength = SizeBox(this, "MinLength", 300);
+    MinWidth = SizeBox(this, "MinWidth", 200);
+    OffcutCost = new QDoubleSpinBox(this);
+    OffcutCost->setObjectName(QStringLiteral("OffcutCost"));
+    OffcutCost->setRange(0, 1e6);
+    OffcutCost->setDecimals(2);
+    auto* keeping = new QHBoxLayout;
+    keeping->addWidget(new QLabel(QStringLiteral("Offcuts put on the rack: at least"), this));
+    keeping->addWidget(MinLength);
+    keeping->addWidget(new QLabel(QStringLiteral("x"), this));
+    keeping->addWidget(MinWidth);
+    keeping->addWidget(new QLabel(QStringLiteral("mm, each at the cost"), this));
+    keeping->addWidget(OffcutCost);
+    keeping->addStretch(1);
+
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {AddRow, RemoveRow, LoadList, SaveList}) {
         buttons->addWidget(button);
@@ -92,6 +128,7 @@ StockWindow::StockWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Table, 1);
     layout->addWidget(Note);
+    layout->addLayout(keeping);
     layout->addLayout(buttons);
     showNote();
 }
@@ -225,7 +262,7 @@ std::vector<StockRowTexts> StockWindow::rows() const {
     };
     for (int row = 0; row < Table->rowCount(); ++row) {
         rows.push_back({text(row, NameColumn), text(row, QuantityColumn), text(row, LengthColumn),
-                        text(row, WidthColumn), text(row, CostColumn)});
+                        text(row, WidthColumn), text(row, CostColumn), text(row, KindColumn)});
     }
     return rows;
 }
@@ -238,8 +275,8 @@ void StockWindow::setRows(const std::vector<StockRowTexts>& rows) {
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             const StockRowTexts& texts = rows[static_cast<std::size_t>(row)];
             int column = 0;
-            for (const std::string* text :
-                 {&texts.name, &texts.quantity, &texts.length, &texts.width, &texts.cost}) {
+            for (const std::string* text : {&texts.name, &texts.quantity, &texts.length,
+                                            &texts.width, &texts.cost, &texts.kind}) {
                 Table->setItem(row, column++, new QTableWidgetItem(QString::fromStdString(*text)));
             }
         }
@@ -291,6 +328,15 @@ void StockWindow::showNote() {
         }
     }
     Note->setText(note.join(QLatin1Char('\n')));
+}
+
+void StockWindow::replaceRows(const std::vector<StockRowTexts>& rows) {
+    setRows(rows);
+    edited();
+}
+
+OffcutKeeping StockWindow::keeping() const {
+    return {MinLength->value(), MinWidth->value(), OffcutCost->value()};
 }
 
 QString StockWindow::note() const {
