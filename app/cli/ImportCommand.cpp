@@ -48,7 +48,8 @@ void NoteLabelsNotKept(const std::string& input, std::ostream& err) {
 // the fractions of a mm that the whole-mm sizes lost.
 void NoteLosses(const std::string& input, const PartsListLosses& losses, std::ostream& err) {
     if (!losses.columns.empty()) {
-        err << "Note: the job file keeps the quantity, sizes, name and grain of each part; the "
+        err << "Note: the job file keeps the quantity, sizes, name, grain and material of each "
+               "part; the "
             << (losses.columns.size() == 1 ? "column " : "columns ");
         for (std::size_t k = 0; k < losses.columns.size(); ++k)
             err << (k == 0                           ? ""

@@ -132,7 +132,8 @@ std::optional<StockList> LoadStockList(const std::string& input, std::ostream& e
 
 std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, std::ostream& err) {
     StockList all;
-    std::unordered_map<std::string, std::size_t> listOf; // which input each name came from
+    // Which input each name came from; each material's names are its own.
+    std::unordered_map<std::string, std::size_t> listOf;
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         // A list without stock (an offcut list of a job that left none) is
         // fine beside others that hold some.
@@ -141,14 +142,17 @@ std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, 
         if (!list)
             return std::nullopt;
         for (StockSheet& stock : *list) {
-            if (const auto other = listOf.find(stock.name); other != listOf.end()) {
+            const std::string key = stock.material + '\0' + stock.name;
+            if (const auto other = listOf.find(key); other != listOf.end()) {
                 err << "Cannot use the stock list " << inputs[k] << ": the name \"" << stock.name
                     << "\" is also in " << inputs[other->second]
+                    << (stock.material.empty() ? ""
+                                               : " for the material \"" + stock.material + "\"")
                     << "; every kind of stock needs its own name. Rename one of them; "
                        "nothing was written.\n";
                 return std::nullopt;
             }
-            listOf.emplace(stock.name, k);
+            listOf.emplace(key, k);
             all.push_back(std::move(stock));
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/fewest/StockPlan.h"
 #include "files/JobFile.h"
 #include "files/JobMapping.h"
+#include "files/MaterialPlan.h"
 #include "files/PartsListFile.h"
 #include "files/StockListFile.h"
 #include "files/WorkspaceLayout.h"
@@ -49,40 +50,52 @@ FewestSheetsOptions SearchOptions(const ProcessOptions& options) {
     return search;
 }
 
-// The plan on `stock` (of --stock or the job's), told as PROCESS tells its
-// results; a stock that cannot hold the pieces ends the run before anything
-// is written.
-std::optional<ExitCode> PlanStock(const ProcessOptions& options, const StockList& stock,
-                                  Workspace& workspace, std::ostream& err) {
-    ProgressReport progress(err, "Planning on the stock");
-    const StockResult result = PlanOnStock(ProcessInputOf(workspace), stock, workspace.layout,
-                                           SearchOptions(options), &progress);
-    switch (result.status) {
-    case StockStatus::Refused:
-        Report(err, *result.message);
-        return Refused;
-    case StockStatus::NotEnoughStock:
-        Report(err, *result.message);
-        err << "Nothing was written.\n";
-        return NotEnoughStock;
-    case StockStatus::Cancelled: // nothing here cancels
-        err << "The plan on the stock was cancelled; nothing was written.\n";
-        return Refused;
-    case StockStatus::NothingToDo:
-    case StockStatus::Complete:
-        break;
-    }
-    for (const std::string& notice : result.notices)
-        err << notice << '\n';
-    return std::nullopt;
-}
-
 // PROCESS places on whole millimetres, so with a blade that has a fraction its
 // pieces may lie closer together than the blade: the CSV goes to the saw as
 // it is, so whoever reads it hears that first.
-void NoteBladeFault(const Workspace& workspace, ProcessResult& result) {
+void NoteBladeFault(const Workspace& workspace, std::vector<std::string>& notices) {
     if (auto notice = ProcessBladeNotice(workspace, "add --fewest-sheets"))
-        result.notices.push_back(std::move(*notice));
+        notices.push_back(std::move(*notice));
+}
+
+// Each material planned on its own stock (none: on the master plate, by
+// PROCESS or fewest sheets), told as PROCESS tells its results; a plan that
+// fails ends the run before anything is written.
+std::optional<ExitCode> PlanJob(const ProcessOptions& options, const StockList& stock,
+                                Workspace& workspace, std::vector<std::string>& notices,
+                                std::ostream& err) {
+    const bool onStock = !stock.empty();
+    const Planner planner =
+        onStock || options.fewestSheets ? Planner::FewestSheets : Planner::Process;
+    std::optional<ProgressReport> progress;
+    if (planner == Planner::FewestSheets)
+        progress.emplace(err,
+                         onStock ? "Planning on the stock" : "Searching for fewer master plates");
+    MaterialPlanResult result = PlanMaterials(workspace, stock, planner, SearchOptions(options),
+                                              progress ? &*progress : nullptr);
+    progress.reset();
+    switch (result.status) {
+    case MaterialPlanStatus::TooBig:
+        Report(err, *result.message);
+        return TooBig;
+    case MaterialPlanStatus::Refused:
+        Report(err, *result.message);
+        return Refused;
+    case MaterialPlanStatus::NotEnoughStock:
+        Report(err, *result.message);
+        err << "Nothing was written.\n";
+        return NotEnoughStock;
+    case MaterialPlanStatus::Cancelled: // nothing here cancels
+        err << "The plan on the stock was cancelled; nothing was written.\n";
+        return Refused;
+    case MaterialPlanStatus::NothingToDo: // row 0 ends the list: no layout, no piece
+    case MaterialPlanStatus::Complete:
+        break;
+    }
+    if (planner == Planner::Process && result.status == MaterialPlanStatus::Complete)
+        NoteBladeFault(workspace, result.notices);
+    notices = std::move(result.notices);
+    return std::nullopt;
 }
 
 OffcutKeeping KeepingOf(const ProcessOptions& options) {
@@ -211,44 +224,20 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
     auto workspace = std::make_unique<Workspace>();
     TakeLayout(list.data, *workspace);
     workspace->labels = std::move(list.labels);
-    ProcessResult result;
-    std::optional<StockList> stock;
-    if (!options.stock.empty())
-        stock = LoadStockLists(options.stock, err);
-    else if (jobStock && !jobStock->empty())
-        stock = *jobStock;
-    if (!options.stock.empty() && !stock)
+    std::optional<StockList> stock =
+        options.stock.empty() && jobStock ? *jobStock : LoadStockLists(options.stock, err);
+    if (!stock)
         return PartsListFailure;
-    if (!options.rackOut.empty() && !stock) {
+    if (!options.rackOut.empty() && stock->empty()) {
         err << "The job file " << options.input
             << " holds no stock, so there is no rack to take the job from: give the rack with "
                "--stock RACK.csv. Nothing was written.\n";
         return UsageError;
     }
-    if (stock) {
-        if (auto failure = PlanStock(options, *stock, *workspace, err))
-            return *failure;
-        result.status = ProcessStatus::Complete;
-    } else if (options.fewestSheets) {
-        ProgressReport progress(err, "Searching for fewer master plates");
-        result = ProcessFewestSheets(*workspace, SearchOptions(options), &progress);
-    } else {
-        result = Process(*workspace);
-        if (result.status == ProcessStatus::Complete)
-            NoteBladeFault(*workspace, result);
-    }
-    switch (result.status) {
-    case ProcessStatus::TooBig:
-        Report(err, *result.message);
-        return TooBig;
-    case ProcessStatus::Refused:
-        Report(err, *result.message);
-        return Refused;
-    case ProcessStatus::NothingToDo: // row 0 ends the list: no layout, no piece
-    case ProcessStatus::Complete:
-        break;
-    }
-    for (const std::string& notice : result.notices)
+    std::vector<std::string> notices;
+    if (const auto failure = PlanJob(options, *stock, *workspace, notices, err))
+        return *failure;
+    for (const std::string& notice : notices)
         err << notice << '\n';
 
     out << MainOutput(options, *workspace) << std::flush;

@@ -58,9 +58,9 @@ struct Entry {
     bool alone; // names its column only as the cell's one word
 };
 
-// Words that often qualify others: "Part length", "Teil Breite".
+// Words that often qualify others: "Part length", "Teil Breite", "Board name".
 bool IsWeak(std::string_view word) {
-    for (std::string_view weak : {"part", "teil", "onderdeel"})
+    for (std::string_view weak : {"part", "teil", "onderdeel", "board", "plaat", "platte"})
         if (word == weak)
             return true;
     return false;
@@ -144,6 +144,10 @@ const std::array<PartsColumnWords, PartsColumnCount>& ColumnWords() {
          "cost",
          {"cost", "costs", "price", "kosten", "prijs", "kostprijs", "Preis", "prix", "coût",
           "precio", "coste", "costo", "prezzo", "cena", "koszt"}},
+        {PartsColumn::Material,
+         "material",
+         {"material", "materials", "materiaal", "plaatmateriaal", "Werkstoff", "Plattenmaterial",
+          "Platte", "matériau", "matière", "materiale", "materiał", "board", "plaat"}},
         // Not "type" nor "Art": stock lists name the board's type (MDF, oak)
         // so, and the kind is bought board or offcut.
         {PartsColumn::Kind, "kind", {"kind", "soort", "sorte", "rodzaj"}},

@@ -9,8 +9,8 @@
 namespace korvan {
 
 // The columns a parts list or a stock list can have.
-enum class PartsColumn { Quantity, Length, Width, Name, Grain, Cost, Kind };
-inline constexpr std::size_t PartsColumnCount = 7;
+enum class PartsColumn { Quantity, Length, Width, Name, Grain, Cost, Material, Kind };
+inline constexpr std::size_t PartsColumnCount = 8;
 
 // What a column is called in messages ("quantity") and the words and phrases
 // a header names it with, in English, Dutch, German, French, Spanish, Italian

@@ -52,7 +52,7 @@ struct JobMaterial {
 // A board of the rack, bought or an offcut (its sheet's kind), of one material.
 struct JobStock {
     std::string material; // a name of the job's materials; empty: the job's only board
-    StockSheet sheet;     // name unique in the job
+    StockSheet sheet;     // name unique within its material; its own material unused
 
     bool operator==(const JobStock&) const = default;
 };
@@ -106,16 +106,18 @@ struct PlannedPiece {
 };
 
 // The last plan of a job, enough to show it again without planning: the
-// settings and style it was made with, the names and grain of the plate rows
-// it placed, each master plate's stock and every piece at its exact place.
+// settings and style it was made with, the names, grain and materials of the
+// plate rows it placed, each master plate's stock and material and every
+// piece at its exact place.
 struct JobPlan {
     PlacementSettings settings;
     CutStyle style;
     PartLabels labels;
     int SheetCount = 0;
-    std::vector<SheetStock> stock;       // empty: every master plate is the settings' size
-    std::vector<PlannedPiece> pieces;    // in the piece table's order
-    std::vector<PiecePlace> exactPlaces; // empty: the pieces' places are exact
+    std::vector<SheetStock> stock;           // empty: every master plate is the settings' size
+    std::vector<std::string> materials = {}; // by master plate; empty: one unnamed material
+    std::vector<PlannedPiece> pieces;        // in the piece table's order
+    std::vector<PiecePlace> exactPlaces;     // empty: the pieces' places are exact
 
     bool operator==(const JobPlan&) const = default;
 };

@@ -81,7 +81,7 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     started_ = true;
     header_ = IsHeader(row);
     if (!header_) {
-        columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt};
+        columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
         columns_.width = 3;
         keptColumns_ = 3;
         return takePart(row);
@@ -98,6 +98,7 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     keptColumns_ = columns_.width;
     list_.hasNames = columns_.of(PartsColumn::Name).has_value();
     list_.hasGrain = columns_.of(PartsColumn::Grain).has_value();
+    list_.hasMaterials = columns_.of(PartsColumn::Material).has_value();
     return std::nullopt;
 }
 
@@ -137,6 +138,8 @@ std::variant<Part, Problem> PartsListBuilder::readPart(const CsvRow& row) const 
             return Problem{grain->line, *reason};
         part.grain = std::get<Grain>(read);
     }
+    if (const CsvValue* material = row.valueAt(columns_.of(PartsColumn::Material)))
+        part.material = OneLine(material->text);
     return part;
 }
 
@@ -149,8 +152,8 @@ std::optional<Problem> PartsListBuilder::takePart(const CsvRow& row) {
     return merge(row, std::get<Part>(std::move(read)));
 }
 
-// Rows of the same part (name, grain and sizes) are one part, in the order
-// the part first appears; rows with quantity 0 add no piece.
+// Rows of the same part (name, grain, material and sizes) are one part, in
+// the order the part first appears; rows with quantity 0 add no piece.
 std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
     if (part.quantity == 0)
         return std::nullopt;
@@ -161,7 +164,8 @@ std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
     auto& parts = list_.parts;
     const auto same = std::find_if(parts.begin(), parts.end(), [&](const Part& other) {
         return other.name == part.name && other.grain == part.grain &&
-               other.length == part.length && other.width == part.width;
+               other.material == part.material && other.length == part.length &&
+               other.width == part.width;
     });
     if (same != parts.end()) {
         same->quantity += part.quantity;

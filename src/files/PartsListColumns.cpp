@@ -146,7 +146,7 @@ private:
 std::optional<std::string> HeaderReading::take(const CsvValue& value) {
     const HeaderCell cell = ReadHeaderCell(value.text);
     if (cell.columns.empty())
-        return std::nullopt; // a column of the user's own, such as "Material"
+        return std::nullopt; // a column of the user's own, such as "Colour"
     if (cell.columns.size() > 1)
         return TwoColumnsInOne(value, cell.columns);
     const PartsColumn column = cell.columns.front();

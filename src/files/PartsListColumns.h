@@ -14,9 +14,9 @@
 namespace korvan {
 
 // The lists whose header rows name their columns: a parts list takes the
-// quantity, length, width, name and grain, and needs the first three; a stock
-// list takes the name, quantity, length, width, cost and kind (board or
-// offcut), and needs the name, length and width.
+// quantity, length, width, name, grain and material, and needs the first
+// three; a stock list takes the name, quantity, length, width, cost, material
+// and kind (board or offcut), and needs the name, length and width.
 enum class ListKind { Parts, Stock };
 
 // Where the columns stand in the rows and what the size columns' values are

@@ -125,10 +125,12 @@ std::variant<PartsList, UserMessage> LoadPartsListFile(const std::filesystem::pa
 }
 
 std::string PartsListCsv(const PlateTable& plates, const PartLabels& labels) {
-    std::string csv = BeyondAscii(labels.names) ? "\xEF\xBB\xBF" : "";
+    std::string csv =
+        BeyondAscii(labels.names) || BeyondAscii(labels.materials) ? "\xEF\xBB\xBF" : "";
     csv += "Quantity,Length,Width";
     csv += labels.hasNames() ? ",Name" : "";
     csv += labels.hasGrain() ? ",Grain" : "";
+    csv += labels.hasMaterials() ? ",Material" : "";
     csv += "\r\n";
     for (int row = 0; row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0; ++row) {
         // A negative quantity places one piece, as PROCESS reads it.
@@ -142,6 +144,8 @@ std::string PartsListCsv(const PlateTable& plates, const PartLabels& labels) {
         if (labels.hasGrain()) {
             csv += labels.mayTurn(row) ? ",no" : ",yes";
         }
+        if (labels.hasMaterials())
+            csv += ',' + CsvCell(labels.material(row));
         csv += "\r\n";
     }
     return csv;

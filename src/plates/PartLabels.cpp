@@ -57,8 +57,14 @@ bool PartLabels::mayTurn(int row) const {
     return !value || *value == Grain::Free;
 }
 
+const std::string& PartLabels::material(int row) const {
+    const std::string* text = At(materials, row);
+    return text ? *text : NoName;
+}
+
 bool PartLabels::sameLabel(int row, int other) const {
-    return name(row) == name(other) && mayTurn(row) == mayTurn(other);
+    return name(row) == name(other) && mayTurn(row) == mayTurn(other) &&
+           material(row) == material(other);
 }
 
 PartLabels LabelsOf(const PartsList& list) {
@@ -70,6 +76,8 @@ PartLabels LabelsOf(const PartsList& list) {
             labels.names.push_back(list.parts[row].name);
         if (list.hasGrain)
             labels.grain.push_back(list.parts[row].grain);
+        if (list.hasMaterials)
+            labels.materials.push_back(list.parts[row].material);
     }
     return labels;
 }
@@ -87,6 +95,8 @@ PartLabels KeptLabels(const PartsList& list, const PlateTable& plates) {
             kept.names.push_back(part ? part->name : std::string());
         if (list.hasGrain)
             kept.grain.push_back(part ? part->grain : Grain::Free);
+        if (list.hasMaterials)
+            kept.materials.push_back(part ? part->material : std::string());
     }
     return kept;
 }

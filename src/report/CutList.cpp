@@ -106,8 +106,11 @@ std::string PatternCutList(const Layout& layout, const SheetPattern& pattern, do
         layout.stock.empty()
             ? ""
             : " of " + layout.stock[static_cast<std::size_t>(pattern.firstSheet() - 1)].name;
+    const std::string material =
+        layout.hasMaterials() ? ", " + MaterialName(layout.sheetMaterial(pattern.firstSheet() - 1))
+                              : "";
     return PatternName(pattern) + ": " + SizeText(sheet.xSize, sheet.ySize) + " mm" + stock +
-           ", cutting thickness " + Millimetres(kerf) + " mm\n" +
+           material + ", cutting thickness " + Millimetres(kerf) + " mm\n" +
            SheetCutList(layout, pattern.rows, kerf, pattern.count() > 1);
 }
 

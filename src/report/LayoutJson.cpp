@@ -80,15 +80,18 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf)
         covered += AreaOf(placed);
     }
     const auto cuts = FindGuillotineCuts(layout, rows, kerf);
-    return {{"sheet", number},
-            {"covered_area", Number(covered)},
-            {"covered_percent", CoveredPercent(covered, sheetArea)},
-            {"pieces", std::move(pieces)},
-            {"cuts", CutsOf(cuts)},
-            {"offcuts", OffcutsOf(cuts)},
-            {"cut_count", cuts ? Json(cuts->cuts.size()) : Json(nullptr)},
-            {"cut_length", cuts ? Length(cuts->length()) : Json(nullptr)},
-            {"stages", cuts ? Json(cuts->stages) : Json(nullptr)}};
+    Json sheet = {{"sheet", number}};
+    if (layout.hasMaterials())
+        sheet["material"] = layout.sheetMaterial(number - 1);
+    sheet.update(Json{{"covered_area", Number(covered)},
+                      {"covered_percent", CoveredPercent(covered, sheetArea)},
+                      {"pieces", std::move(pieces)},
+                      {"cuts", CutsOf(cuts)},
+                      {"offcuts", OffcutsOf(cuts)},
+                      {"cut_count", cuts ? Json(cuts->cuts.size()) : Json(nullptr)},
+                      {"cut_length", cuts ? Length(cuts->length()) : Json(nullptr)},
+                      {"stages", cuts ? Json(cuts->stages) : Json(nullptr)}});
+    return sheet;
 }
 
 // The pieces per part name, for a list with names.
@@ -107,6 +110,23 @@ Json PatternsJson(const std::vector<SheetPattern>& patterns) {
             {{"sheets", pattern.sheets},
              {"count", pattern.count()},
              {"covered_percent", CoveredPercent(pattern.coveredArea, pattern.sheetArea)}});
+    return list;
+}
+
+// Each material's figures, for a layout whose master plates have materials.
+Json MaterialsJson(const Summary& summary, bool onStock) {
+    Json list = Json::array();
+    for (const MaterialFigures& figures : summary.materials) {
+        Json entry = {{"material", figures.material},
+                      {"sheets", figures.sheets},
+                      {"sheet_area", Number(figures.sheetArea)},
+                      {"covered_area", Number(figures.coveredArea)},
+                      {"waste_area", Number(figures.sheetArea - figures.coveredArea)}};
+        if (onStock)
+            entry["cost"] = figures.cost;
+        entry["cut_length"] = Length(figures.cutLength);
+        list.push_back(std::move(entry));
+    }
     return list;
 }
 
@@ -139,6 +159,8 @@ Json SummaryJson(const Summary& summary) {
                  {"patterns", PatternsJson(summary.patterns)}};
     if (!summary.partPieces.empty())
         json["parts"] = PartsJson(summary.partPieces);
+    if (!summary.materials.empty())
+        json["materials"] = MaterialsJson(summary, !summary.stockUsed.empty());
     AddCutTotals(json, summary);
     return json;
 }
@@ -166,15 +188,21 @@ Json SettingsJson(const Layout& layout, const PlacementSettings& settings) {
         json["master_width"] = Number(settings.masterWidth);
     } else {
         Json kinds = Json::array();
-        std::vector<std::string> named;
-        for (const SheetStock& stock : layout.stock) {
-            if (std::find(named.begin(), named.end(), stock.name) != named.end())
+        // Each material's kinds are its own, names and all.
+        std::vector<std::pair<std::string, std::string>> named;
+        for (std::size_t k = 0; k < layout.stock.size(); ++k) {
+            const SheetStock& stock = layout.stock[k];
+            const std::string& material = layout.sheetMaterial(static_cast<int>(k));
+            if (std::find(named.begin(), named.end(), std::pair(stock.name, material)) !=
+                named.end())
                 continue;
-            named.push_back(stock.name);
+            named.emplace_back(stock.name, material);
             kinds.push_back({{"name", stock.name},
                              {"x_size", Number(stock.xSize)},
                              {"y_size", Number(stock.ySize)},
                              {"cost", stock.cost}});
+            if (layout.hasMaterials())
+                kinds.back()["material"] = material;
         }
         json["stock"] = std::move(kinds);
     }
@@ -190,8 +218,11 @@ void AddStock(Json& document, const Layout& layout, const Summary& summary) {
     if (layout.stock.empty())
         return;
     Json used = Json::array();
-    for (const StockUse& use : summary.stockUsed)
+    for (const StockUse& use : summary.stockUsed) {
         used.push_back({{"name", use.name}, {"count", use.count}});
+        if (layout.hasMaterials())
+            used.back()["material"] = use.material;
+    }
     document["summary"]["cost"] = summary.cost;
     document["summary"]["stock_used"] = std::move(used);
     std::size_t sheet = 0;

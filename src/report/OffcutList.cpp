@@ -84,7 +84,8 @@ void KeepOffcuts(const Layout& layout, const SheetRows& rows, int sheet, int cou
             continue;
         const std::string name =
             "offcut " + std::to_string(sheet) + "-" + std::to_string(++number) + origin;
-        kept.push_back({name, count, length, width, keeping.cost, StockKind::Offcut});
+        kept.push_back({name, count, length, width, keeping.cost, layout.sheetMaterial(sheet - 1),
+                        StockKind::Offcut});
     }
 }
 
@@ -113,11 +114,16 @@ StockList KeptOffcuts(const Layout& layout, double kerf, const OffcutKeeping& ke
 
 std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping,
                        const OffcutJob& job, int& kept) {
-    std::string csv = "name,quantity,length,width,cost,kind\n";
+    // The offcuts of a job of materials are boards of their master plate's
+    // material, for the next job to plan that material on.
+    const bool materials = layout.hasMaterials();
+    std::string csv =
+        std::string("name,quantity,length,width,cost") + (materials ? ",material" : "") + ",kind\n";
     const StockList offcuts = KeptOffcuts(layout, kerf, keeping, job);
     for (const StockSheet& offcut : offcuts)
         csv += Field(offcut.name) + ",1," + std::to_string(offcut.length) + "," +
-               std::to_string(offcut.width) + "," + CostText(offcut.cost) + ",offcut\n";
+               std::to_string(offcut.width) + "," + CostText(offcut.cost) +
+               (materials ? "," + Field(offcut.material) : std::string()) + ",offcut\n";
     kept = static_cast<int>(offcuts.size());
     return csv;
 }

@@ -16,6 +16,17 @@ struct StockUse {
     std::string name;
     int count = 0;
     double cost = 0;
+    std::string material = {}; // each material's boards are its own kinds
+};
+
+// The figures of one material of a layout whose master plates have materials.
+struct MaterialFigures {
+    std::string material;
+    int sheets = 0;
+    double sheetArea = 0;   // mm², of all its master plates
+    double coveredArea = 0; // mm²
+    double cost = 0;        // on stock only
+    double cutLength = 0;   // mm, of the master plates that can be cut
 };
 
 // How many pieces of one part name a layout holds.
@@ -51,6 +62,7 @@ struct Summary {
     double cost = 0;                          // on stock only: of all master plates
     std::vector<PartPieces> partPieces;       // by part name, when the list had names
     std::vector<SheetCutFigures> patternCuts; // of one master plate of each pattern, in order
+    std::vector<MaterialFigures> materials;   // in order of first use, when sheets have one
     SheetCutFigures allCuts; // of all master plates; stages: the most of one; known if all are
 
     double totalArea() const { return sheetArea * sheets; }
@@ -70,7 +82,8 @@ std::optional<Rect> LargestOffcut(const Layout& layout, double kerf);
 // the totals: master plates, pieces (and per part name, when the list had
 // names), covered and waste area, the largest offcut of the last master
 // plate, and the cuts: per run of master plates and in all, with the stages
-// used.
+// used. A layout of several materials first gives each material's sheets,
+// area, waste, cost and cut length; one named material is named.
 std::string SummaryText(const Summary& summary);
 
 // SummaryText(SummaryOf(layout, kerf)).

@@ -3,9 +3,12 @@
 #include "SharedProgress.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/StockPlan.h"
+#include "files/MaterialPlan.h"
 
 #include <QProgressBar>
 #include <QThread>
+#include <algorithm>
+#include <memory>
 
 namespace korvan::ui {
 
@@ -37,6 +40,34 @@ ProcessResult OnStock(const StockResult& planned) {
     }
     return result;
 }
+// A plan of each material on its own boards ends as a search does.
+ProcessResult OfMaterials(MaterialPlanResult planned) {
+    ProcessResult result;
+    result.notices = std::move(planned.notices);
+    result.message = std::move(planned.message);
+    switch (planned.status) {
+    case MaterialPlanStatus::Complete:
+        result.status = ProcessStatus::Complete;
+        break;
+    case MaterialPlanStatus::TooBig:
+        result.status = ProcessStatus::TooBig;
+        break;
+    case MaterialPlanStatus::Refused:
+    case MaterialPlanStatus::NotEnoughStock:
+        result.status = ProcessStatus::Refused;
+        break;
+    case MaterialPlanStatus::NothingToDo:
+    case MaterialPlanStatus::Cancelled: // never shown: a cancelled job's result is dropped
+        result.status = ProcessStatus::NothingToDo;
+        break;
+    }
+    return result;
+}
+
+bool AnyMaterial(const StockList& stock) {
+    return std::any_of(stock.begin(), stock.end(),
+                       [](const StockSheet& sheet) { return !sheet.material.empty(); });
+}
 } // namespace
 
 // What the search reads and writes, owned jointly by the thread and the
@@ -58,6 +89,10 @@ struct FewestSheetsCommand::Job {
             plates, settings.MasterHeight, settings.MasterWidth, settings.CutThickness, rotatable,
             &labels};
         const FewestSheetsOptions options{DefaultEffort, true, style};
+        if (labels.hasMaterials() || AnyMaterial(stock)) {
+            planMaterials(options);
+            return;
+        }
         if (!stock.empty()) {
             result = OnStock(PlanOnStock(input, stock, fewest, options, &progress));
             return;
@@ -67,6 +102,26 @@ struct FewestSheetsCommand::Job {
         if (result.status == ProcessStatus::Complete) {
             result = ProcessFewestSheets(input, fewest, options, &progress);
         }
+    }
+
+    // Each material on its own boards; without stock, PROCESS per material
+    // gives the count to compare with.
+    void planMaterials(const FewestSheetsOptions& options) {
+        auto workspace = std::make_unique<Workspace>();
+        workspace->plates = plates;
+        workspace->settings = settings;
+        workspace->rotatable = rotatable;
+        workspace->labels = labels;
+        if (stock.empty()) {
+            result = OfMaterials(PlanMaterials(*workspace, {}, Planner::Process, {}, &progress));
+            if (result.status != ProcessStatus::Complete) {
+                return;
+            }
+            classic = workspace->layout;
+        }
+        result = OfMaterials(
+            PlanMaterials(*workspace, stock, Planner::FewestSheets, options, &progress));
+        fewest = workspace->layout;
     }
 };
 

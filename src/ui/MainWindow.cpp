@@ -8,6 +8,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "ImportedParts.h"
+#include "JobFileCommands.h"
 #include "KeysWindow.h"
 #include "MessageBox.h"
 #include "PathJoin.h"
@@ -16,7 +17,10 @@
 #include "RackCommand.h"
 #include "StockWindow.h"
 #include "SummaryWindow.h"
+#include "WindowJob.h"
+#include "engine/GrainTurns.h"
 #include "engine/fewest/BladeNotice.h"
+#include "files/JobLosses.h"
 #include "files/PartsListFile.h"
 #include "files/PartsListLosses.h"
 #include "output_qt/Export.h"
@@ -41,6 +45,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTextDocument>
+#include <QUndoStack>
 #include <algorithm>
 #include <variant>
 
@@ -120,25 +125,44 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     move(place);
     setWindowTitle(Form1_->windowTitle());
     setWindowIcon(Form1_->windowIcon());
-    parts_ = new ImportedParts(workspace, *Form1_->plateGrid(), this);
+    parts_ = new ImportedParts(this);
+    job_ = new WindowJob(workspace, *Form1_->plateGrid(), this);
 
     const DialogHost host{workspace, this,
                           [this] {
                               fewest_->cancel();
                               parts_->forget();
+                              job_->takeLayoutFile();
                               Form1_->showWorkspace();
                           },
                           [this](const QString& path) { Form1_->setStatusPath(path); }};
     Form2_ = std::make_unique<Form2>(host);
-    Form2_->importPartsList = [this](const QString& path) { importPartsList(path); };
+    Form2_->importPartsList = [this](const QString& path) {
+        if (jobFiles_->mayReplaceJob()) {
+            importPartsList(path);
+        }
+    };
+    Form2_->openJob = [this](const QString& path) {
+        if (jobFiles_->mayReplaceJob()) {
+            openJob(path);
+        }
+    };
+    Form2_->mayReplaceJob = [this] { return jobFiles_->mayReplaceJob(); };
     Form3_ = std::make_unique<Form3>(host);
     Form3_->importedList = [this] { return parts_->source(); };
     print_ = std::make_unique<PrintCommand>(workspace, this, hooks_.print);
     labels_ = std::make_unique<LabelsCommand>(workspace, this, hooks_.labels);
     Form1_->onOpen = [this] { Form2_->showDialog(); };
     Form1_->onSave = [this] {
-        if (parts_->confirmLayoutSave(Form1_)) {
+        switch (ImportedParts::confirmLayoutSave(Form1_, job_->job())) {
+        case ImportedParts::LayoutSave::Layout:
             Form3_->showDialog();
+            break;
+        case ImportedParts::LayoutSave::Job:
+            jobFiles_->save();
+            break;
+        case ImportedParts::LayoutSave::Nothing:
+            break;
         }
     };
     Form1_->onPrint = [this] { print_->run(); };
@@ -151,7 +175,8 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
         if (const auto notice = ProcessBladeNotice(workspace_, "choose Fewest sheets (F6)")) {
             status += QStringLiteral(". ") + QString::fromStdString(*notice);
         }
-        setStatus(status);
+        setStatus(status + grainNotice());
+        job_->setPlanner(Planner::Process);
         layoutChanged();
     };
 
@@ -190,9 +215,76 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     connect(fewest_, &FewestSheetsCommand::phaseChanged, this, [this](const QString& phase) {
         setStatus(QStringLiteral("Planning on the stock: %1... Esc cancels.").arg(phase));
     });
+    createJob();
     layoutChanged();
     fitToForm();
     qApp->installEventFilter(this);
+}
+
+// The job's owner reads and shows what the other windows hold of it, hears
+// of every change there, and names the job in the title.
+void MainWindow::createJob() {
+    job_->setEditors({[this](Job& into) {
+                          into.stock.clear();
+                          const auto stock = stock_->stockList();
+                          if (const auto* list = std::get_if<StockList>(&stock)) {
+                              for (const StockSheet& sheet : *list) {
+                                  into.stock.push_back({sheet.material, sheet});
+                                  into.stock.back().sheet.material.clear(); // the job's says it
+                              }
+                          }
+                          into.settings.style = cutStyle_->style();
+                          into.print = {print_->options().patternsOnce, print_->options().cutLists};
+                      },
+                      [this](const Job& job) {
+                          StockList list;
+                          for (const JobStock& stock : job.stock) {
+                              list.push_back(stock.sheet);
+                              list.back().material = stock.material;
+                          }
+                          stock_->setStockList(list);
+                          cutStyle_->setStyle(job.settings.style);
+                          entry("PrintPatternsOnce")->setChecked(job.print.patternsOnce);
+                          entry("PrintCutLists")->setChecked(job.print.cutLists);
+                      }});
+    const auto noteChange = [this] { job_->noteChange(); };
+    Form1_->onSettingsEdited = noteChange;
+    stock_->onChanged = noteChange;
+    cutStyle_->onChanged = noteChange;
+    for (const char* option : {"PrintPatternsOnce", "PrintCutLists"}) {
+        connect(entry(option), &QAction::toggled, this, noteChange);
+    }
+    connect(job_, &WindowJob::modifiedChanged, this, &MainWindow::setWindowModified);
+    connect(job_, &WindowJob::pathChanged, this, &MainWindow::showJobTitle);
+    showJobTitle();
+
+    jobFiles_ = std::make_unique<JobFileCommands>(*job_, this);
+    jobFiles_->askPath = hooks_.askPath;
+    // The job's own file is what Save job replaces.
+    jobFiles_->refuseTarget = [this](const std::filesystem::path& target) {
+        std::error_code error;
+        const std::filesystem::path& own = job_->path();
+        const bool itsOwn =
+            !own.empty() && std::filesystem::exists(own, error) && SameFile(target, own);
+        return itsOwn ? std::nullopt : refuseJobFile(target, "the job file");
+    };
+    jobFiles_->suggestedPath = [this] { return suggestedPath("kvj", true); };
+    jobFiles_->showMessage = [this](const QString& text) { statusBar()->showMessage(text, 10000); };
+    Form1_->mayEnd = [this] { return jobFiles_->mayReplaceJob(); };
+    Form1_->mayProcess = [this] { return mayPlanAll("PROCESS"); };
+}
+
+QAction* MainWindow::entry(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// "Korvan 1.2 - kitchen.kvj" with the mark of unsaved changes; the form's own
+// caption while the job has no file.
+void MainWindow::showJobTitle() {
+    const QString caption = Form1_->windowTitle();
+    setWindowTitle(job_->path().empty() ? caption + QStringLiteral("[*]")
+                                        : QStringLiteral("%1 - %2[*]").arg(caption, job_->name()));
+    setWindowModified(job_->isModified());
 }
 
 MainWindow::~MainWindow() = default;
@@ -248,6 +340,7 @@ void MainWindow::fitToForm() {
 
 void MainWindow::createMenus() {
     menuBar()->addMenu(createFileMenu());
+    menuBar()->addMenu(createEditMenu());
     menuBar()->addMenu(createLayoutMenu());
     menuBar()->addMenu(createHelpMenu());
 }
@@ -259,6 +352,13 @@ QMenu* MainWindow::createFileMenu() {
     menu->setObjectName(QStringLiteral("FileMenu"));
     Entry(menu, QStringLiteral("&Open...\tF2"), "Open", [this] { Form1_->Open1_Click(); });
     Entry(menu, QStringLiteral("&Save...\tF3"), "Save", [this] { Form1_->Save1_Click(); });
+    menu->addSeparator();
+    Entry(menu, QStringLiteral("Open &job..."), "OpenJob", QKeySequence(Qt::CTRL | Qt::Key_O),
+          [this] { openJob_Click(); });
+    Entry(menu, QStringLiteral("Save jo&b"), "SaveJob", QKeySequence(Qt::CTRL | Qt::Key_S),
+          [this] { saveJob_Click(); });
+    Entry(menu, QStringLiteral("Save job &as..."), "SaveJobAs",
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveJobAs_Click(); });
     menu->addSeparator();
     Entry(menu, QStringLiteral("&Import parts list..."), "ImportPartsList", Qt::Key_F9,
           [this] { importPartsList_Click(); });
@@ -296,6 +396,25 @@ QMenu* MainWindow::createFileMenu() {
                          [this] { exportReport_Click("txt"); });
     menu->addSeparator();
     Entry(menu, QStringLiteral("E&xit\tF10"), "Exit", [this] { Form1_->Exit1_Click(); });
+    return menu;
+}
+
+// Undo and redo of the parts table: every grid edit and every change the
+// Parts window makes.
+QMenu* MainWindow::createEditMenu() {
+    auto* menu = new QMenu(QStringLiteral("&Edit"), this);
+    menu->setObjectName(QStringLiteral("EditMenu"));
+    QUndoStack& undo = job_->undoStack();
+    QAction* undoAction = undo.createUndoAction(menu, QStringLiteral("&Undo"));
+    undoAction->setObjectName(QStringLiteral("Undo"));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redoAction = undo.createRedoAction(menu, QStringLiteral("&Redo"));
+    redoAction->setObjectName(QStringLiteral("Redo"));
+    redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    for (QAction* action : {undoAction, redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        menu->addAction(action);
+    }
     return menu;
 }
 
@@ -368,7 +487,7 @@ void MainWindow::fewestSheets_Click() {
         setStatus(QStringLiteral("Fewest sheets is still running; Esc cancels it."));
         return;
     }
-    if (!Form1_->confirmListEnd()) {
+    if (!mayPlanAll("Fewest sheets") || !Form1_->confirmListEnd()) {
         return;
     }
     stock_->followKeptFile();
@@ -401,7 +520,8 @@ void MainWindow::showFewestSheets() {
     for (const std::string& notice : fewest_->notices()) {
         status += QStringLiteral(". ") + QString::fromStdString(notice);
     }
-    setStatus(status);
+    setStatus(status + grainNotice());
+    job_->setPlanner(Planner::FewestSheets);
     layoutChanged();
     ProgressBarSink progress(*Form1_->progressBar());
     Form1_->showLayout(&progress);
@@ -414,6 +534,9 @@ void MainWindow::showSheet(int sheet) {
 // ---- Parts lists -------------------------------------------------------------
 
 void MainWindow::importPartsList_Click() {
+    if (!jobFiles_->mayReplaceJob()) {
+        return;
+    }
     const QString path =
         hooks_.askPath(this, {PathQuestion::ReadFile, QStringLiteral("Import parts list"),
                               QDir::currentPath(), QString::fromLatin1(PartsListFilter)});
@@ -431,8 +554,8 @@ void MainWindow::importPartsList(const QString& path) {
     }
     fewest_->cancel();
     const PartsList& list = std::get<PartsList>(read);
-    workspace_.plates = list.plates();
-    parts_->take(list, ToFilesystemPath(path), LossesOfFile(ToFilesystemPath(path)));
+    job_->takePartsList(list);
+    parts_->take(ToFilesystemPath(path), LossesOfFile(ToFilesystemPath(path)));
     workspace_.settings.DataFilePath = PathBytes(path);
     Form1_->setStatusPath(ReadablePath(path));
     Form1_->showWorkspace();
@@ -469,6 +592,105 @@ void MainWindow::savePartsList_Click() {
         return;
     }
     statusBar()->showMessage(QStringLiteral("Parts list saved: %1").arg(ReadablePath(path)), 10000);
+}
+
+// ---- Job files -----------------------------------------------------------------
+
+void MainWindow::openJob_Click() {
+    if (!jobFiles_->mayReplaceJob()) {
+        return;
+    }
+    const QString path = jobFiles_->askOpenPath();
+    if (!path.isEmpty()) {
+        openJob(path);
+    }
+}
+
+// The whole job or nothing: a job that fails to read leaves the window as it
+// was. Its plan is shown at once, without planning.
+void MainWindow::openJob(const QString& path) {
+    fewest_->cancel();
+    if (const auto failure = job_->open(ToFilesystemPath(path))) {
+        MessageBox::critical(Form1_, *failure);
+        return;
+    }
+    parts_->forget();
+    workspace_.settings.DataFilePath = PathBytes(path);
+    Form1_->showWorkspace();
+    Form1_->setStatusPath(ReadablePath(path));
+    showOpenedPlan();
+}
+
+// The plan as the job file holds it, the first master plate in the preview
+// (an empty preview without a plan), and plainly whether it is still the job's.
+void MainWindow::showOpenedPlan() {
+    const Job job = job_->job();
+    QString status =
+        QStringLiteral("Job opened: %1, %2 parts.").arg(job_->name()).arg(job.parts.size());
+    if (job.parts.size() > job_->partsShown()) {
+        status += QStringLiteral(" The grid shows the first %1 of them.").arg(job_->partsShown());
+    }
+    processSheets_ = 0;
+    layoutChanged();
+    Form1_->preview()->drawLayout(
+        workspace_.layout, [] { return false; }, nullptr);
+    if (workspace_.layout.processed()) {
+        status += QStringLiteral(" Its last plan is shown: %1.")
+                      .arg(MasterPlates(workspace_.layout.SheetCount));
+        QStringList changes;
+        for (const std::string& change : ChangesSincePlan(job)) {
+            changes << QString::fromStdString(change);
+        }
+        if (!changes.isEmpty()) {
+            QString changed = changes.join(QStringLiteral(" and "));
+            changed[0] = changed[0].toUpper();
+            status += QStringLiteral(" %1 changed since it was made; plan again (F4 or F6).")
+                          .arg(changed);
+        }
+    }
+    setStatus(status);
+}
+
+void MainWindow::saveJob_Click() {
+    jobFiles_->save();
+}
+
+void MainWindow::saveJobAs_Click() {
+    jobFiles_->saveAs();
+}
+
+// A plan of the first rows only would leave parts uncut without a word; the
+// engines plan the plate list's rows and no more.
+bool MainWindow::mayPlanAll(const char* planner) {
+    const std::size_t parts = job_->parts().size();
+    if (parts <= job_->partsShown()) {
+        return true;
+    }
+    MessageBox::critical(
+        Form1_, QStringLiteral("The job has %1 parts, and the plate list shows the first %2.\r\n"
+                               "%3 plans the rows of the plate list only, so the other parts "
+                               "would not be cut.\r\nSplit the job into jobs of at most %4 "
+                               "parts and plan each.")
+                    .arg(parts)
+                    .arg(job_->partsShown())
+                    .arg(QString::fromLatin1(planner))
+                    .arg(WindowJob::GridParts));
+    return false;
+}
+
+// Whether the plan kept the grain of the parts that have it.
+QString MainWindow::grainNotice() const {
+    const Layout& layout = workspace_.layout;
+    if (!HasGrainParts(layout)) {
+        return {};
+    }
+    const int turned = TurnedGrainPieces(layout, workspace_.plates);
+    if (turned == 0) {
+        return QStringLiteral(". Grain kept: no piece with grain was turned");
+    }
+    return QStringLiteral(". Grain ignored: %1 turned across the grain")
+        .arg(turned == 1 ? QStringLiteral("1 piece with grain")
+                         : QStringLiteral("%1 pieces with grain").arg(turned));
 }
 
 // ---- Exports -----------------------------------------------------------------
@@ -713,8 +935,13 @@ void MainWindow::about_Click() {
     about_->show();
 }
 
-// The close box ends the program, as the form's own close box does.
+// The close box ends the program, as the form's own close box does, once
+// the job's unsaved changes are saved or given up.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (Form1_->mayEnd && !Form1_->mayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Form1_->endProgram();
 }

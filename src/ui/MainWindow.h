@@ -28,10 +28,12 @@ class Form1;
 class Form2;
 class Form3;
 class ImportedParts;
+class JobFileCommands;
 class KeysWindow;
 class RackCommand;
 class StockWindow;
 class SummaryWindow;
+class WindowJob;
 
 // The program's window: the main form, unchanged, below a menu bar that
 // reaches what the form's buttons do not (fewest sheets and its cutting
@@ -66,6 +68,7 @@ public:
     RackCommand& rackCommand() const { return *rack_; }
     CutStyleWindow& cutStyleWindow() const { return *cutStyle_; }
     QMessageBox* aboutBox() const { return about_; }
+    WindowJob& job() const { return *job_; }
     // The status line's text: which layout is shown, and what the user must
     // know about it (a blade PROCESS's layout does not hold with).
     QString status() const;
@@ -94,6 +97,10 @@ public:
     void takeFromRack_Click();
     void putBackOnRack_Click();
     void cutStyle_Click();
+    void openJob_Click();
+    void openJob(const QString& path);
+    void saveJob_Click();
+    void saveJobAs_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +110,13 @@ private:
     bool isMenuKey(QKeyCombination combination) const;
     void createMenus();
     QMenu* createFileMenu();
+    QMenu* createEditMenu();
+    QAction* entry(const char* name) const;
+    void createJob();
+    void showJobTitle();
+    void showOpenedPlan();
+    bool mayPlanAll(const char* planner);
+    QString grainNotice() const;
     QMenu* createLayoutMenu();
     QMenu* createHelpMenu();
     void fitToForm();
@@ -123,7 +137,9 @@ private:
     std::unique_ptr<Form3> Form3_; // save dialog (SAVE, F3)
     std::unique_ptr<PrintCommand> print_;
     std::unique_ptr<LabelsCommand> labels_; // File > Print labels...
-    ImportedParts* parts_ = nullptr;        // names and grain of the parts list last imported
+    ImportedParts* parts_ = nullptr;        // the parts list last imported and what it holds beyond
+    WindowJob* job_ = nullptr;              // the window's job: parts, settings, stock, plan, file
+    std::unique_ptr<JobFileCommands> jobFiles_; // File > Open job, Save job, Save job as
     FewestSheetsCommand* fewest_ = nullptr;
     QLabel* statusText_ = nullptr;       // status line: which layout is shown
     KeysWindow* keys_ = nullptr;         // list of keys, made when first asked for

@@ -38,6 +38,7 @@ enum Column {
     LengthColumn,
     WidthColumn,
     CostColumn,
+    MaterialColumn,
     KindColumn,
     Columns
 };
@@ -71,7 +72,8 @@ StockWindow::StockWindow(QWidget* parent) : QDialog(parent) {
     Table->setObjectName(QStringLiteral("Table"));
     Table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Quantity"),
                                       QStringLiteral("Length (mm)"), QStringLiteral("Width (mm)"),
-                                      QStringLiteral("Cost"), QStringLiteral("Kind")});
+                                      QStringLiteral("Cost"), QStringLiteral("Material"),
+                                      QStringLiteral("Kind")});
     Table->horizontalHeaderItem(KindColumn)
         ->setToolTip(QStringLiteral("offcut: left over from an earlier job; empty or board: "
                                     "bought. Of two that cost the same, the offcut is cut."));
@@ -262,7 +264,8 @@ std::vector<StockRowTexts> StockWindow::rows() const {
     };
     for (int row = 0; row < Table->rowCount(); ++row) {
         rows.push_back({text(row, NameColumn), text(row, QuantityColumn), text(row, LengthColumn),
-                        text(row, WidthColumn), text(row, CostColumn), text(row, KindColumn)});
+                        text(row, WidthColumn), text(row, CostColumn), text(row, MaterialColumn),
+                        text(row, KindColumn)});
     }
     return rows;
 }
@@ -275,8 +278,9 @@ void StockWindow::setRows(const std::vector<StockRowTexts>& rows) {
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             const StockRowTexts& texts = rows[static_cast<std::size_t>(row)];
             int column = 0;
-            for (const std::string* text : {&texts.name, &texts.quantity, &texts.length,
-                                            &texts.width, &texts.cost, &texts.kind}) {
+            for (const std::string* text :
+                 {&texts.name, &texts.quantity, &texts.length, &texts.width, &texts.cost,
+                  &texts.material, &texts.kind}) {
                 Table->setItem(row, column++, new QTableWidgetItem(QString::fromStdString(*text)));
             }
         }
@@ -297,6 +301,14 @@ void StockWindow::edited() {
     keepBlankRowLast();
     keep(rows());
     showNote();
+    if (onChanged) {
+        onChanged();
+    }
+}
+
+void StockWindow::setStockList(const StockList& list) {
+    setRows(StockRowsOf(list));
+    edited();
 }
 
 // The note says what fewest sheets will do with the table as it stands.

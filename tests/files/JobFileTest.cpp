@@ -16,7 +16,7 @@ Job FullJob() {
     job.materials = {{"Oak 19", BoardGrain::AlongLength}};
     job.bands = {{"Oak band", 0.8, 30, 1.25}};
     job.stock = {{"Oak 19", {"oak", std::nullopt, 2440, 1220, 30}},
-                 {"Oak 19", {"oak offcut", 2, 900, 600, 0, StockKind::Offcut}}};
+                 {"Oak 19", {"oak offcut", 2, 900, 600, 0, "", StockKind::Offcut}}};
     job.parts = {{"Door",
                   2,
                   720,
@@ -114,11 +114,17 @@ TEST(JobFile, EnginesRefuseWhatTheyWouldPlanWrongly) {
     Job job;
     job.parts.resize(101, {"", 1, 10, 10, Grain::Free, "", {}, ""});
     EXPECT_EQ(std::get<std::string>(EngineJobOf(job)).substr(0, 22), "the job has 101 parts;");
-    job.parts.resize(2);
+}
+
+TEST(JobFile, EnginesTakeEveryRowsAndBoardsMaterial) {
+    Job job;
+    job.parts.resize(2, {"", 1, 10, 10, Grain::Free, "", {}, ""});
     job.parts[1].material = "HDF 3";
     job.materials = {{"HDF 3", BoardGrain::None}};
-    EXPECT_EQ(std::get<std::string>(EngineJobOf(job)).substr(0, 46),
-              "the job holds 2 materials ((none), HDF 3), whi");
+    job.stock = {{"HDF 3", {"hdf", std::nullopt, 2440, 1220, 10}}};
+    const auto engine = std::get<EngineJob>(EngineJobOf(job));
+    EXPECT_EQ(engine.labels.materials, (std::vector<std::string>{"", "HDF 3"}));
+    EXPECT_EQ(engine.stock.at(0).material, "HDF 3");
 }
 
 TEST(JobFile, SavesWholeOrNotAtAll) {

@@ -46,11 +46,42 @@ TEST(StockListFile, KindsAreWrittenOnlyWhenARowHasOne) {
     EXPECT_EQ(StockListCsv({{"a", "", "100", "100", ""}}),
               "name,quantity,length,width,cost\r\na,,100,100,\r\n");
     const StockList rack = {{"board", std::nullopt, 2440, 1220, 30},
-                            {"rest", 2, 800, 600, 0, StockKind::Offcut}};
+                            {"rest", 2, 800, 600, 0, "", StockKind::Offcut}};
     const std::string csv = StockListCsv(StockRowsOf(rack));
     EXPECT_EQ(csv, "name,quantity,length,width,cost,kind\r\nboard,,2440,1220,30,\r\n"
                    "rest,2,800,600,0,offcut\r\n");
     EXPECT_EQ(std::get<StockList>(ReadStockRows(StockRowsOf(rack))), rack);
+}
+
+// With both, the material comes before the kind, and a rack of two materials
+// whose offcuts share a name reads back as it was.
+TEST(StockListFile, MaterialAndKindColumnsTogether) {
+    const StockList rack = {{"full", std::nullopt, 2800, 2070, 95, "Oak 19"},
+                            {"rest", 1, 900, 600, 0, "Oak 19", StockKind::Offcut},
+                            {"rest", 2, 800, 600, 0, "HDF 3", StockKind::Offcut}};
+    const std::string csv = StockListCsv(StockRowsOf(rack));
+    EXPECT_EQ(csv, "name,quantity,length,width,cost,material,kind\r\n"
+                   "full,,2800,2070,95,Oak 19,\r\n"
+                   "rest,1,900,600,0,Oak 19,offcut\r\n"
+                   "rest,2,800,600,0,HDF 3,offcut\r\n");
+    EXPECT_EQ(std::get<StockList>(ReadStockRows(StockRowsOf(rack))), rack);
+}
+
+// A material typed for any row gives the list its material column, and each
+// material's boards may share a name; without one the list keeps its columns.
+TEST(StockListFile, MaterialsGoWithTheirRows) {
+    const std::vector<StockRowTexts> rows = {{"full", "", "2800", "2070", "95", "Oak 19"},
+                                             {"full", "", "2440", "1220", "14", "HDF 3"},
+                                             {"offcut", "1", "600", "400", "0", ""}};
+    EXPECT_EQ(StockListCsv(rows), "name,quantity,length,width,cost,material\r\n"
+                                  "full,,2800,2070,95,Oak 19\r\n"
+                                  "full,,2440,1220,14,HDF 3\r\n"
+                                  "offcut,1,600,400,0,\r\n");
+    const auto read = ReadStockRows(rows);
+    ASSERT_TRUE(std::holds_alternative<StockList>(read));
+    EXPECT_EQ(StockRowsOf(std::get<StockList>(read)), rows);
+    EXPECT_EQ(StockListCsv({{"full", "", "2800", "2070", "95"}}),
+              "name,quantity,length,width,cost\r\nfull,,2800,2070,95\r\n");
 }
 
 // A cost loaded from a file goes back into the table, and from there into

@@ -9,7 +9,7 @@ namespace {
 
 StockSheet Kind(const char* name, std::optional<int> quantity, double cost,
                 StockKind kind = StockKind::Board) {
-    return {name, quantity, 1500, 1000, cost, kind};
+    return {name, quantity, 1500, 1000, cost, "", kind};
 }
 
 const OffcutJob Kitchen{"kitchen.csv", "2025-01-31"};
@@ -39,9 +39,9 @@ TEST(RackAfterJob, TakesTheBoardsCutAndAddsTheOffcutsKept) {
         Kind("board", 1, 10),
         Kind("spare", 2, 10),
         Kind("unlimited", {}, 10),
-        {"offcut 1-1 of sheets 1-2 (1500x1000) from kitchen.csv on 2025-01-31", 2, 496, 1000, 0,
+        {"offcut 1-1 of sheets 1-2 (1500x1000) from kitchen.csv on 2025-01-31", 2, 496, 1000, 0, "",
          StockKind::Offcut},
-        {"offcut 4-1 of sheet 4 (1500x1000) from kitchen.csv on 2025-01-31", 1, 496, 1000, 0,
+        {"offcut 4-1 of sheet 4 (1500x1000) from kitchen.csv on 2025-01-31", 1, 496, 1000, 0, "",
          StockKind::Offcut},
     };
     EXPECT_EQ(std::get<StockList>(after), expected);
@@ -71,6 +71,60 @@ TEST(RackAfterJob, OffcutsOfTheSameNameAndSizeAddUp) {
     EXPECT_EQ(after[5].name,
               "offcut 4-1 of sheet 4 (1500x1000) from kitchen.csv on 2025-01-31 (2)");
     EXPECT_EQ(after[5].quantity, 2);
+}
+
+StockSheet Of(const char* material, StockSheet kind) {
+    kind.material = material;
+    return kind;
+}
+
+// FourSheets of two materials: plates 1 and 2 on Oak's "board", plates 3 and
+// 4 on HDF's "board", which has the same name, size and cost.
+std::unique_ptr<Layout> TwoMaterials() {
+    auto layout = FourSheets();
+    for (std::size_t sheet : {2u, 3u})
+        layout->stock[sheet] = layout->stock[0];
+    layout->materials = {"Oak 19", "Oak 19", "HDF 3", "HDF 3"};
+    return layout;
+}
+
+// Names are unique only within a material: each plate takes its board of its
+// own material, each offcut goes on with its master plate's material, and an
+// offcut's name another material holds needs no number.
+TEST(RackAfterJob, BoardsAreFoundByMaterialAndName) {
+    const std::string run = "offcut 1-1 of sheets 1-2 (1500x1000) from kitchen.csv on 2025-01-31";
+    const StockList rack = {Of("Oak 19", Kind("board", 3, 10)), Of("HDF 3", Kind("board", 2, 10)),
+                            Of("HDF 3", Kind(run.c_str(), 1, 0, StockKind::Offcut))};
+    const auto after = RackAfterJob(rack, *TwoMaterials(), 4, Keeping, Kitchen);
+    ASSERT_TRUE(std::holds_alternative<StockList>(after)) << std::get<UserMessage>(after).text;
+    const StockList expected = {
+        Of("Oak 19", Kind("board", 1, 10)),
+        rack[2],
+        {run, 2, 496, 1000, 0, "Oak 19", StockKind::Offcut},
+        {"offcut 4-1 of sheet 4 (1500x1000) from kitchen.csv on 2025-01-31", 1, 496, 1000, 0,
+         "HDF 3", StockKind::Offcut},
+    };
+    EXPECT_EQ(std::get<StockList>(after), expected);
+
+    // A rack without materials is the job's one material, whatever its plates
+    // are called, and so are its offcuts.
+    auto oak = FourSheets();
+    oak->materials.assign(4, "Oak 19");
+    const auto plain = RackAfterJob(
+        {Kind("board", 3, 10), Kind("rest", 1, 0, StockKind::Offcut), Kind("unlimited", {}, 10)},
+        *oak, 4, Keeping, Kitchen);
+    ASSERT_TRUE(std::holds_alternative<StockList>(plain)) << std::get<UserMessage>(plain).text;
+    for (const StockSheet& kind : std::get<StockList>(plain))
+        EXPECT_EQ(kind.material, "") << kind.name;
+
+    // A board of the plate's name in another material is no board of it.
+    const auto refused = RackAfterJob({rack[0]}, *TwoMaterials(), 4, Keeping, Kitchen);
+    ASSERT_TRUE(std::holds_alternative<UserMessage>(refused));
+    EXPECT_NE(std::get<UserMessage>(refused).text.find(
+                  "Master plate 3 was planned on \"board\" of HDF 3 (1500x1000 mm), which the "
+                  "rack does not hold now."),
+              std::string::npos)
+        << std::get<UserMessage>(refused).text;
 }
 
 // A layout that was not planned on this rack is refused, never half taken.

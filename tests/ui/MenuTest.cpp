@@ -69,7 +69,10 @@ private slots:
         QCOMPARE(p.window->height(), p.window->menuBar()->height() + described.height() +
                                          p.window->statusBar()->height());
         QCOMPARE(p.window->minimumSize(), p.window->maximumSize());
-        QCOMPARE(p.window->windowTitle(), QStringLiteral("Korvan 1.2"));
+        // A job without a file goes by the form's caption, with the mark
+        // of unsaved changes where the desktop shows one.
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Korvan 1.2[*]"));
+        QVERIFY(!p.window->isWindowModified());
         QCOMPARE(p.window->pos(), QPoint(TwipsToPixelsX(720, form), TwipsToPixelsY(780, form)));
         Form1 alone(*p.workspace);
         for (const char* name : {"Open1", "process1", "Frame1", "MSFlexGrid1", "Picture1",

@@ -18,6 +18,7 @@
 #include "ui/HeadingLabel.h"
 #include "ui/PathJoin.h"
 #include "ui/PlateGrid.h"
+#include "ui/WindowJob.h"
 
 #include <QCheckBox>
 #include <QHelpEvent>
@@ -128,23 +129,23 @@ private slots:
         QToolTip::hideText();
     }
 
-    // A row keeps its part while it holds the part's quantity and sizes,
-    // also when a sort moves it; an edit that makes it another part drops
-    // the name and grain, and PROCESS then places it as an unnamed part.
-    void editingARowAwayDropsItsPart() {
+    // An edit in the grid changes the part of its row and keeps its name and
+    // grain, which PROCESS then places; a sort moves each part with its row;
+    // a row cleared away removes its part.
+    void editingARowKeepsItsPart() {
         QVERIFY(importCabinet());
         typeInto(0, PlateTable::Quantity, "3");
         QCOMPARE(p.workspace->plates.at(0, PlateTable::Quantity), 3);
-        QCOMPARE(tip(0), QString());
-        QCOMPARE(p.workspace->labels.name(0), std::string());
-        QVERIFY(p.workspace->labels.mayTurn(0));
+        QCOMPARE(tip(0), SideTip);
+        QCOMPARE(p.workspace->labels.name(0), std::string("Side panel"));
+        QVERIFY(!p.workspace->labels.mayTurn(0));
         QCOMPARE(tip(1), QStringLiteral("Shelf"));
 
         MessageBox::setAutoAnswer(MessageBox::Cancel);
         ProgramFixture::key(Qt::Key_F4);
         QVERIFY(p.workspace->layout.hasNames());
         const QString cuts = QString::fromStdString(CutList(p.workspace->layout, 5));
-        QVERIFY2(!cuts.contains(QStringLiteral("Side panel")), qPrintable(cuts));
+        QVERIFY2(cuts.contains(QStringLiteral("Side panel")), qPrintable(cuts));
         QVERIFY(cuts.contains(QStringLiteral("'Back'")));
         MessageBox::setAutoAnswer(MessageBox::Ok);
 
@@ -155,6 +156,13 @@ private slots:
         QCOMPARE(tip(0), QStringLiteral("Shelf"));
         QCOMPARE(tip(1), SideTip);
         QCOMPARE(tip(2), BackTip);
+
+        for (int column = 0; column < PlateTable::Columns; ++column) {
+            typeInto(1, column, "0");
+        }
+        QCOMPARE(tip(1), QString());
+        QCOMPARE(p.window->job().parts().size(), std::size_t(2));
+        QCOMPARE(p.window->job().parts()[1].name, std::string("Back"));
     }
 
     // PROCESS and fewest sheets place the imported list as the command line
@@ -185,7 +193,7 @@ private slots:
     }
 
     // Save as parts list writes the names and grain, and the reader gives
-    // the very same list back; a row edited away is saved without its name.
+    // the very same list back; an edited row keeps its name.
     void savesThePartsListBack() {
         QVERIFY(importCabinet());
         const QString saved = p.path(QStringLiteral("Saved.csv"));
@@ -198,13 +206,14 @@ private slots:
         p.answerPath = saved;
         p.entry("SavePartsList")->trigger();
         PartsList edited = Loaded(cabinetPath);
-        edited.parts[1] = {"", Grain::Free, 5, 300, 560};
+        edited.parts[1] = {"Shelf", Grain::Free, 5, 300, 560};
         QCOMPARE(Loaded(saved), edited);
 
         p.answerPath = saved;
+        MessageBox::setNextAnswer(MessageBox::All); // the job's changes are discarded
         ProgramFixture::key(Qt::Key_F9);
         QCOMPARE(tip(0), SideTip);
-        QCOMPARE(tip(1), QString());
+        QCOMPARE(tip(1), QStringLiteral("Shelf"));
         QCOMPARE(tip(2), BackTip);
     }
 

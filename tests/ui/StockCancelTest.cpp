@@ -138,6 +138,7 @@ private slots:
     // without waiting for the plan.
     void f10QuitsAtOnce() {
         QVERIFY(startAndReach(QStringLiteral("merging sheets")));
+        MessageBox::setNextAnswer(MessageBox::All); // the plate list typed is not kept
         ProgramFixture::key(Qt::Key_F10);
         QCOMPARE(p.endings, 1);
         QVERIFY(QFile::exists(p.path(QStringLiteral("Korvan.INI"))));
