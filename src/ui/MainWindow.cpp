@@ -195,11 +195,16 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     stock_->askPath = hooks_.askPath;
     stock_->onFewestSheets = [this] { fewestSheets_Click(); };
     fewest_->stock = [this] { return stock_->stockList(); };
-    rack_ = std::make_unique<RackCommand>(workspace_, *stock_, *fewest_);
+    rack_ = std::make_unique<RackCommand>(workspace_, *stock_, *fewest_, job_->undoStack());
+    // The offcuts are named after the job's own file, else the parts list or
+    // layout file it came from.
     rack_->jobFile = [this] {
+        if (!job_->path().empty())
+            return job_->path();
         return !parts_->source().empty() ? parts_->source()
                                          : std::filesystem::path(workspace_.settings.DataFilePath);
     };
+    rack_->refused = [this](const UserMessage& refusal) { MessageBox::critical(Form1_, refusal); };
     cutStyle_ = new CutStyleWindow(this);
     fewest_->cutStyle = [this] { return cutStyle_->style(); };
 
@@ -427,9 +432,6 @@ QMenu* MainWindow::createLayoutMenu() {
     Entry(menu, QStringLiteral("S&tock sheets..."), "StockSheets", [this] { stockSheets_Click(); });
     Entry(menu, QStringLiteral("Take the job from the &rack"), "TakeFromRack",
           [this] { takeFromRack_Click(); });
-    putBackAction_ = Entry(menu, QStringLiteral("Put the job &back on the rack"), "PutBackOnRack",
-                           [this] { putBackOnRack_Click(); });
-    putBackAction_->setEnabled(false);
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
     cancelAction_ = Entry(menu, QStringLiteral("&Cancel the search"), "CancelSearch",
                           Qt::Key_Escape, [this] { cancelSearch_Click(); });
@@ -902,19 +904,7 @@ void MainWindow::takeFromRack_Click() {
         MessageBox::critical(Form1_, *refusal);
         return;
     }
-    putBackAction_->setEnabled(rack_->canPutBack());
     setStatus(std::get<QString>(taken));
-}
-
-void MainWindow::putBackOnRack_Click() {
-    stock_->followKeptFile();
-    const auto putBack = rack_->putBack();
-    if (const auto* refusal = std::get_if<UserMessage>(&putBack)) {
-        MessageBox::critical(Form1_, *refusal);
-        return;
-    }
-    putBackAction_->setEnabled(rack_->canPutBack());
-    setStatus(std::get<QString>(putBack));
 }
 
 void MainWindow::cutStyle_Click() {

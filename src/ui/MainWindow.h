@@ -95,7 +95,6 @@ public:
     void about_Click();
     void stockSheets_Click();
     void takeFromRack_Click();
-    void putBackOnRack_Click();
     void cutStyle_Click();
     void openJob_Click();
     void openJob(const QString& path);
@@ -152,7 +151,6 @@ private:
     QList<QAction*> needLayout_;         // entries disabled until there is a layout
     QAction* fewestAction_ = nullptr;    // Layout > Fewest sheets (F6)
     QAction* cancelAction_ = nullptr;    // Layout > Cancel the search (Esc)
-    QAction* putBackAction_ = nullptr;   // Layout > Put the job back on the rack
     int processSheets_ = 0;              // master plates of the last PROCESS
 };
 

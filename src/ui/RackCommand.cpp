@@ -7,7 +7,10 @@
 #include "report/RackAfterJob.h"
 #include "shared/FileAccess.h"
 
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <ctime>
+#include <utility>
 
 namespace korvan::ui {
 
@@ -25,9 +28,50 @@ QString Counted(int count, const char* one, const char* many) {
 
 } // namespace
 
+// One take on the undo stack. The rack's own edits are not on it, so each
+// way first checks the rack is as this take left it or found it: otherwise
+// it would undo those edits too, and it does nothing and leaves the stack.
+class RackCommand::TakeEdit : public QUndoCommand {
+public:
+    TakeEdit(RackCommand& owner, StockList before, StockList after)
+        : QUndoCommand(QStringLiteral("Take the job from the rack")), owner_(owner),
+          before_(std::move(before)), after_(std::move(after)) {}
+
+    void undo() override {
+        turn(after_, before_,
+             "The rack changed after the job was taken from it: putting the job back would undo "
+             "those changes too.\r\nPut the changes right in the Stock sheets window by hand.");
+    }
+    void redo() override {
+        turn(before_, after_,
+             "The rack changed after the job was put back on it: taking the job again would "
+             "undo those changes too.\r\nPlan the job again with Fewest sheets (F6) and take it "
+             "from the rack.");
+    }
+
+private:
+    void turn(const StockList& from, const StockList& to, const char* changed) {
+        StockWindow& stock = owner_.stock_;
+        stock.followKeptFile();
+        const auto listed = stock.stockList();
+        const auto* rack = std::get_if<StockList>(&listed);
+        if (rack == nullptr || *rack != from) {
+            setObsolete(true);
+            if (owner_.refused)
+                owner_.refused(Refusal(changed));
+            return;
+        }
+        stock.replaceRows(StockRowsOf(to));
+    }
+
+    RackCommand& owner_;
+    StockList before_;
+    StockList after_;
+};
+
 RackCommand::RackCommand(const Workspace& workspace, StockWindow& stock,
-                         const FewestSheetsCommand& fewest)
-    : workspace_(workspace), stock_(stock), fewest_(fewest) {}
+                         const FewestSheetsCommand& fewest, QUndoStack& undo)
+    : workspace_(workspace), stock_(stock), fewest_(fewest), undo_(undo) {}
 
 std::variant<QString, UserMessage> RackCommand::take() {
     const Layout& layout = workspace_.layout;
@@ -49,32 +93,14 @@ std::variant<QString, UserMessage> RackCommand::take() {
     auto after = RackAfterJob(rack, layout, kerf, stock_.keeping(), job);
     if (auto* refusal = std::get_if<UserMessage>(&after))
         return *refusal;
-    stock_.replaceRows(StockRowsOf(std::get<StockList>(after)));
-    taken_.push_back({rack, std::get<StockList>(std::move(after))});
+    undo_.push(new TakeEdit(*this, rack, std::get<StockList>(std::move(after))));
     int kept = 0;
     for (const StockSheet& offcut :
          KeptOffcuts(layout, kerf, stock_.keeping(), job, OffcutRows::EachRun))
         kept += offcut.quantity.value_or(1);
-    return QStringLiteral("Taken from the rack: %1 cut, %2 put on. Layout > Put the job back on "
-                          "the rack undoes it.")
+    return QStringLiteral("Taken from the rack: %1 cut, %2 put on. Edit > Undo puts the job back "
+                          "on the rack.")
         .arg(Counted(layout.SheetCount, "board", "boards"), Counted(kept, "offcut", "offcuts"));
-}
-
-std::variant<QString, UserMessage> RackCommand::putBack() {
-    if (taken_.empty())
-        return Refusal("No job was taken from the rack since Korvan started, so there is none to "
-                       "put back.");
-    auto listed = stock_.stockList();
-    if (auto* refusal = std::get_if<UserMessage>(&listed))
-        return *refusal;
-    if (std::get<StockList>(listed) != taken_.back().after)
-        return Refusal("The rack changed after the job was taken from it: putting the job back "
-                       "would undo those changes too.\r\nPut the changes right in the Stock sheets "
-                       "window by hand.");
-    stock_.replaceRows(StockRowsOf(taken_.back().before));
-    taken_.pop_back();
-    return QStringLiteral("The job was put back on the rack: the rack is as it was before it was "
-                          "taken.");
 }
 
 } // namespace korvan::ui

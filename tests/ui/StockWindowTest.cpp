@@ -383,7 +383,7 @@ private slots:
     // off it from the Layout menu: the boards cut come off (worked out from
     // the layout), the offcuts kept go on, named after the job, and the
     // stock file keeps the new rack. A second take is refused, as the plan
-    // is older than the rack; Put back brings back the rack as it was.
+    // is older than the rack; Edit > Undo brings back the rack as it was.
     void takeTheJobFromTheRackAndPutItBack() {
         QVERIFY(p.start());
         StockWindow& stock = openStock();
@@ -443,14 +443,40 @@ private slots:
         QVERIFY(MessageBox::lastShown().text.contains(QStringLiteral("older than the rack")));
         QCOMPARE(stock.rows(), after);
 
-        QVERIFY(p.entry("PutBackOnRack")->isEnabled());
-        p.entry("PutBackOnRack")->trigger();
+        // Edit > Undo puts the job back, byte for byte, and Redo takes it again.
+        QAction* undo = p.entry("Undo");
+        QVERIFY2(undo->text().contains(QStringLiteral("Take the job from the rack")),
+                 qPrintable(undo->text()));
+        undo->trigger();
         QCOMPARE(stock.rows(), before);
         QCOMPARE(ReadAll(keptFile()), rack);
-        QVERIFY(!p.entry("PutBackOnRack")->isEnabled());
+        p.entry("Redo")->trigger();
+        QCOMPARE(stock.rows(), after);
+        undo->trigger();
+        QCOMPARE(stock.rows(), before);
         // The rack is as the plan found it: the job can be taken again.
         p.entry("TakeFromRack")->trigger();
         QCOMPARE(stock.rows(), after);
+
+        // A rack changed after the take is not put back over that change:
+        // the take leaves the undo stack, and the rack stays as it is.
+        std::vector<StockRowTexts> changed = after;
+        changed.front().quantity = "7";
+        stock.replaceRows(changed);
+        undo->trigger();
+        QVERIFY2(MessageBox::lastShown().text.contains(
+                     QStringLiteral("The rack changed after the job was taken from it")),
+                 qPrintable(MessageBox::lastShown().text));
+        QCOMPARE(stock.rows(), changed);
+        QVERIFY(!undo->text().contains(QStringLiteral("rack")));
+
+        // A job with a file names its offcuts after it.
+        stock.replaceRows(before);
+        p.answerPath = p.path(QStringLiteral("kitchen.kvj"));
+        p.entry("SaveJobAs")->trigger();
+        p.entry("TakeFromRack")->trigger();
+        QVERIFY2(stock.rows()[1].name.find(" from kitchen.kvj on ") != std::string::npos,
+                 stock.rows()[1].name.c_str());
     }
 };
 
