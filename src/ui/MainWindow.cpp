@@ -205,6 +205,7 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
                                          : std::filesystem::path(workspace_.settings.DataFilePath);
     };
     rack_->refused = [this](const UserMessage& refusal) { MessageBox::critical(Form1_, refusal); };
+    rack_->told = [this](const QString& text) { setStatus(text); };
     cutStyle_ = new CutStyleWindow(this);
     fewest_->cutStyle = [this] { return cutStyle_->style(); };
 

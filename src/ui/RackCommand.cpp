@@ -40,17 +40,21 @@ public:
     void undo() override {
         turn(after_, before_,
              "The rack changed after the job was taken from it: putting the job back would undo "
-             "those changes too.\r\nPut the changes right in the Stock sheets window by hand.");
+             "those changes too.\r\nPut the changes right in the Stock sheets window by hand.",
+             QStringLiteral("The job was put back on the rack: the rack is as it was before it "
+                            "was taken. Edit > Redo takes it again."));
     }
     void redo() override {
         turn(before_, after_,
              "The rack changed after the job was put back on it: taking the job again would "
              "undo those changes too.\r\nPlan the job again with Fewest sheets (F6) and take it "
-             "from the rack.");
+             "from the rack.",
+             QStringLiteral("The job was taken from the rack again."));
     }
 
 private:
-    void turn(const StockList& from, const StockList& to, const char* changed) {
+    void turn(const StockList& from, const StockList& to, const char* changed,
+              const QString& done) {
         StockWindow& stock = owner_.stock_;
         stock.followKeptFile();
         const auto listed = stock.stockList();
@@ -62,11 +66,18 @@ private:
             return;
         }
         stock.replaceRows(StockRowsOf(to));
+        // The push's own redo is the take, which take() tells.
+        if (!pushed_) {
+            pushed_ = true;
+        } else if (owner_.told) {
+            owner_.told(done);
+        }
     }
 
     RackCommand& owner_;
     StockList before_;
     StockList after_;
+    bool pushed_ = false;
 };
 
 RackCommand::RackCommand(const Workspace& workspace, StockWindow& stock,

@@ -34,6 +34,8 @@ public:
     // Why an undo or redo of a take did nothing: the rack changed since. The
     // take then leaves the undo stack.
     std::function<void(const UserMessage&)> refused;
+    // What an undo or redo of a take did, for the status line.
+    std::function<void(const QString&)> told;
 
     // What was done, for the status line, or why nothing was: the rack is
     // then as it was.

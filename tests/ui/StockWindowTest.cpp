@@ -450,6 +450,8 @@ private slots:
         undo->trigger();
         QCOMPARE(stock.rows(), before);
         QCOMPARE(ReadAll(keptFile()), rack);
+        QVERIFY2(p.window->status().startsWith(QStringLiteral("The job was put back on the rack")),
+                 qPrintable(p.window->status()));
         p.entry("Redo")->trigger();
         QCOMPARE(stock.rows(), after);
         undo->trigger();
