@@ -1,5 +1,7 @@
 #include "InputFiles.h"
 
+#include "files/BandList.h"
+#include "files/JobBands.h"
 #include "files/JobFile.h"
 #include "files/PartsList.h"
 #include "files/StockList.h"
@@ -159,6 +161,54 @@ std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, 
     if (all.empty() && inputs.size() > 1)
         return LoadStockList(inputs.front(), err, EmptyStock::Refused);
     return all;
+}
+
+std::optional<std::vector<EdgeBand>> LoadBandList(const std::string& input, std::ostream& err) {
+    const auto bytes = ReadWholeFile(input, LargestPartsList);
+    if (!bytes) {
+        err << "Cannot read the band list " << input
+            << ": it is missing, unreadable, not a file or larger than 16 MB.\n";
+        return std::nullopt;
+    }
+    auto read = ReadBandList(*bytes);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read)) {
+        err << "Cannot use the band list " << input;
+        if (problem->line > 0)
+            err << ", line " << problem->line;
+        err << ": " << problem->reason
+            << "\nCorrect the band list and try again; nothing was written.\n";
+        return std::nullopt;
+    }
+    return std::get<std::vector<EdgeBand>>(std::move(read));
+}
+
+bool TakeBands(Job& job, const std::string& bands, bool finishedSizes, const std::string& what,
+               std::ostream& err) {
+    if (!bands.empty()) {
+        auto list = LoadBandList(bands, err);
+        if (!list)
+            return false;
+        job.bands = std::move(*list);
+    }
+    job.settings.finishedSizes = job.settings.finishedSizes || finishedSizes;
+    std::vector<std::string> unlisted;
+    if (const auto refusal = ResolveBands(job, &unlisted)) {
+        err << "Cannot use " << what << ": " << *refusal
+            << (bands.empty() ? "" : " (the band list is " + bands + ")")
+            << ".\nNothing was written.\n";
+        return false;
+    }
+    if (!unlisted.empty()) {
+        err << "Note: no band list was given, so the band" << (unlisted.size() == 1 ? " " : "s ");
+        for (std::size_t k = 0; k < unlisted.size(); ++k)
+            err << (k == 0                     ? ""
+                    : k + 1 == unlisted.size() ? " and "
+                                               : ", ")
+                << '"' << unlisted[k] << '"';
+        err << " of " << what << (unlisted.size() == 1 ? " has" : " have")
+            << " no thickness, overlength or cost; give them with --bands BANDS.csv.\n";
+    }
+    return true;
 }
 
 void ApplySettings(const SettingsOptions& settings, LayoutData& data) {

@@ -3,7 +3,7 @@
 #include "CommandFiles.h"
 #include "ExportOptions.h"
 #include "InputFiles.h"
-#include "ProgressReport.h"
+#include "SearchProgress.h"
 #include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/BladeNotice.h"
@@ -15,6 +15,7 @@
 #include "files/PartsListFile.h"
 #include "files/StockListFile.h"
 #include "files/WorkspaceLayout.h"
+#include "report/BandTotals.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
@@ -67,12 +68,14 @@ std::optional<ExitCode> PlanJob(const ProcessOptions& options, const StockList& 
     const bool onStock = !stock.empty();
     const Planner planner =
         onStock || options.fewestSheets ? Planner::FewestSheets : Planner::Process;
-    std::optional<ProgressReport> progress;
+    std::optional<SearchProgress> progress;
     if (planner == Planner::FewestSheets)
         progress.emplace(err,
-                         onStock ? "Planning on the stock" : "Searching for fewer master plates");
+                         onStock ? "Planning on the stock" : "Searching for fewer master plates",
+                         options.timeLimit);
     MaterialPlanResult result = PlanMaterials(workspace, stock, planner, SearchOptions(options),
-                                              progress ? &*progress : nullptr);
+                                              progress ? progress->sink() : nullptr);
+    const bool timeUp = progress && progress->timeUp();
     progress.reset();
     switch (result.status) {
     case MaterialPlanStatus::TooBig:
@@ -85,15 +88,23 @@ std::optional<ExitCode> PlanJob(const ProcessOptions& options, const StockList& 
         Report(err, *result.message);
         err << "Nothing was written.\n";
         return NotEnoughStock;
-    case MaterialPlanStatus::Cancelled: // nothing here cancels
-        err << "The plan on the stock was cancelled; nothing was written.\n";
-        return Refused;
+    case MaterialPlanStatus::Cancelled: // only the time limit cancels here
+        err << "The time limit of " << options.timeLimitText
+            << " s came before the plan on the stock held every piece; nothing was written. "
+               "Give a longer --time-limit.\n";
+        return TimeLimitReached;
     case MaterialPlanStatus::NothingToDo: // row 0 ends the list: no layout, no piece
     case MaterialPlanStatus::Complete:
         break;
     }
     if (planner == Planner::Process && result.status == MaterialPlanStatus::Complete)
         NoteBladeFault(workspace, result.notices);
+    if (result.stoppedEarly && timeUp)
+        result.notices.push_back((onStock ? "The plan on the stock stopped at the time limit of "
+                                          : "The search stopped at the time limit of ") +
+                                 options.timeLimitText +
+                                 (onStock ? " s; the best plan found by then is written."
+                                          : " s; the layout found by then is written."));
     notices = std::move(result.notices);
     return std::nullopt;
 }
@@ -143,6 +154,40 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
     return Success;
 }
 
+// --bands-out: the band totals as CSV.
+ExitCode WriteBandTotals(const ProcessOptions& options, const Workspace& workspace,
+                         std::ostream& err) {
+    const std::string csv = BandTotalsCsv(BandTotals(workspace.layout));
+    if (const auto reason = ReplaceFileSafely(options.bandsOut, csv)) {
+        err << "Cannot write the band totals to " << options.bandsOut << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place.\n";
+        return SaveFailure;
+    }
+    return Success;
+}
+
+// A parts list with edge columns, --bands or --finished-sizes is planned as
+// the job it makes: its parts get their bands, and with finished sizes the
+// plate list the sizes to cut.
+std::optional<LoadedPartsList> BandedList(const ProcessOptions& options, LoadedPartsList list,
+                                          std::ostream& err) {
+    if (!list.list.hasEdges && options.bands.empty() && !options.finishedSizes)
+        return list;
+    Job job = JobOf(list.list, list.data, {});
+    if (!TakeBands(job, options.bands, options.finishedSizes, "the parts list " + options.input,
+                   err))
+        return std::nullopt;
+    auto engine = EngineJobOf(job);
+    if (const auto* reason = std::get_if<std::string>(&engine)) {
+        err << "Cannot plan the parts list " << options.input << ": " << *reason
+            << ".\nNothing was written.\n";
+        return std::nullopt;
+    }
+    EngineJob& planned = std::get<EngineJob>(engine);
+    return LoadedPartsList{std::move(planned.data), std::move(planned.labels),
+                           std::move(list.list)};
+}
+
 ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockList* jobStock,
               std::ostream& out, std::ostream& err);
 
@@ -155,9 +200,13 @@ struct JobRun {
 };
 
 std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostream& err) {
-    const std::optional<Job> job = LoadJobFile(options.input, err);
+    std::optional<Job> job = LoadJobFile(options.input, err);
     if (!job)
         return LoadFailure;
+    if ((!options.bands.empty() || options.finishedSizes) &&
+        !TakeBands(*job, options.bands, options.finishedSizes, "the job file " + options.input,
+                   err))
+        return options.bands.empty() ? Refused : PartsListFailure;
     auto engine = EngineJobOf(*job);
     if (const auto* reason = std::get_if<std::string>(&engine)) {
         err << "Cannot plan the job file " << options.input << ": " << *reason
@@ -180,9 +229,10 @@ std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostre
         effective.style.trim = options.style.trim;
     if (options.effort == 0)
         effective.effort = planned.effort;
-    if (!effective.fewestSheets && (options.styleGiven || options.effort != 0)) {
-        err << "The options --effort, --stages, --first-cut and --trim work only with "
-               "--fewest-sheets or --stock, or with a job planned so.\n";
+    if (!effective.fewestSheets &&
+        (options.styleGiven || options.effort != 0 || options.timeLimit)) {
+        err << "The options --effort, --time-limit, --stages, --first-cut and --trim work only "
+               "with --fewest-sheets or --stock, or with a job planned so.\n";
         return UsageError;
     }
     return run;
@@ -205,9 +255,11 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
     }
     const bool partsList = IsPartsListName(options.input);
     std::optional<LoadedPartsList> list;
-    if (partsList)
+    if (partsList) {
         list = LoadPartsList(options.input, in, err);
-    else if (auto layoutFile = LoadLayoutFile(options.input, in, err))
+        if (list)
+            list = BandedList(options, std::move(*list), err);
+    } else if (auto layoutFile = LoadLayoutFile(options.input, in, err))
         list = LoadedPartsList{std::move(*layoutFile), {}, {}};
     if (!list)
         return partsList ? PartsListFailure : LoadFailure;
@@ -253,6 +305,9 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
     if (!options.rackOut.empty())
         if (const ExitCode written = WriteRack(options, *stock, *workspace, err);
             written != Success)
+            return written;
+    if (!options.bandsOut.empty())
+        if (const ExitCode written = WriteBandTotals(options, *workspace, err); written != Success)
             return written;
     if (!WriteExports(workspace->layout, options.input, options.exports, err))
         return ExportFailure;

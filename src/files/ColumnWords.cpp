@@ -148,6 +148,33 @@ const std::array<PartsColumnWords, PartsColumnCount>& ColumnWords() {
          "material",
          {"material", "materials", "materiaal", "plaatmateriaal", "Werkstoff", "Plattenmaterial",
           "Platte", "matériau", "matière", "materiale", "materiał", "board", "plaat"}},
+        // "Edge L1", "Kante L1", "Kant L1", "Band L1" and "L1" name their
+        // column by the word L1; a phrase with the digit on its own names it
+        // whole ("Edge length 1" is no second length column).
+        {PartsColumn::EdgeL1,
+         "edge L1",
+         {"L1", "edge length 1", "Kante Länge 1", "Kante Laenge 1", "kant lengte 1",
+          "chant longueur 1", "canto largo 1", "bordo lunghezza 1", "obrzeże długość 1"}},
+        {PartsColumn::EdgeL2,
+         "edge L2",
+         {"L2", "edge length 2", "Kante Länge 2", "Kante Laenge 2", "kant lengte 2",
+          "chant longueur 2", "canto largo 2", "bordo lunghezza 2", "obrzeże długość 2"}},
+        {PartsColumn::EdgeW1,
+         "edge W1",
+         {"W1", "B1", "edge width 1", "Kante Breite 1", "kant breedte 1", "chant largeur 1",
+          "canto ancho 1", "bordo larghezza 1", "obrzeże szerokość 1"}},
+        {PartsColumn::EdgeW2,
+         "edge W2",
+         {"W2", "B2", "edge width 2", "Kante Breite 2", "kant breedte 2", "chant largeur 2",
+          "canto ancho 2", "bordo larghezza 2", "obrzeże szerokość 2"}},
+        {PartsColumn::Thickness,
+         "thickness",
+         {"thickness", "thick", "dikte", "Dicke", "Stärke", "épaisseur", "espesor", "grosor",
+          "spessore", "grubość"}},
+        {PartsColumn::Overlength,
+         "overlength",
+         {"overlength", "overhang", "extra length", "overmaat", "Überstand", "Zugabe",
+          "Längenzugabe", "surlongueur", "sobrelongitud", "sovralunghezza", "naddatek"}},
         // Not "type" nor "Art": stock lists name the board's type (MDF, oak)
         // so, and the kind is bought board or offcut.
         {PartsColumn::Kind, "kind", {"kind", "soort", "sorte", "rodzaj"}},

@@ -8,9 +8,26 @@
 
 namespace korvan {
 
-// The columns a parts list or a stock list can have.
-enum class PartsColumn { Quantity, Length, Width, Name, Grain, Cost, Material, Kind };
-inline constexpr std::size_t PartsColumnCount = 8;
+// The columns a parts list, a stock list or a band list can have: the edge
+// columns of a part's four edges (L1, L2, W1, W2) and a band's thickness and
+// overlength among them, and a stock list's kind: bought board or offcut.
+enum class PartsColumn {
+    Quantity,
+    Length,
+    Width,
+    Name,
+    Grain,
+    Cost,
+    Material,
+    EdgeL1,
+    EdgeL2,
+    EdgeW1,
+    EdgeW2,
+    Thickness,
+    Overlength,
+    Kind
+};
+inline constexpr std::size_t PartsColumnCount = 14;
 
 // What a column is called in messages ("quantity") and the words and phrases
 // a header names it with, in English, Dutch, German, French, Spanish, Italian

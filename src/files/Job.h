@@ -3,6 +3,7 @@
 #include "engine/CutStyle.h"
 #include "engine/Layout.h"
 #include "engine/Stock.h"
+#include "plates/EdgeBands.h"
 #include "plates/Parts.h"
 
 #include <optional>
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace korvan {
-
-// The bands on a part's four edges, by band name; empty: that edge has none.
-// The length edges run along the part's length, the width edges along its
-// width.
-struct PartEdges {
-    std::string length1;
-    std::string length2;
-    std::string width1;
-    std::string width2;
-
-    bool operator==(const PartEdges&) const = default;
-};
 
 // One part of a job: what a parts list says about it, and what the plate
 // list has no place for.
@@ -57,17 +46,6 @@ struct JobStock {
     bool operator==(const JobStock&) const = default;
 };
 
-// A roll of edge band: its thickness and the length added to each banded
-// edge (mm), and its price per metre.
-struct EdgeBand {
-    std::string name;
-    double thickness = 0;
-    double overlength = 0;
-    double costPerMetre = 0;
-
-    bool operator==(const EdgeBand&) const = default;
-};
-
 // How a job is planned: by PROCESS, or by the search for fewer master plates
 // (always so on stock), with its effort (0: the default) and cutting style.
 enum class Planner { Process, FewestSheets };
@@ -81,6 +59,9 @@ struct JobSettings {
     Planner planner = Planner::Process;
     int effort = 0;
     CutStyle style;
+    // The parts' sizes are those after edge banding: each banded edge takes
+    // its band's thickness off the size to cut (CutSizeOf).
+    bool finishedSizes = false;
 
     bool operator==(const JobSettings&) const = default;
 };

@@ -57,7 +57,8 @@ Json SettingsJson(const JobSettings& settings) {
             {"rotatable", settings.rotatable},
             {"planner", WordOf(PlannerWords, settings.planner)},
             {"effort", settings.effort},
-            {"style", StyleJson(settings.style)}};
+            {"style", StyleJson(settings.style)},
+            {"finished_sizes", settings.finishedSizes}};
 }
 
 Json LabelsJson(const PartLabels& labels) {

@@ -1,3 +1,4 @@
+#include "JobBands.h"
 #include "JobFile.h"
 #include "JobFileWords.h"
 #include "JobMapping.h"
@@ -176,6 +177,7 @@ JobSettings SettingsOf(const Json* value) {
     settings.planner = Choice(object, "planner", at, PlannerWords);
     settings.effort = Whole(object, "effort", at, 0, 10, "an effort", "", 0);
     settings.style = StyleOf(Field(object, "style"), at + ".style");
+    settings.finishedSizes = Flag(object, "finished_sizes", at);
     return settings;
 }
 
@@ -380,7 +382,7 @@ void CheckSheets(const JobPlan& plan) {
                " materials for " + std::to_string(sheets) + " master plates; plan the job again");
 }
 
-JobPlan JobReader::PlanOf(const Json& value, const Job&) {
+JobPlan JobReader::PlanOf(const Json& value, const Job& job) {
     const std::string at = "plan";
     const Json& object = Object(value, at);
     JobPlan plan;
@@ -390,6 +392,8 @@ JobPlan JobReader::PlanOf(const Json& value, const Job&) {
     plan.settings.rotatable = Flag(object, "rotatable", at);
     plan.style = StyleOf(Field(object, "style"), at + ".style");
     plan.labels = PlanLabelsOf(Field(object, "labels"), at + ".labels");
+    // The plan was made from the job's parts: their bands are its own.
+    plan.labels.banding = BandingOf(job);
     plan.SheetCount =
         Whole(object, "sheet_count", at, 0, PieceTable::Rows, "a number of sheets", "", 0);
     plan.stock = SheetsOf(Field(object, "sheets"), at + ".sheets");

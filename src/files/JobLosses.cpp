@@ -38,8 +38,12 @@ bool PartsAsPlanned(const Job& job, const JobPlan& plan) {
             return false;
         }
         const JobPart& part = job.parts[index];
-        const bool upright = piece.ySize == part.length && piece.xSize == part.width;
-        const bool turned = piece.xSize == part.length && piece.ySize == part.width;
+        // With finished sizes the pieces are cut smaller by their bands.
+        const PartSize size = job.settings.finishedSizes
+                                  ? CutSizeOf({part.length, part.width}, part.edges, job.bands)
+                                  : PartSize{part.length, part.width};
+        const bool upright = piece.ySize == size.length && piece.xSize == size.width;
+        const bool turned = piece.xSize == size.length && piece.ySize == size.width;
         if (!upright && !turned) {
             return false;
         }

@@ -1,19 +1,25 @@
 #include "JobMapping.h"
 
+#include "JobBands.h"
+
 #include <algorithm>
 
 namespace korvan {
 
 namespace {
 
-// The parts as a parts list, whose rows give the plate list and its labels.
+// The parts as a parts list, whose rows give the plate list and its labels:
+// with finished sizes, at the sizes to cut.
 PartsList PartsListOf(const Job& job) {
     PartsList list;
     list.hasNames = job.columns.names;
     list.hasGrain = job.columns.grain;
     for (const JobPart& part : job.parts) {
-        list.parts.push_back(
-            {part.name, part.grain, part.quantity, part.length, part.width, part.material});
+        const PartSize size = job.settings.finishedSizes
+                                  ? CutSizeOf({part.length, part.width}, part.edges, job.bands)
+                                  : PartSize{part.length, part.width};
+        list.parts.push_back({part.name, part.grain, part.quantity, size.length, size.width,
+                              part.material, part.edges});
         list.hasNames = list.hasNames || !part.name.empty();
         list.hasGrain = list.hasGrain || part.grain == Grain::Fixed;
         list.hasMaterials = list.hasMaterials || !part.material.empty();
@@ -34,6 +40,21 @@ const JobPart* GrainAcross(const Job& job) {
     return nullptr;
 }
 
+// A part its bands leave nothing of, with finished sizes.
+std::optional<std::string> NothingToCut(const Job& job) {
+    if (!job.settings.finishedSizes)
+        return std::nullopt;
+    for (const JobPart& part : job.parts) {
+        const PartSize cut = CutSizeOf({part.length, part.width}, part.edges, job.bands);
+        if (cut.length < 1 || cut.width < 1)
+            return "the part " + (part.name.empty() ? std::string() : "\"" + part.name + "\" ") +
+                   std::to_string(part.length) + " x " + std::to_string(part.width) +
+                   " mm is no larger than the bands on its edges, so nothing of it is left to "
+                   "cut. Correct its sizes or its bands, or give its sizes as cut sizes";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<EngineJob, std::string> EngineJobOf(const Job& job) {
@@ -47,12 +68,17 @@ std::variant<EngineJob, std::string> EngineJobOf(const Job& job) {
                part->material +
                "\" runs across its boards, which the planning cannot keep yet. Give the "
                "material's grain along the length, with the boards' length and width swapped";
+    if (auto unknown = UnknownBand(job))
+        return *unknown;
+    if (auto nothing = NothingToCut(job))
+        return *nothing;
     const PartsList list = PartsListOf(job);
     EngineJob engine;
     const JobSettings& settings = job.settings;
     engine.data = {settings.rotatable, settings.CutThickness, settings.MasterHeight,
                    settings.MasterWidth, list.plates()};
     engine.labels = LabelsOf(list);
+    engine.labels.banding = BandingOf(job);
     for (const JobStock& stock : job.stock) {
         engine.stock.push_back(stock.sheet);
         engine.stock.back().material = stock.material;
@@ -74,6 +100,7 @@ Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock)
         kept.width = part.width;
         kept.grain = part.grain;
         kept.material = part.material;
+        kept.edges = part.edges;
         job.parts.push_back(std::move(kept));
     }
     for (const StockSheet& sheet : stock) {

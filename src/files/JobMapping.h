@@ -23,13 +23,16 @@ struct EngineJob {
 };
 
 // The job as the engines take it, or why they cannot plan it: more parts than
-// the plate list holds, or grain that must run across its boards.
+// the plate list holds, grain that must run across its boards, a band its
+// band list lacks, or finished sizes its bands leave nothing of. With finished
+// sizes the plate list holds the sizes to cut, and the labels' banding the
+// sizes asked for.
 std::variant<EngineJob, std::string> EngineJobOf(const Job& job);
 
-// A job of the parts of a parts list, with the settings of `data` and the
-// stock of `stock`, each board bought or an offcut as its kind says; its
-// materials are those the parts and the stock name, in the order they first
-// appear.
+// A job of the parts of a parts list (their edges as the list names them,
+// see ResolveBands), with the settings of `data` and the stock of `stock`,
+// each board bought or an offcut as its kind says; its materials are those the parts and the stock
+// name, in the order they first appear.
 Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock);
 
 // Lists every material the parts and the stock name that the job's

@@ -138,7 +138,9 @@ MaterialPlanResult FromProcess(ProcessResult result) {
         status = Status::Refused;
         break;
     }
-    return {status, std::move(result.message), std::move(result.notices)};
+    MaterialPlanResult planned{status, std::move(result.message), std::move(result.notices)};
+    planned.stoppedEarly = result.stoppedEarly;
+    return planned;
 }
 
 MaterialPlanResult FromStock(StockResult result) {
@@ -159,7 +161,9 @@ MaterialPlanResult FromStock(StockResult result) {
         status = Status::Cancelled;
         break;
     }
-    return {status, std::move(result.message), std::move(result.notices)};
+    MaterialPlanResult planned{status, std::move(result.message), std::move(result.notices)};
+    planned.stoppedEarly = result.stoppedEarly || status == Status::Cancelled;
+    return planned;
 }
 
 // One call of the engine the job asks for.
@@ -296,6 +300,7 @@ MaterialPlanResult PlanEach(Workspace& workspace, const std::vector<MaterialGrou
                             ProgressSink* progress) {
     MergedLayout merged(workspace);
     std::vector<std::string> notices;
+    bool stoppedEarly = false;
     const int count = static_cast<int>(groups.size());
     for (int index = 0; index < count; ++index) {
         const MaterialGroup& group = groups[static_cast<std::size_t>(index)];
@@ -308,6 +313,7 @@ MaterialPlanResult PlanEach(Workspace& workspace, const std::vector<MaterialGrou
             return Failed(std::move(result), group);
         for (const std::string& notice : result.notices)
             notices.push_back(WithMaterial(group, notice));
+        stoppedEarly = stoppedEarly || result.stoppedEarly;
         if (!merged.add(part->layout, group))
             return TooManyPieces(merged.pieces());
     }
@@ -315,7 +321,9 @@ MaterialPlanResult PlanEach(Workspace& workspace, const std::vector<MaterialGrou
         return {Status::NothingToDo, std::nullopt, {}};
     merged.finish();
     workspace.layout = std::move(*merged.take());
-    return {Status::Complete, std::nullopt, std::move(notices)};
+    MaterialPlanResult planned{Status::Complete, std::nullopt, std::move(notices)};
+    planned.stoppedEarly = stoppedEarly;
+    return planned;
 }
 
 } // namespace

@@ -28,6 +28,10 @@ struct MaterialPlanResult {
     MaterialPlanStatus status = MaterialPlanStatus::NothingToDo;
     std::optional<UserMessage> message; // set for TooBig, Refused and NotEnoughStock
     std::vector<std::string> notices;   // Complete only, one line each
+    // Cancelled through the progress sink before a search ended: the layout is
+    // the best found by then (ProcessResult::stoppedEarly,
+    // StockResult::stoppedEarly); also set with Cancelled.
+    bool stoppedEarly = false;
 };
 
 // Plans the plate list of `workspace` into its layout, each material on its

@@ -1,6 +1,7 @@
 #include "PartsListBuilder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace korvan {
 namespace {
@@ -59,6 +60,16 @@ std::string Ordinal(std::size_t column) {
     return std::to_string(n) + suffix;
 }
 
+// The edge columns and the edge of a part each fills.
+struct EdgeColumn {
+    PartsColumn column;
+    std::string PartEdges::*name;
+};
+constexpr std::array<EdgeColumn, 4> EdgeColumns{{{PartsColumn::EdgeL1, &PartEdges::length1},
+                                                 {PartsColumn::EdgeL2, &PartEdges::length2},
+                                                 {PartsColumn::EdgeW1, &PartEdges::width1},
+                                                 {PartsColumn::EdgeW2, &PartEdges::width2}}};
+
 } // namespace
 
 std::vector<std::size_t> PartsListBuilder::NumberColumns(const CsvRow& first) {
@@ -99,6 +110,9 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     list_.hasNames = columns_.of(PartsColumn::Name).has_value();
     list_.hasGrain = columns_.of(PartsColumn::Grain).has_value();
     list_.hasMaterials = columns_.of(PartsColumn::Material).has_value();
+    list_.hasEdges =
+        std::any_of(EdgeColumns.begin(), EdgeColumns.end(),
+                    [&](const EdgeColumn& edge) { return columns_.of(edge.column).has_value(); });
     return std::nullopt;
 }
 
@@ -140,6 +154,9 @@ std::variant<Part, Problem> PartsListBuilder::readPart(const CsvRow& row) const 
     }
     if (const CsvValue* material = row.valueAt(columns_.of(PartsColumn::Material)))
         part.material = OneLine(material->text);
+    for (const EdgeColumn& edge : EdgeColumns)
+        if (const CsvValue* band = row.valueAt(columns_.of(edge.column)))
+            part.edges.*edge.name = PartsListValues::edgeBand(OneLine(band->text));
     return part;
 }
 
@@ -165,7 +182,7 @@ std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
     const auto same = std::find_if(parts.begin(), parts.end(), [&](const Part& other) {
         return other.name == part.name && other.grain == part.grain &&
                other.material == part.material && other.length == part.length &&
-               other.width == part.width;
+               other.width == part.width && other.edges == part.edges;
     });
     if (same != parts.end()) {
         same->quantity += part.quantity;

@@ -36,7 +36,8 @@ std::variant<PartsList, UserMessage> LoadPartsListFile(const std::filesystem::pa
 // of the plate list (the first row whose Y size is 0), CR LF line ends. A
 // negative quantity, which places one piece, is written as 1. With names or
 // grain or materials, a Name, a Grain (yes: never turns) and a Material
-// column follow as the labels have them, and ReadPartsList gives the same
+// column follow as the labels have them, with edge bands the four columns
+// Edge L1, Edge L2, Edge W1 and Edge W2, and ReadPartsList gives the same
 // parts back; a name with letters beyond ASCII puts a UTF-8 byte order mark
 // first, so spreadsheets read it.
 std::string PartsListCsv(const PlateTable& plates, const PartLabels& labels = {});

@@ -1,5 +1,6 @@
 #include "LayoutJson.h"
 
+#include "PieceBands.h"
 #include "ReportText.h"
 #include "Summary.h"
 #include "engine/cuts/GuillotineCuts.h"
@@ -64,6 +65,20 @@ Json OffcutsOf(const std::optional<SheetCuts>& cuts) {
     return list;
 }
 
+// A piece of a part with edge banding: the band on each edge of the part
+// (empty: none) and, with finished sizes, its size after banding.
+void AddPieceBands(Json& entry, const Layout& layout, int row) {
+    const auto piece = PieceBandsOf(layout, row);
+    if (!piece)
+        return;
+    entry["edges"] = {{"length_1", piece->edges.length1},
+                      {"length_2", piece->edges.length2},
+                      {"width_1", piece->edges.width1},
+                      {"width_2", piece->edges.width2}};
+    if (HasFinishedSizes(layout))
+        entry["finished"] = {{"length", piece->finished.length}, {"width", piece->finished.width}};
+}
+
 Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf) {
     const double sheetArea = AreaOf(layout.sheetArea(number - 1));
     Json pieces = Json::array();
@@ -76,6 +91,7 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf)
         if (layout.hasGrain())
             entry["grain"] = layout.pieceMayTurn(piece.row) ? "free" : "fixed";
         entry.update(Rectangle(placed));
+        AddPieceBands(entry, layout, piece.row);
         pieces.push_back(std::move(entry));
         covered += AreaOf(placed);
     }
@@ -138,6 +154,17 @@ void AddCutTotals(Json& json, const Summary& summary) {
     json["stages"] = all.known ? Json(all.stages) : Json(nullptr);
 }
 
+// Per edge band: its edges, their length with overlength (mm) and its cost.
+Json BandsJson(const std::vector<BandTotal>& bands) {
+    Json list = Json::array();
+    for (const BandTotal& band : bands)
+        list.push_back({{"name", band.name},
+                        {"edges", band.edges},
+                        {"length", Length(band.length)},
+                        {"cost", std::round(band.cost * 100) / 100}});
+    return list;
+}
+
 Json SummaryJson(const Summary& summary) {
     Json runs = Json::array();
     for (const SheetRun& run : summary.runs)
@@ -162,6 +189,8 @@ Json SummaryJson(const Summary& summary) {
     if (!summary.materials.empty())
         json["materials"] = MaterialsJson(summary, !summary.stockUsed.empty());
     AddCutTotals(json, summary);
+    if (!summary.bands.empty())
+        json["bands"] = BandsJson(summary.bands);
     return json;
 }
 

@@ -126,6 +126,7 @@ Summary SummaryOf(const Layout& layout, double kerf) {
     summary.partPieces = PiecesPerPart(layout);
     AddCuts(summary, layout, kerf);
     summary.materials = MaterialsOf(summary, layout);
+    summary.bands = BandTotals(layout);
     return summary;
 }
 
@@ -225,6 +226,7 @@ std::string SummaryText(const Summary& summary) {
         (summary.largestOffcut ? SizeText(*summary.largestOffcut) + " mm" : std::string("none")) +
         '\n';
     text += CutsText(summary);
+    text += BandTotalsText(summary.bands);
     return text;
 }
 

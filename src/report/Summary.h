@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandTotals.h"
 #include "SheetPatterns.h"
 #include "SheetRuns.h"
 #include "engine/Layout.h"
@@ -63,7 +64,8 @@ struct Summary {
     std::vector<PartPieces> partPieces;       // by part name, when the list had names
     std::vector<SheetCutFigures> patternCuts; // of one master plate of each pattern, in order
     std::vector<MaterialFigures> materials;   // in order of first use, when sheets have one
-    SheetCutFigures allCuts; // of all master plates; stages: the most of one; known if all are
+    SheetCutFigures allCuts;      // of all master plates; stages: the most of one; known if all are
+    std::vector<BandTotal> bands; // per edge band, when the parts have bands
 
     double totalArea() const { return sheetArea * sheets; }
     double wasteArea() const { return totalArea() - coveredArea; }
@@ -83,7 +85,8 @@ std::optional<Rect> LargestOffcut(const Layout& layout, double kerf);
 // names), covered and waste area, the largest offcut of the last master
 // plate, and the cuts: per run of master plates and in all, with the stages
 // used. A layout of several materials first gives each material's sheets,
-// area, waste, cost and cut length; one named material is named.
+// area, waste, cost and cut length; one named material is named. The edge
+// bands follow, when the parts have some (BandTotalsText).
 std::string SummaryText(const Summary& summary);
 
 // SummaryText(SummaryOf(layout, kerf)).

@@ -19,7 +19,7 @@ const std::vector<KeysWindow::Entry>& KeysWindow::Entries() {
         {"F8", "Summary of the layout shown"},
         {"F9", "Import a parts list (CSV, TSV)"},
         {"F10", "EXIT: save the settings and end"},
-        {"Esc", "Cancel the search for fewest sheets while it runs"},
+        {"Esc", "Stop the search for fewest sheets and offer the best layout it found"},
         {"Ctrl+O", "Open a job file"},
         {"Ctrl+S", "Save the job in its job file"},
         {"Ctrl+Shift+S", "Save the job in another job file"},

@@ -19,6 +19,7 @@
 #include "SummaryWindow.h"
 #include "WindowJob.h"
 #include "engine/GrainTurns.h"
+#include "engine/fewest/Beats.h"
 #include "engine/fewest/BladeNotice.h"
 #include "files/JobLosses.h"
 #include "files/PartsListFile.h"
@@ -43,6 +44,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QUndoStack>
@@ -87,13 +89,20 @@ std::optional<QString> StockPlanStatus(const Layout& layout) {
     if (layout.stock.empty()) {
         return std::nullopt;
     }
-    double cost = 0;
-    for (const SheetStock& sheet : layout.stock) {
-        cost += sheet.cost;
-    }
     return QStringLiteral("Fewest sheets on stock: %1, cost %2")
         .arg(MasterPlates(layout.SheetCount))
-        .arg(cost, 0, 'f', 2);
+        .arg(StockCost(layout), 0, 'f', 2);
+}
+
+// A layout as the question after a stop weighs it: its master plates, and on
+// stock its cost.
+QString Measure(const Layout& layout) {
+    if (layout.stock.empty()) {
+        return MasterPlates(layout.SheetCount);
+    }
+    return QStringLiteral("%1 at a cost of %2")
+        .arg(MasterPlates(layout.SheetCount))
+        .arg(StockCost(layout), 0, 'f', 2);
 }
 
 // A checkable entry that sets `option`.
@@ -183,6 +192,11 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     fewest_ = new FewestSheetsCommand(workspace, *Form1_->progressBar());
     fewest_->setParent(this);
     connect(fewest_, &FewestSheetsCommand::layoutReady, this, &MainWindow::showFewestSheets);
+    connect(fewest_, &FewestSheetsCommand::stopped, this, &MainWindow::offerStoppedLayout);
+    connect(fewest_, &FewestSheetsCommand::betterFound, this, [this](int sheets) {
+        searchBest_ = sheets;
+        showSearchStatus();
+    });
     connect(fewest_, &FewestSheetsCommand::refused, this, [this](const UserMessage& message) {
         setStatus(QStringLiteral("Fewest sheets placed nothing; the layout shown is unchanged."));
         MessageBox::critical(Form1_, message);
@@ -213,13 +227,16 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     statusText_->setObjectName(QStringLiteral("statusText"));
     statusBar()->addWidget(statusText_, 1);
     statusBar()->setSizeGripEnabled(false);
+    createStopButton();
     createMenus();
     connect(fewest_, &FewestSheetsCommand::runningChanged, this, [this](bool running) {
         fewestAction_->setEnabled(!running);
-        cancelAction_->setEnabled(running);
+        stopAction_->setEnabled(running);
+        stopButton_->setVisible(running);
     });
     connect(fewest_, &FewestSheetsCommand::phaseChanged, this, [this](const QString& phase) {
-        setStatus(QStringLiteral("Planning on the stock: %1... Esc cancels.").arg(phase));
+        searchPhase_ = phase;
+        showSearchStatus();
     });
     createJob();
     layoutChanged();
@@ -434,9 +451,9 @@ QMenu* MainWindow::createLayoutMenu() {
     Entry(menu, QStringLiteral("Take the job from the &rack"), "TakeFromRack",
           [this] { takeFromRack_Click(); });
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
-    cancelAction_ = Entry(menu, QStringLiteral("&Cancel the search"), "CancelSearch",
-                          Qt::Key_Escape, [this] { cancelSearch_Click(); });
-    cancelAction_->setEnabled(false);
+    stopAction_ = Entry(menu, QStringLiteral("St&op the search"), "StopSearch", Qt::Key_Escape,
+                        [this] { stopSearch_Click(); });
+    stopAction_->setEnabled(false);
     menu->addSeparator();
     needLayout_ << Entry(menu, QStringLiteral("&Summary"), "Summary", Qt::Key_F8,
                          [this] { summary_Click(); });
@@ -487,7 +504,7 @@ void MainWindow::layoutChanged() {
 
 void MainWindow::fewestSheets_Click() {
     if (fewest_->running()) {
-        setStatus(QStringLiteral("Fewest sheets is still running; Esc cancels it."));
+        setStatus(QStringLiteral("Fewest sheets is still running; Esc stops it."));
         return;
     }
     if (!mayPlanAll("Fewest sheets") || !Form1_->confirmListEnd()) {
@@ -495,16 +512,88 @@ void MainWindow::fewestSheets_Click() {
     }
     stock_->followKeptFile();
     if (fewest_->start()) {
-        setStatus(QStringLiteral("Searching for fewer master plates... Esc cancels."));
+        searchPhase_.clear();
+        searchBest_ = 0;
+        showSearchStatus();
     }
 }
 
-void MainWindow::cancelSearch_Click() {
+// What the running search is doing: the phase it names, and a layout in hand
+// that beats the one shown.
+void MainWindow::showSearchStatus() {
+    if (fewest_->plansOnStock() && !searchPhase_.isEmpty()) {
+        setStatus(QStringLiteral("Planning on the stock: %1... Esc stops it.").arg(searchPhase_));
+        return;
+    }
+    QString status = QStringLiteral("Searching for fewer master plates");
+    if (!searchPhase_.isEmpty()) {
+        status += QStringLiteral(": ") + searchPhase_;
+    }
+    if (searchBest_ > 0) {
+        status += QStringLiteral("... a layout on %1 so far; Stop or Esc offers it.")
+                      .arg(MasterPlates(searchBest_));
+    } else {
+        status += QStringLiteral("... Esc stops it.");
+    }
+    setStatus(status);
+}
+
+void MainWindow::stopSearch_Click() {
     if (!fewest_->running()) {
         return;
     }
-    fewest_->cancel();
-    setStatus(QStringLiteral("Fewest sheets cancelled; the layout shown is unchanged."));
+    fewest_->stop();
+    setStatus(QStringLiteral("Stopping the search..."));
+}
+
+// The Stop button beside the bar, there while a search runs. Its room is kept
+// when it is hidden, so the window keeps its size; it never takes the focus
+// from the form's controls.
+void MainWindow::createStopButton() {
+    stopButton_ = new QPushButton(QStringLiteral("Stop"), this);
+    stopButton_->setObjectName(QStringLiteral("StopButton"));
+    stopButton_->setFocusPolicy(Qt::NoFocus);
+    stopButton_->setToolTip(QStringLiteral("Stop the search and offer the best layout it found "
+                                           "(Esc)"));
+    QSizePolicy policy = stopButton_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    stopButton_->setSizePolicy(policy);
+    statusBar()->addPermanentWidget(stopButton_);
+    stopButton_->hide();
+    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopSearch_Click);
+}
+
+// A stopped search's best layout is offered when it beats the one shown;
+// otherwise, and when the user declines it, the layout shown stays.
+void MainWindow::offerStoppedLayout() {
+    const Layout* found = fewest_->stoppedLayout();
+    if (found == nullptr) {
+        setStatus(QStringLiteral("Fewest sheets stopped before it had a plan that holds every "
+                                 "piece; the layout shown is unchanged."));
+        return;
+    }
+    const Layout& shown = workspace_.layout;
+    if (!Beats(*found, shown)) {
+        fewest_->dropStopped();
+        setStatus(QStringLiteral("Fewest sheets stopped; the best layout it had found, on %1, "
+                                 "does not beat the one shown, which is unchanged.")
+                      .arg(Measure(*found)));
+        return;
+    }
+    const QString shownWords = shown.processed()
+                                   ? QStringLiteral("the layout shown uses %1").arg(Measure(shown))
+                                   : QStringLiteral("no layout is shown");
+    const QString text =
+        QStringLiteral("The search for fewest sheets was stopped. The best layout it had found "
+                       "uses %1; %2.\r\n\r\n"
+                       "OK shows the layout found; Cancel keeps the layout shown.")
+            .arg(Measure(*found), shownWords);
+    if (MessageBox::question(Form1_, text) == MessageBox::Ok) {
+        fewest_->showStopped();
+        return;
+    }
+    fewest_->dropStopped();
+    setStatus(QStringLiteral("Fewest sheets stopped; the layout shown is unchanged."));
 }
 
 void MainWindow::showFewestSheets() {
@@ -517,6 +606,9 @@ void MainWindow::showFewestSheets() {
     const QString style = CutStyleWindow::Words(fewest_->usedStyle());
     if (!style.isEmpty()) {
         status += QStringLiteral(" (%1)").arg(style);
+    }
+    if (fewest_->stoppedEarly()) {
+        status += QStringLiteral(". The search was stopped: this is the best layout it had found");
     }
     // What the engine says about its layout (a layout kept, one that does
     // not hold) follows the counts.

@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMessageBox;
+class QPushButton;
 
 namespace korvan::ui {
 
@@ -79,7 +80,7 @@ public:
 
     // The menu commands.
     void fewestSheets_Click();
-    void cancelSearch_Click();
+    void stopSearch_Click();
     void importPartsList_Click();
     void importPartsList(const QString& path);
     void savePartsList_Click();
@@ -122,6 +123,9 @@ private:
     void setStatus(const QString& text);
     void layoutChanged();
     void showFewestSheets();
+    void createStopButton();
+    void offerStoppedLayout();
+    void showSearchStatus();
     QString suggestedPath(const char* extension, bool newFile = false) const;
     std::optional<UserMessage> refuseJobFile(const std::filesystem::path& target,
                                              const char* result) const;
@@ -150,8 +154,11 @@ private:
     CutStyleWindow* cutStyle_ = nullptr; // how the saw cuts fewest sheets' layouts
     QList<QAction*> needLayout_;         // entries disabled until there is a layout
     QAction* fewestAction_ = nullptr;    // Layout > Fewest sheets (F6)
-    QAction* cancelAction_ = nullptr;    // Layout > Cancel the search (Esc)
+    QAction* stopAction_ = nullptr;      // Layout > Stop the search (Esc)
+    QPushButton* stopButton_ = nullptr;  // beside the bar while a search runs: stops it
     int processSheets_ = 0;              // master plates of the last PROCESS
+    QString searchPhase_;                // the phase the running search named last
+    int searchBest_ = 0;                 // master plates of a better layout it holds; 0: none
 };
 
 } // namespace korvan::ui

@@ -1,8 +1,10 @@
 #include "WindowJob.h"
 
 #include "PlateGrid.h"
+#include "files/JobBands.h"
 #include "files/JobFile.h"
 #include "files/JobMapping.h"
+#include "report/PieceBands.h"
 #include "shared/FileAccess.h"
 
 #include <QEvent>
@@ -334,6 +336,12 @@ void WindowJob::showRows() {
             lastRow = row;
         }
     }
+    const bool edges =
+        std::any_of(parts_.begin(), parts_.end(), [](const JobPart& p) { return p.edges.any(); });
+    if (edges) {
+        // The grid holds the sizes that are cut.
+        labels.banding.bands = job_.bands;
+    }
     for (int row = 0; row <= lastRow; ++row) {
         const int part = partOfRow(row);
         const JobPart* shown = part >= 0 ? &parts_[static_cast<std::size_t>(part)] : nullptr;
@@ -345,6 +353,11 @@ void WindowJob::showRows() {
         }
         if (materials) {
             labels.materials.push_back(shown ? shown->material : std::string());
+        }
+        if (edges) {
+            labels.banding.edges.push_back(shown ? shown->edges : PartEdges{});
+            labels.banding.sizes.push_back(shown ? PartSize{shown->length, shown->width}
+                                                 : PartSize{});
         }
     }
     workspace_.labels = std::move(labels);
@@ -383,6 +396,9 @@ QString WindowJob::rowTip(int row) const {
     }
     if (shown.grain == Grain::Fixed) {
         lines << QStringLiteral("Grain: never turned");
+    }
+    if (const std::string edges = EdgesText(shown.edges); !edges.empty()) {
+        lines << QStringLiteral("Edges: ") + QString::fromStdString(edges);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -428,8 +444,12 @@ void WindowJob::takePartsList(const PartsList& list) {
         kept.length = part.length;
         kept.width = part.width;
         kept.grain = part.grain;
+        kept.edges = part.edges;
         job.parts.push_back(std::move(kept));
     }
+    // The window has no band list: a band the job lacks becomes one of its
+    // own, so that the job file keeps every part's edges.
+    ResolveBands(job, nullptr, UnknownBands::Added);
     restart(std::move(job), {});
 }
 

@@ -30,6 +30,7 @@ Job FullJob() {
     job.settings.rotatable = true;
     job.settings.planner = Planner::FewestSheets;
     job.settings.style = {2, FirstCut::AlongWidth, 10.5};
+    job.settings.finishedSizes = true;
     job.print = {true, true};
     job.columns = {true, false};
     auto engine = std::get<EngineJob>(EngineJobOf(job));

@@ -88,6 +88,41 @@ TEST(MaterialPlan, MaterialsNeverShareABoard) {
         }
 }
 
+// A sink the user cancelled before the plan began.
+class CancelledAtOnce : public ProgressSink {
+public:
+    void setMax(float) override {}
+    void setValue(int) override {}
+    bool cancelled() const override { return true; }
+};
+
+// A stop reaches the plan of every material and the result says so: on the
+// master plate each search hands back what it had (PROCESS's layout here),
+// marked as stopped early also when another material's search was not; on
+// stock nothing holds every piece yet.
+TEST(MaterialPlan, StoppedEarlyIsPassedOn) {
+    // Oak's 17 pieces take PROCESS 10 boards, a search 9, so its search
+    // runs; HDF's 4 pieces fill one board, with nothing to search.
+    const std::vector<Row> rows = {
+        {"Side", 2, 1040, 560, "Oak 19"}, {"Rail", 5, 218, 203, "Oak 19"},
+        {"Door", 2, 1128, 609, "Oak 19"}, {"Shelf", 3, 1162, 180, "Oak 19"},
+        {"Top", 2, 1023, 618, "Oak 19"},  {"Base", 3, 976, 781, "Oak 19"},
+        {"Back", 4, 690, 490, "HDF 3"}};
+    CancelledAtOnce stop;
+    auto planned = WorkspaceOf(rows);
+    const auto onMasterPlate = PlanMaterials(*planned, {}, Planner::FewestSheets, Quick, &stop);
+    ASSERT_EQ(onMasterPlate.status, MaterialPlanStatus::Complete);
+    EXPECT_TRUE(onMasterPlate.stoppedEarly);
+    auto unstopped = WorkspaceOf(rows);
+    EXPECT_FALSE(PlanMaterials(*unstopped, {}, Planner::FewestSheets, Quick).stoppedEarly);
+
+    auto onStock = WorkspaceOf(rows);
+    const auto cancelled =
+        PlanMaterials(*onStock, TwoMaterials, Planner::FewestSheets, Quick, &stop);
+    EXPECT_EQ(cancelled.status, MaterialPlanStatus::Cancelled);
+    EXPECT_TRUE(cancelled.stoppedEarly);
+}
+
 // What the engine gives a list of one material is the layout, untouched; a
 // side that names no material takes the other side's one.
 TEST(MaterialPlan, OneMaterialIsPlannedInOneCall) {

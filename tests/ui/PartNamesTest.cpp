@@ -18,11 +18,13 @@
 #include "ui/HeadingLabel.h"
 #include "ui/PathJoin.h"
 #include "ui/PlateGrid.h"
+#include "ui/SummaryWindow.h"
 #include "ui/WindowJob.h"
 
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <QtTest>
 
@@ -190,6 +192,40 @@ private slots:
         const QByteArray csv = ReadAll(p.answerPath);
         QCOMPARE(csv, QByteArray::fromStdString(LayoutCsv(layout)));
         QVERIFY(csv.contains("Side panel"));
+    }
+
+    // A list with edge columns: each row's tooltip names its bands, the
+    // summary gives the band totals as the command line does without a band
+    // list (no overlength, no cost), and SAVE warns before dropping them.
+    void bandedListShowsItsEdgesAndTotals() {
+        QVERIFY(p.start());
+        const QString path = p.path(QStringLiteral("Banded.csv"));
+        WriteFile(path, "Name;Qty;Length;Width;Edge L1;Edge W1\r\n"
+                        "Side panel;2;720;560;Oak;x\r\n"
+                        "Shelf;3;560;400;;x\r\n");
+        p.answerPath = path;
+        ProgramFixture::key(Qt::Key_F9);
+        grid = p.child<PlateGrid>("MSFlexGrid1");
+        QCOMPARE(tip(0), QStringLiteral("Side panel\nEdges: L1 Oak, W1 default"));
+        MessageBox::setAutoAnswer(MessageBox::Cancel);
+        ProgramFixture::key(Qt::Key_F4);
+        MessageBox::setAutoAnswer(MessageBox::Ok);
+        ProgramFixture::key(Qt::Key_F8);
+        auto* summary = p.window->summaryWindow();
+        QVERIFY(summary != nullptr && summary->isVisible());
+        const QString text = summary->text()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Edge bands (edges, length with overlength, "
+                                              "cost):\n  Oak: 2 edges, 1.440 m, cost 0.00\n"
+                                              "  default: 5 edges, 2.320 m, cost 0.00\n")),
+                 qPrintable(text));
+        summary->close();
+
+        // A layout file would lose the bands: SAVE says so first.
+        MessageBox::resetRecord();
+        MessageBox::setNextAnswer(MessageBox::Cancel);
+        ProgramFixture::key(Qt::Key_F3);
+        QVERIFY2(MessageBox::lastShown().text.contains(QStringLiteral("part names and edge bands")),
+                 qPrintable(MessageBox::lastShown().text));
     }
 
     // Save as parts list writes the names and grain, and the reader gives
