@@ -19,6 +19,7 @@
 #include "SummaryWindow.h"
 #include "WindowJob.h"
 #include "engine/GrainTurns.h"
+#include "engine/MaterialsTogether.h"
 #include "engine/fewest/Beats.h"
 #include "engine/fewest/BladeNotice.h"
 #include "files/JobLosses.h"
@@ -184,7 +185,7 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
         if (const auto notice = ProcessBladeNotice(workspace_, "choose Fewest sheets (F6)")) {
             status += QStringLiteral(". ") + QString::fromStdString(*notice);
         }
-        setStatus(status + grainNotice());
+        setStatus(status + grainNotice() + materialsNotice());
         job_->setPlanner(Planner::Process);
         layoutChanged();
     };
@@ -786,6 +787,16 @@ QString MainWindow::grainNotice() const {
     return QStringLiteral(". Grain ignored: %1 turned across the grain")
         .arg(turned == 1 ? QStringLiteral("1 piece with grain")
                          : QStringLiteral("%1 pieces with grain").arg(turned));
+}
+
+// PROCESS keeps its classic layout, which knows no material; the user hears
+// that its master plates mix the list's materials, and what keeps them apart.
+QString MainWindow::materialsNotice() const {
+    if (MaterialsTogether(workspace_.layout) < 2) {
+        return {};
+    }
+    return QStringLiteral(". Materials not kept apart: PROCESS knows none; Fewest sheets (F6) "
+                          "plans each on its own boards");
 }
 
 // ---- Exports -----------------------------------------------------------------

@@ -117,6 +117,7 @@ private:
     void showOpenedPlan();
     bool mayPlanAll(const char* planner);
     QString grainNotice() const;
+    QString materialsNotice() const;
     QMenu* createLayoutMenu();
     QMenu* createHelpMenu();
     void fitToForm();

@@ -444,6 +444,7 @@ void WindowJob::takePartsList(const PartsList& list) {
         kept.length = part.length;
         kept.width = part.width;
         kept.grain = part.grain;
+        kept.material = part.material;
         kept.edges = part.edges;
         job.parts.push_back(std::move(kept));
     }
