@@ -11,6 +11,7 @@
 #include "JobFileCommands.h"
 #include "KeysWindow.h"
 #include "MessageBox.h"
+#include "PartsWindow.h"
 #include "PathJoin.h"
 #include "PreviewBox.h"
 #include "ProgressBarSink.h"
@@ -448,6 +449,8 @@ QMenu* MainWindow::createLayoutMenu() {
     Entry(menu, QStringLiteral("&PROCESS\tF4"), "Process", [this] { Form1_->process1_Click(); });
     fewestAction_ = Entry(menu, QStringLiteral("&Fewest sheets"), "FewestSheets", Qt::Key_F6,
                           [this] { fewestSheets_Click(); });
+    Entry(menu, QStringLiteral("P&arts..."), "Parts", QKeySequence(Qt::CTRL | Qt::Key_T),
+          [this] { parts_Click(); });
     Entry(menu, QStringLiteral("S&tock sheets..."), "StockSheets", [this] { stockSheets_Click(); });
     Entry(menu, QStringLiteral("Take the job from the &rack"), "TakeFromRack",
           [this] { takeFromRack_Click(); });
@@ -1013,6 +1016,13 @@ void MainWindow::takeFromRack_Click() {
 
 void MainWindow::cutStyle_Click() {
     cutStyle_->showWindow();
+}
+
+void MainWindow::parts_Click() {
+    if (partsWindow_ == nullptr) {
+        partsWindow_ = new PartsWindow(*job_, this);
+    }
+    partsWindow_->showWindow();
 }
 
 void MainWindow::about_Click() {

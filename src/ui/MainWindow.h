@@ -31,6 +31,7 @@ class Form3;
 class ImportedParts;
 class JobFileCommands;
 class KeysWindow;
+class PartsWindow;
 class RackCommand;
 class StockWindow;
 class SummaryWindow;
@@ -70,6 +71,7 @@ public:
     CutStyleWindow& cutStyleWindow() const { return *cutStyle_; }
     QMessageBox* aboutBox() const { return about_; }
     WindowJob& job() const { return *job_; }
+    PartsWindow* partsWindow() const { return partsWindow_; }
     // The status line's text: which layout is shown, and what the user must
     // know about it (a blade PROCESS's layout does not hold with).
     QString status() const;
@@ -97,6 +99,7 @@ public:
     void stockSheets_Click();
     void takeFromRack_Click();
     void cutStyle_Click();
+    void parts_Click();
     void openJob_Click();
     void openJob(const QString& path);
     void saveJob_Click();
@@ -153,6 +156,7 @@ private:
     StockWindow* stock_ = nullptr;       // the stock sizes fewest sheets plans on: the rack
     std::unique_ptr<RackCommand> rack_;  // takes the job from the rack and puts it back
     CutStyleWindow* cutStyle_ = nullptr; // how the saw cuts fewest sheets' layouts
+    PartsWindow* partsWindow_ = nullptr; // the job's whole parts table, made when first asked for
     QList<QAction*> needLayout_;         // entries disabled until there is a layout
     QAction* fewestAction_ = nullptr;    // Layout > Fewest sheets (F6)
     QAction* stopAction_ = nullptr;      // Layout > Stop the search (Esc)

@@ -422,6 +422,8 @@ Job WindowJob::job() const {
         job.stock = job_.stock;
     }
     ListMaterials(job); // a material typed in the stock window
+    // A band typed in the Parts window is one of the job's own.
+    ResolveBands(job, nullptr, UnknownBands::Added);
     job.plan.reset();
     if (workspace_.layout.processed()) {
         job.plan = PlanOf(workspace_.layout);
