@@ -16,8 +16,8 @@ Job FullJob() {
     Job job;
     job.materials = {{"Oak 19", BoardGrain::AlongLength}};
     job.bands = {{"Oak band", 0.8, 30, 1.25}};
-    job.stock = {{"Oak 19", StockKind::Board, {"oak", std::nullopt, 2440, 1220, 30}},
-                 {"Oak 19", StockKind::Offcut, {"oak offcut", 2, 900, 600, 0}}};
+    job.stock = {{"Oak 19", {"oak", std::nullopt, 2440, 1220, 30}},
+                 {"Oak 19", {"oak offcut", 2, 900, 600, 0, "", StockKind::Offcut}}};
     job.parts = {{"Door",
                   2,
                   720,
@@ -123,7 +123,7 @@ TEST(JobFile, EnginesTakeEveryRowsAndBoardsMaterial) {
     job.parts.resize(2, {"", 1, 10, 10, Grain::Free, "", {}, ""});
     job.parts[1].material = "HDF 3";
     job.materials = {{"HDF 3", BoardGrain::None}};
-    job.stock = {{"HDF 3", StockKind::Board, {"hdf", std::nullopt, 2440, 1220, 10}}};
+    job.stock = {{"HDF 3", {"hdf", std::nullopt, 2440, 1220, 10}}};
     const auto engine = std::get<EngineJob>(EngineJobOf(job));
     EXPECT_EQ(engine.labels.materials, (std::vector<std::string>{"", "HDF 3"}));
     EXPECT_EQ(engine.stock.at(0).material, "HDF 3");
