@@ -71,9 +71,8 @@ namespace korvan {
 // 1.37 s on the second, at most 9.0 s and 14.4 s a file. From effort 7 a
 // dense list of many small pieces that stays one sheet above the lower bound
 // takes the sequence search's longer run (up to 107.6 s a file on the second
-// set there, beside other work). The work of effort e is e (e + 1) / 2 times
-// that of effort 1 for the chains (ChainWork), e times for the sequence
-// search.
+// set, `--effort 7 --threads 2` under taskset -c 2-14 beside other work). The work of effort e is e
+// (e + 1) / 2 times that of effort 1 for the chains (ChainWork), e times for the sequence search.
 ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options = {},
                                   ProgressSink* progress = nullptr);
