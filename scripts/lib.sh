@@ -25,6 +25,11 @@ KORVAN_WINDOWS_PACKAGES=(
 KORVAN_WINDOWS_QT_PACKAGES=(
     g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev debian-archive-keyring xz-utils perl
 )
+# Packages needed to build libcsv for Windows from Debian's source
+# (scripts/build-windows-libs).
+KORVAN_WINDOWS_LIBS_PACKAGES=(
+    gcc-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring xz-utils
+)
 # Further packages for the whole test run and the benchmarks: the fuzzers, PDF
 # checks, hyperfine for bench/cli-startup, the end-to-end print test on a CUPS
 # PDF printer, the package's validators, and the Windows build run under Wine.
@@ -151,20 +156,29 @@ korvan_build() {
     cmake --build "$dir" --parallel "$KORVAN_JOBS"
 }
 
-# korvan_configure_windows QT-FOLDER: the Windows build (build/windows) with
-# the window, against the Qt that scripts/build-windows-qt made. A build made
-# against another Qt, or without one, starts afresh: the toolchain's linker
-# flags are kept in the cache from the first configuration.
+# korvan_configure_windows QT-FOLDER LIBRARY-FOLDERS: the Windows build
+# (build/windows) with the window, against the Qt that scripts/build-windows-qt
+# made and the libraries that scripts/build-windows-libs made (their folders,
+# separated by ';'). A build made against another Qt or other libraries
+# starts afresh: the toolchain's linker flags and the libraries found are kept
+# in the cache from the first configuration.
 korvan_configure_windows() {
     local dir="$KORVAN_ROOT/build/windows"
-    if ! grep -qxF "KORVAN_WINDOWS_QT:PATH=$1" "$dir/CMakeCache.txt" 2>/dev/null; then
+    if ! grep -qxF "KORVAN_WINDOWS_QT:PATH=$1" "$dir/CMakeCache.txt" 2>/dev/null ||
+        ! grep -qxF "KORVAN_WINDOWS_LIBS:STRING=$2" "$dir/CMakeCache.txt"; then
         rm -rf "$dir"
     fi
     mkdir -p "$dir"
     cmake -S "$KORVAN_ROOT" -B "$dir" -G Ninja --toolchain "$KORVAN_ROOT/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DKORVAN_WARNINGS_AS_ERRORS=ON -DKORVAN_BUILD_BENCH=OFF \
-        -DKORVAN_BUILD_QT=ON -DKORVAN_WINDOWS_QT="$1" >"$dir/configure.log" 2>&1 ||
-        { cat "$dir/configure.log" >&2; return 1; }
+        -DKORVAN_BUILD_QT=ON -DKORVAN_WINDOWS_QT="$1" -DKORVAN_WINDOWS_LIBS="$2" \
+        >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log" >&2; return 1; }
+}
+
+# korvan_windows_libs: the folders of the libraries built for Windows
+# (scripts/build-windows-libs), separated by ';' as CMake lists them.
+korvan_windows_libs() {
+    "$KORVAN_ROOT/scripts/build-windows-libs" | paste -sd ';'
 }
 
 korvan_build_release() {
