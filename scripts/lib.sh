@@ -25,10 +25,10 @@ KORVAN_WINDOWS_PACKAGES=(
 KORVAN_WINDOWS_QT_PACKAGES=(
     g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev debian-archive-keyring xz-utils perl
 )
-# Packages needed to build libcsv for Windows from Debian's source
-# (scripts/build-windows-libs).
+# Packages needed to build libcsv and libqrencode for Windows from Debian's
+# sources (scripts/build-windows-libs).
 KORVAN_WINDOWS_LIBS_PACKAGES=(
-    gcc-mingw-w64-x86-64-posix dpkg-dev debian-archive-keyring xz-utils
+    gcc-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev debian-archive-keyring xz-utils bzip2
 )
 # Further packages for the whole test run and the benchmarks: the fuzzers, PDF
 # checks, hyperfine for bench/cli-startup, the end-to-end print test on a CUPS
