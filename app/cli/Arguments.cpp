@@ -2,6 +2,7 @@
 
 #include "engine/fewest/FewestSheetsOptions.h"
 #include "files/JobFile.h"
+#include "files/PartsListFile.h"
 #include "output/LabelFormat.h"
 #include "shared/DecimalText.h"
 #include "shared/LeadingNumber.h"
@@ -15,6 +16,8 @@ namespace korvan::cli {
 namespace {
 
 using Problem = std::optional<std::string>;
+
+constexpr double MostSeconds = 86400; // --time-limit: a day
 
 // One option of a command: its name (and a second name, if any), the value
 // that follows it ("--pdf OUT.pdf" or "--pdf=OUT.pdf"; none for a switch),
@@ -67,6 +70,10 @@ template <bool ProcessOptions::*Flag> Problem SetFlag(ProcessOptions& options, s
     options.*Flag = true;
     return std::nullopt;
 }
+template <class Options> Problem SetFinishedSizes(Options& options, std::string_view) {
+    options.finishedSizes = true;
+    return std::nullopt;
+}
 template <class Options> Problem SetFewestSheets(Options& options, std::string_view) {
     options.fewestSheets = true;
     return std::nullopt;
@@ -101,6 +108,19 @@ template <class Options> Problem StoreEffort(Options& options, std::string_view 
         return "The effort must be a whole number from 1 to " + std::to_string(MaxEffort) +
                ", not " + std::string(value) + ".";
     options.effort = effort;
+    return std::nullopt;
+}
+
+// --time-limit S: seconds above 0, with a decimal point, up to a day.
+Problem StoreTimeLimit(ProcessOptions& options, std::string_view value) {
+    const auto number = ParseDecimalText(value, {"", "."});
+    const double seconds = LeadingNumber(value);
+    if (!number || number->negative || seconds <= 0 || seconds > MostSeconds)
+        return "The value of --time-limit must be a number of seconds above 0 and up to 86400 "
+               "(a day), such as 30 or 0.5; it is \"" +
+               std::string(value) + "\".";
+    options.timeLimit = seconds;
+    options.timeLimitText = value;
     return std::nullopt;
 }
 
@@ -216,13 +236,20 @@ const Option<ProcessOptions> ProcessOption[] = {
     {"--fewest-sheets", "", "",
      "search for a layout on fewer master plates: cuttable with a panel saw (straight cuts "
      "from edge to edge), never more master plates than the layout PROCESS gives (unless "
-     "that layout breaks --stages, --first-cut or --trim), the same layout on every run",
+     "that layout breaks --stages, --first-cut or --trim), the same layout on every run "
+     "without --time-limit",
      SetFewestSheets<ProcessOptions>},
     {"--effort", "", "N",
      "how much that search tries, from 1 to " + std::to_string(MaxEffort) + " (default " +
          std::to_string(DefaultEffort) +
          "); higher levels take longer and may find fewer master plates",
      StoreEffort<ProcessOptions>},
+    {"--time-limit", "", "S",
+     "end that search after S seconds of wall-clock time (0.5, say) and write the best "
+     "layout found by then, with a note on standard error when it stopped early; what it "
+     "finds in that time depends on the machine and its load, so the layout is then not the "
+     "same on every run",
+     StoreTimeLimit},
     {"--stages", "", "2|3|any",
      "cut the pieces free in at most this many stages (default any): stage 1 cuts run "
      "across the whole master plate, each further stage across the parts the one before "
@@ -248,6 +275,20 @@ const Option<ProcessOptions> StockOption[] = {
      StoreMinOffcut},
     {"--offcut-cost", "", "C", "the cost each kept offcut gets (default 0: used first)",
      StoreOffcutCost},
+};
+
+const Option<ProcessOptions> BandOption[] = {
+    {"--bands", "", "BANDS.csv",
+     "the band list the parts' edge columns name: name, thickness, overlength and cost per "
+     "metre; its first band is the one a mark (x, yes) gives; replaces a job's band list",
+     StoreName<ProcessOptions, &ProcessOptions::bands>},
+    {"--finished-sizes", "", "",
+     "the parts' sizes are finished sizes: each banded edge takes its band's thickness off the "
+     "size to cut, rounded up to whole mm",
+     SetFinishedSizes<ProcessOptions>},
+    {"--bands-out", "", "FILE.csv",
+     "also write per band the edges, their length with overlength in metres and the cost",
+     StoreName<ProcessOptions, &ProcessOptions::bandsOut>},
 };
 
 const Option<ProcessOptions> ExportOption[] = {
@@ -281,6 +322,7 @@ const Option<ImportOptions> ImportOption[] = {
 const OptionGroup<ProcessOptions> ProcessGroups[] = {
     {"Options of process:", ProcessOption},
     {"Stock (STOCK):", StockOption},
+    {"Edge banding (BANDS), of a parts list or a job file:", BandOption},
     {"Settings (SETTINGS), replacing those of a layout file:", SettingsOption<ProcessOptions>},
     {"Exports (EXPORTS), also without a display:", ExportOption},
 };
@@ -296,6 +338,10 @@ const Option<ImportOptions> ImportJobOption[] = {
     {"--first-cut", "", "along-height|along-width|any", "the direction of its stage-1 cuts",
      StoreFirstCut<ImportOptions>},
     {"--trim", "", "T", "its trim in mm", StoreTrim<ImportOptions>},
+    {"--bands", "", "BANDS.csv", "the job's band list, as process takes it",
+     StoreName<ImportOptions, &ImportOptions::bands>},
+    {"--finished-sizes", "", "", "the parts' sizes are finished sizes, as process takes them",
+     SetFinishedSizes<ImportOptions>},
 };
 
 const OptionGroup<ImportOptions> ImportGroups[] = {
@@ -439,6 +485,8 @@ Problem CheckProcessOptions(const ProcessOptions& options) {
         return std::nullopt;
     if (options.effort != 0 && !options.fewestSheets && options.stock.empty())
         return "The option --effort works only with --fewest-sheets or --stock.";
+    if (options.timeLimit && !options.fewestSheets && options.stock.empty())
+        return "The option --time-limit works only with --fewest-sheets or --stock.";
     if (options.styleGiven && !options.fewestSheets && options.stock.empty())
         return "The options --stages, --first-cut and --trim work only with --fewest-sheets or "
                "--stock.";
@@ -449,6 +497,9 @@ Problem CheckProcessOptions(const ProcessOptions& options) {
         return "The option --offcut-cost works only with --offcuts-out.";
     if (!options.exports.labelFormat.empty() && options.exports.labels.empty())
         return "The option --label-format works only with --labels LABELS.pdf.";
+    if ((!options.bands.empty() || options.finishedSizes) && !IsPartsListName(options.input))
+        return "A layout file has no edge bands: --bands and --finished-sizes work only with a "
+               "parts list (.csv, .tsv, .txt) or a job file (.kvj).";
     return std::nullopt;
 }
 
@@ -484,18 +535,24 @@ Command ParseArguments(const std::vector<std::string_view>& arguments) {
             return UsageProblem{"A layout file keeps no stock or cutting style: --stock, "
                                 "--fewest-sheets, --effort, --stages, --first-cut and --trim "
                                 "work only with a job file, -o JOB.kvj."};
+        if (options && !IsJobFileName(options->output) &&
+            (!options->bands.empty() || options->finishedSizes))
+            return UsageProblem{"A layout file keeps no edge bands: --bands and "
+                                "--finished-sizes work only with a job file, -o JOB.kvj."};
         return parsed;
     }
     return UsageProblem{"Unknown command " + std::string(command) + "."};
 }
 
 std::string HelpText() {
-    return "Usage: korvan-cli process [--fewest-sheets [--effort N] [--stages 2|3|any]\n"
+    return "Usage: korvan-cli process [--fewest-sheets [--effort N] [--time-limit S]\n"
+           "                          [--stages 2|3|any]\n"
            "                          [--first-cut along-height|along-width|any] [--trim T]]\n"
            "                          [--summary] [--cuts|--json]\n"
-           "                          [STOCK] [SETTINGS] [EXPORTS] [--] FILE\n"
+           "                          [STOCK] [BANDS] [SETTINGS] [EXPORTS] [--] FILE\n"
            "       korvan-cli import [SETTINGS] -o Data.kvn [--] PARTS.csv\n"
            "       korvan-cli import [--stock STOCK.csv ...] [--fewest-sheets] [SETTINGS]\n"
+           "                         [--bands BANDS.csv] [--finished-sizes]\n"
            "                         -o JOB.kvj [--] PARTS.csv\n"
            "       korvan-cli --version\n"
            "       korvan-cli --help\n"
@@ -525,6 +582,10 @@ std::string HelpText() {
            "area in m²), or naam, aantal, lengte, breedte and kosten. With it the CSV gets a\n"
            "last column stock and the master plate size of the settings is not used.\n"
            "\n"
+           "A parts list may give each part's edge bands in the columns Edge L1, Edge L2\n"
+           "(along the length), Edge W1 and Edge W2 (along the width), or Kante L1, L1 and\n"
+           "the like: a band's name, or x or yes for the first band of --bands.\n"
+           "\n"
            "An option's value that starts with - is refused as a forgotten value: write\n"
            "such a file as ./-name, and a FILE that starts with - after --.\n" +
            GroupText<ProcessOptions>(ProcessGroups) + GroupText<ImportOptions>(ImportGroups) +
@@ -542,7 +603,8 @@ std::string HelpText() {
            "  7  an export could not be written, or this build has no exports\n"
            "  8  the parts list or a stock list could not be read or was refused\n"
            "  9  a file could not be written (import's layout file, --offcuts-out)\n"
-           " 10  the stock cannot hold all pieces (--stock)\n";
+           " 10  the stock cannot hold all pieces (--stock)\n"
+           " 11  the time limit came before the plan on the stock held every piece\n";
 }
 
 } // namespace korvan::cli

@@ -37,15 +37,20 @@ struct ProcessOptions {
     bool json = false;
     ExportOptions exports; // --pdf OUT, --svg DIR, --png DIR
     SettingsOptions settings;
-    bool fewestSheets = false;      // --fewest-sheets
-    int effort = 0;                 // --effort N, 1 to 10; 0 for the default
-    CutStyle style;                 // --stages, --first-cut, --trim
-    bool styleGiven = false;        // one of those three was given
-    StyleGiven given;               // which of them
-    std::vector<std::string> stock; // --stock STOCK.csv, any number: plan on this stock
-    std::string offcutsOut;         // --offcuts-out OFFCUTS.csv
+    bool fewestSheets = false;       // --fewest-sheets
+    int effort = 0;                  // --effort N, 1 to 10; 0 for the default
+    std::optional<double> timeLimit; // --time-limit S, in seconds of wall-clock time
+    std::string timeLimitText;       // S as written, for the note that it was reached
+    CutStyle style;                  // --stages, --first-cut, --trim
+    bool styleGiven = false;         // one of those three was given
+    StyleGiven given;                // which of them
+    std::vector<std::string> stock;  // --stock STOCK.csv, any number: plan on this stock
+    std::string offcutsOut;          // --offcuts-out OFFCUTS.csv
     std::optional<std::pair<int, int>> minOffcut; // --min-offcut LxW, in mm
     std::optional<double> offcutCost;             // --offcut-cost C
+    std::string bands;          // --bands BANDS.csv: the band list the parts' edges name
+    bool finishedSizes = false; // --finished-sizes: the bands take their thickness off
+    std::string bandsOut;       // --bands-out FILE.csv: the band totals
 };
 
 // korvan-cli import PARTS.csv [settings] -o Data.kvn|-
@@ -61,6 +66,8 @@ struct ImportOptions {
     bool styleGiven = false;
     StyleGiven given;
     std::vector<std::string> stock;
+    std::string bands;          // --bands BANDS.csv
+    bool finishedSizes = false; // --finished-sizes
 };
 
 struct ShowHelp {};

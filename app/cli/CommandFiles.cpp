@@ -102,9 +102,12 @@ CommandFiles CommandFiles::Of(const ProcessOptions& options) {
     // A stock list is always read from its file, "-" too.
     for (const std::string& stock : options.stock)
         files.read(stock, "the stock list read with --stock", false);
+    if (!options.bands.empty())
+        files.read(options.bands, "the band list read with --bands", false);
     // The layout goes to standard output: "" names it.
     files.write("", "-", OutputFailure, true);
     files.write("--offcuts-out", options.offcutsOut, SaveFailure, false);
+    files.write("--bands-out", options.bandsOut, SaveFailure, false);
     files.write("--pdf", options.exports.pdf, ExportFailure, false);
     files.writePictures("--svg", options.exports.svg, options.input, "svg");
     files.writePictures("--png", options.exports.png, options.input, "png");
@@ -119,6 +122,8 @@ CommandFiles CommandFiles::Of(const ImportOptions& options) {
     files.read(options.input, "the parts list being imported", true);
     for (const std::string& stock : options.stock)
         files.read(stock, "the stock list read with --stock", false);
+    if (!options.bands.empty())
+        files.read(options.bands, "the band list read with --bands", false);
     files.write("-o", options.output, SaveFailure, true);
     return files;
 }

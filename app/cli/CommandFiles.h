@@ -16,11 +16,12 @@ namespace korvan::cli {
 // --pdf x.csv` the offcuts. Checked before anything is read or written.
 class CommandFiles {
 public:
-    // process: the layout file, job file or parts list, each --stock; standard output,
-    // --offcuts-out, --pdf, --labels, the pictures of --svg and --png and the
-    // files of --dxf and --svg-true-size.
+    // process: the layout file, job file or parts list, each --stock, --bands;
+    // standard output, --offcuts-out, --bands-out, --pdf, --labels, the
+    // pictures of --svg and --png and the files of --dxf and --svg-true-size.
     static CommandFiles Of(const ProcessOptions& options);
-    // import: the parts list, each --stock; the layout file or job file of -o.
+    // import: the parts list, each --stock, --bands; the layout file or job
+    // file of -o.
     static CommandFiles Of(const ImportOptions& options);
 
     // A result that is an input or another result: the message naming both

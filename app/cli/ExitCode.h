@@ -15,6 +15,7 @@ enum ExitCode : int {
     PartsListFailure = 8,  // the parts list or a stock list cannot be read or is refused
     SaveFailure = 9,       // import's layout file or --offcuts-out could not be written
     NotEnoughStock = 10,   // --stock: some pieces fit no stock sheet, or the sheets run out
+    TimeLimitReached = 11, // --time-limit came before the plan on the stock held every piece
 };
 
 } // namespace korvan::cli

@@ -35,10 +35,10 @@ ExitCode WriteLayoutFile(const ImportOptions& options, const std::string& bytes,
 }
 
 // Said once, whatever else goes wrong later: the layout file has no place for
-// names and grain.
-void NoteLabelsNotKept(const std::string& input, std::ostream& err) {
-    err << "Note: a layout file keeps quantities and sizes only; the part names and grain of "
-        << input
+// names, grain and edge bands.
+void NoteLabelsNotKept(const std::string& input, const PartLabels& labels, std::ostream& err) {
+    err << "Note: a layout file keeps quantities and sizes only; the part names"
+        << (labels.banding.empty() ? " and grain" : ", grain and edge bands") << " of " << input
         << " are not kept in it.\nTo keep them, process the parts list directly (korvan-cli "
            "process "
         << input << ") or keep the parts list with the layout file.\n";
@@ -48,7 +48,8 @@ void NoteLabelsNotKept(const std::string& input, std::ostream& err) {
 // the fractions of a mm that the whole-mm sizes lost.
 void NoteLosses(const std::string& input, const PartsListLosses& losses, std::ostream& err) {
     if (!losses.columns.empty()) {
-        err << "Note: the job file keeps the quantity, sizes, name and grain of each part; the "
+        err << "Note: the job file keeps the quantity, sizes, name, grain, material and edge "
+               "bands of each part; the "
             << (losses.columns.size() == 1 ? "column " : "columns ");
         for (std::size_t k = 0; k < losses.columns.size(); ++k)
             err << (k == 0                           ? ""
@@ -81,6 +82,9 @@ ExitCode ImportJob(const ImportOptions& options, std::istream& in, std::ostream&
         options.fewestSheets || !options.stock.empty() ? Planner::FewestSheets : Planner::Process;
     job.settings.effort = options.effort;
     job.settings.style = options.style;
+    if (!TakeBands(job, options.bands, options.finishedSizes, "the parts list " + options.input,
+                   err))
+        return PartsListFailure;
     if (const auto reason = SaveJobFile(options.output, job)) {
         err << "Cannot write the job file " << options.output << ": " << *reason
             << "\nAny file of that name was left as it was; choose another place with -o.\n";
@@ -103,7 +107,7 @@ ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream&
     if (!list)
         return PartsListFailure;
     if (!list->labels.empty())
-        NoteLabelsNotKept(options.input, err);
+        NoteLabelsNotKept(options.input, list->labels, err);
     ApplySettings(options.settings, list->data);
     const LayoutBytes written = WriteLayout(list->data);
     if (written.error) {

@@ -1,5 +1,7 @@
 #include "InputFiles.h"
 
+#include "files/BandList.h"
+#include "files/JobBands.h"
 #include "files/JobFile.h"
 #include "files/PartsList.h"
 #include "files/StockList.h"
@@ -132,7 +134,8 @@ std::optional<StockList> LoadStockList(const std::string& input, std::ostream& e
 
 std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, std::ostream& err) {
     StockList all;
-    std::unordered_map<std::string, std::size_t> listOf; // which input each name came from
+    // Which input each name came from; each material's names are its own.
+    std::unordered_map<std::string, std::size_t> listOf;
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         // A list without stock (an offcut list of a job that left none) is
         // fine beside others that hold some.
@@ -141,20 +144,71 @@ std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, 
         if (!list)
             return std::nullopt;
         for (StockSheet& stock : *list) {
-            if (const auto other = listOf.find(stock.name); other != listOf.end()) {
+            const std::string key = stock.material + '\0' + stock.name;
+            if (const auto other = listOf.find(key); other != listOf.end()) {
                 err << "Cannot use the stock list " << inputs[k] << ": the name \"" << stock.name
                     << "\" is also in " << inputs[other->second]
+                    << (stock.material.empty() ? ""
+                                               : " for the material \"" + stock.material + "\"")
                     << "; every kind of stock needs its own name. Rename one of them; "
                        "nothing was written.\n";
                 return std::nullopt;
             }
-            listOf.emplace(stock.name, k);
+            listOf.emplace(key, k);
             all.push_back(std::move(stock));
         }
     }
     if (all.empty() && inputs.size() > 1)
         return LoadStockList(inputs.front(), err, EmptyStock::Refused);
     return all;
+}
+
+std::optional<std::vector<EdgeBand>> LoadBandList(const std::string& input, std::ostream& err) {
+    const auto bytes = ReadWholeFile(input, LargestPartsList);
+    if (!bytes) {
+        err << "Cannot read the band list " << input
+            << ": it is missing, unreadable, not a file or larger than 16 MB.\n";
+        return std::nullopt;
+    }
+    auto read = ReadBandList(*bytes);
+    if (const auto* problem = std::get_if<PartsListProblem>(&read)) {
+        err << "Cannot use the band list " << input;
+        if (problem->line > 0)
+            err << ", line " << problem->line;
+        err << ": " << problem->reason
+            << "\nCorrect the band list and try again; nothing was written.\n";
+        return std::nullopt;
+    }
+    return std::get<std::vector<EdgeBand>>(std::move(read));
+}
+
+bool TakeBands(Job& job, const std::string& bands, bool finishedSizes, const std::string& what,
+               std::ostream& err) {
+    if (!bands.empty()) {
+        auto list = LoadBandList(bands, err);
+        if (!list)
+            return false;
+        job.bands = std::move(*list);
+    }
+    job.settings.finishedSizes = job.settings.finishedSizes || finishedSizes;
+    std::vector<std::string> unlisted;
+    if (const auto refusal = ResolveBands(job, &unlisted)) {
+        err << "Cannot use " << what << ": " << *refusal
+            << (bands.empty() ? "" : " (the band list is " + bands + ")")
+            << ".\nNothing was written.\n";
+        return false;
+    }
+    if (!unlisted.empty()) {
+        err << "Note: no band list was given, so the band" << (unlisted.size() == 1 ? " " : "s ");
+        for (std::size_t k = 0; k < unlisted.size(); ++k)
+            err << (k == 0                     ? ""
+                    : k + 1 == unlisted.size() ? " and "
+                                               : ", ")
+                << '"' << unlisted[k] << '"';
+        err << " of " << what << (unlisted.size() == 1 ? " has" : " have")
+            << " no thickness, overlength or cost; give them with --bands BANDS.csv.\n";
+    }
+    return true;
 }
 
 void ApplySettings(const SettingsOptions& settings, LayoutData& data) {

@@ -48,6 +48,18 @@ std::optional<Job> LoadJobFile(const std::string& input, std::ostream& err);
 // line is wrong and why when one is refused, or which name two lists share.
 std::optional<StockList> LoadStockLists(const std::vector<std::string>& inputs, std::ostream& err);
 
+// Reads the band list of --bands; says on `err` which file and line is wrong
+// and why when it is refused.
+std::optional<std::vector<EdgeBand>> LoadBandList(const std::string& input, std::ostream& err);
+
+// Gives the job the band list of --bands (when given) and the finished sizes
+// of --finished-sizes (when given), and its parts their bands (ResolveBands);
+// says on `err` which bands have no list to give their thickness and cost.
+// False, with the reason on `err`, when the list cannot be read or lacks a
+// band the parts name; `what` names the input ("the parts list parts.csv").
+bool TakeBands(Job& job, const std::string& bands, bool finishedSizes, const std::string& what,
+               std::ostream& err);
+
 // The settings given on the command line replace those of the layout.
 void ApplySettings(const SettingsOptions& settings, LayoutData& data);
 

@@ -3,7 +3,7 @@
 #include "CommandFiles.h"
 #include "ExportOptions.h"
 #include "InputFiles.h"
-#include "ProgressReport.h"
+#include "SearchProgress.h"
 #include "app/Version.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/BladeNotice.h"
@@ -11,8 +11,10 @@
 #include "engine/fewest/StockPlan.h"
 #include "files/JobFile.h"
 #include "files/JobMapping.h"
+#include "files/MaterialPlan.h"
 #include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
+#include "report/BandTotals.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
@@ -47,43 +49,62 @@ FewestSheetsOptions SearchOptions(const ProcessOptions& options) {
     return search;
 }
 
-// The plan on the stock of --stock, told as PROCESS tells its results; a stock
-// that cannot hold the pieces ends the run before anything is written.
-std::optional<ExitCode> PlanStock(const ProcessOptions& options, const StockList* jobStock,
-                                  Workspace& workspace, std::ostream& err) {
-    const std::optional<StockList> stock =
-        options.stock.empty() && jobStock ? *jobStock : LoadStockLists(options.stock, err);
-    if (!stock)
-        return PartsListFailure;
-    ProgressReport progress(err, "Planning on the stock");
-    const StockResult result = PlanOnStock(ProcessInputOf(workspace), *stock, workspace.layout,
-                                           SearchOptions(options), &progress);
-    switch (result.status) {
-    case StockStatus::Refused:
-        Report(err, *result.message);
-        return Refused;
-    case StockStatus::NotEnoughStock:
-        Report(err, *result.message);
-        err << "Nothing was written.\n";
-        return NotEnoughStock;
-    case StockStatus::Cancelled: // nothing here cancels
-        err << "The plan on the stock was cancelled; nothing was written.\n";
-        return Refused;
-    case StockStatus::NothingToDo:
-    case StockStatus::Complete:
-        break;
-    }
-    for (const std::string& notice : result.notices)
-        err << notice << '\n';
-    return std::nullopt;
-}
-
 // PROCESS places on whole millimetres, so with a blade that has a fraction its
 // pieces may lie closer together than the blade: the CSV goes to the saw as
 // it is, so whoever reads it hears that first.
-void NoteBladeFault(const Workspace& workspace, ProcessResult& result) {
+void NoteBladeFault(const Workspace& workspace, std::vector<std::string>& notices) {
     if (auto notice = ProcessBladeNotice(workspace, "add --fewest-sheets"))
-        result.notices.push_back(std::move(*notice));
+        notices.push_back(std::move(*notice));
+}
+
+// Each material planned on its own stock (none: on the master plate, by
+// PROCESS or fewest sheets), told as PROCESS tells its results; a plan that
+// fails ends the run before anything is written.
+std::optional<ExitCode> PlanJob(const ProcessOptions& options, const StockList& stock,
+                                Workspace& workspace, std::vector<std::string>& notices,
+                                std::ostream& err) {
+    const bool onStock = !stock.empty();
+    const Planner planner =
+        onStock || options.fewestSheets ? Planner::FewestSheets : Planner::Process;
+    std::optional<SearchProgress> progress;
+    if (planner == Planner::FewestSheets)
+        progress.emplace(err,
+                         onStock ? "Planning on the stock" : "Searching for fewer master plates",
+                         options.timeLimit);
+    MaterialPlanResult result = PlanMaterials(workspace, stock, planner, SearchOptions(options),
+                                              progress ? progress->sink() : nullptr);
+    const bool timeUp = progress && progress->timeUp();
+    progress.reset();
+    switch (result.status) {
+    case MaterialPlanStatus::TooBig:
+        Report(err, *result.message);
+        return TooBig;
+    case MaterialPlanStatus::Refused:
+        Report(err, *result.message);
+        return Refused;
+    case MaterialPlanStatus::NotEnoughStock:
+        Report(err, *result.message);
+        err << "Nothing was written.\n";
+        return NotEnoughStock;
+    case MaterialPlanStatus::Cancelled: // only the time limit cancels here
+        err << "The time limit of " << options.timeLimitText
+            << " s came before the plan on the stock held every piece; nothing was written. "
+               "Give a longer --time-limit.\n";
+        return TimeLimitReached;
+    case MaterialPlanStatus::NothingToDo: // row 0 ends the list: no layout, no piece
+    case MaterialPlanStatus::Complete:
+        break;
+    }
+    if (planner == Planner::Process && result.status == MaterialPlanStatus::Complete)
+        NoteBladeFault(workspace, result.notices);
+    if (result.stoppedEarly && timeUp)
+        result.notices.push_back((onStock ? "The plan on the stock stopped at the time limit of "
+                                          : "The search stopped at the time limit of ") +
+                                 options.timeLimitText +
+                                 (onStock ? " s; the best plan found by then is written."
+                                          : " s; the layout found by then is written."));
+    notices = std::move(result.notices);
+    return std::nullopt;
 }
 
 // --offcuts-out: the offcuts worth keeping as a stock list for the next job.
@@ -105,6 +126,40 @@ ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
     return Success;
 }
 
+// --bands-out: the band totals as CSV.
+ExitCode WriteBandTotals(const ProcessOptions& options, const Workspace& workspace,
+                         std::ostream& err) {
+    const std::string csv = BandTotalsCsv(BandTotals(workspace.layout));
+    if (const auto reason = ReplaceFileSafely(options.bandsOut, csv)) {
+        err << "Cannot write the band totals to " << options.bandsOut << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place.\n";
+        return SaveFailure;
+    }
+    return Success;
+}
+
+// A parts list with edge columns, --bands or --finished-sizes is planned as
+// the job it makes: its parts get their bands, and with finished sizes the
+// plate list the sizes to cut.
+std::optional<LoadedPartsList> BandedList(const ProcessOptions& options, LoadedPartsList list,
+                                          std::ostream& err) {
+    if (!list.list.hasEdges && options.bands.empty() && !options.finishedSizes)
+        return list;
+    Job job = JobOf(list.list, list.data, {});
+    if (!TakeBands(job, options.bands, options.finishedSizes, "the parts list " + options.input,
+                   err))
+        return std::nullopt;
+    auto engine = EngineJobOf(job);
+    if (const auto* reason = std::get_if<std::string>(&engine)) {
+        err << "Cannot plan the parts list " << options.input << ": " << *reason
+            << ".\nNothing was written.\n";
+        return std::nullopt;
+    }
+    EngineJob& planned = std::get<EngineJob>(engine);
+    return LoadedPartsList{std::move(planned.data), std::move(planned.labels),
+                           std::move(list.list)};
+}
+
 ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockList* jobStock,
               std::ostream& out, std::ostream& err);
 
@@ -117,9 +172,13 @@ struct JobRun {
 };
 
 std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostream& err) {
-    const std::optional<Job> job = LoadJobFile(options.input, err);
+    std::optional<Job> job = LoadJobFile(options.input, err);
     if (!job)
         return LoadFailure;
+    if ((!options.bands.empty() || options.finishedSizes) &&
+        !TakeBands(*job, options.bands, options.finishedSizes, "the job file " + options.input,
+                   err))
+        return options.bands.empty() ? Refused : PartsListFailure;
     auto engine = EngineJobOf(*job);
     if (const auto* reason = std::get_if<std::string>(&engine)) {
         err << "Cannot plan the job file " << options.input << ": " << *reason
@@ -142,9 +201,10 @@ std::variant<JobRun, ExitCode> LoadJob(const ProcessOptions& options, std::ostre
         effective.style.trim = options.style.trim;
     if (options.effort == 0)
         effective.effort = planned.effort;
-    if (!effective.fewestSheets && (options.styleGiven || options.effort != 0)) {
-        err << "The options --effort, --stages, --first-cut and --trim work only with "
-               "--fewest-sheets or --stock, or with a job planned so.\n";
+    if (!effective.fewestSheets &&
+        (options.styleGiven || options.effort != 0 || options.timeLimit)) {
+        err << "The options --effort, --time-limit, --stages, --first-cut and --trim work only "
+               "with --fewest-sheets or --stock, or with a job planned so.\n";
         return UsageError;
     }
     return run;
@@ -167,9 +227,11 @@ ExitCode RunProcess(const ProcessOptions& options, std::istream& in, std::ostrea
     }
     const bool partsList = IsPartsListName(options.input);
     std::optional<LoadedPartsList> list;
-    if (partsList)
+    if (partsList) {
         list = LoadPartsList(options.input, in, err);
-    else if (auto layoutFile = LoadLayoutFile(options.input, in, err))
+        if (list)
+            list = BandedList(options, std::move(*list), err);
+    } else if (auto layoutFile = LoadLayoutFile(options.input, in, err))
         list = LoadedPartsList{std::move(*layoutFile), {}, {}};
     if (!list)
         return partsList ? PartsListFailure : LoadFailure;
@@ -186,31 +248,14 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
     auto workspace = std::make_unique<Workspace>();
     TakeLayout(list.data, *workspace);
     workspace->labels = std::move(list.labels);
-    ProcessResult result;
-    if (!options.stock.empty() || (jobStock && !jobStock->empty())) {
-        if (auto failure = PlanStock(options, jobStock, *workspace, err))
-            return *failure;
-        result.status = ProcessStatus::Complete;
-    } else if (options.fewestSheets) {
-        ProgressReport progress(err, "Searching for fewer master plates");
-        result = ProcessFewestSheets(*workspace, SearchOptions(options), &progress);
-    } else {
-        result = Process(*workspace);
-        if (result.status == ProcessStatus::Complete)
-            NoteBladeFault(*workspace, result);
-    }
-    switch (result.status) {
-    case ProcessStatus::TooBig:
-        Report(err, *result.message);
-        return TooBig;
-    case ProcessStatus::Refused:
-        Report(err, *result.message);
-        return Refused;
-    case ProcessStatus::NothingToDo: // row 0 ends the list: no layout, no piece
-    case ProcessStatus::Complete:
-        break;
-    }
-    for (const std::string& notice : result.notices)
+    std::optional<StockList> stock =
+        options.stock.empty() && jobStock ? *jobStock : LoadStockLists(options.stock, err);
+    if (!stock)
+        return PartsListFailure;
+    std::vector<std::string> notices;
+    if (const auto failure = PlanJob(options, *stock, *workspace, notices, err))
+        return *failure;
+    for (const std::string& notice : notices)
         err << notice << '\n';
 
     out << MainOutput(options, *workspace) << std::flush;
@@ -222,6 +267,9 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
         err << LayoutSummary(workspace->layout, ReadPlacementSettings(*workspace).kerf);
     if (!options.offcutsOut.empty())
         if (const ExitCode written = WriteOffcuts(options, *workspace, err); written != Success)
+            return written;
+    if (!options.bandsOut.empty())
+        if (const ExitCode written = WriteBandTotals(options, *workspace, err); written != Success)
             return written;
     if (!WriteExports(workspace->layout, options.input, options.exports, err))
         return ExportFailure;

@@ -55,6 +55,16 @@ std::vector<SheetRows> Layout::sheets() const {
     return list;
 }
 
+const std::string& Layout::sheetMaterial(int sheet) const {
+    static const std::string none;
+    const auto index = static_cast<std::size_t>(sheet);
+    return sheet >= 0 && index < materials.size() ? materials[index] : none;
+}
+
+std::string MaterialName(const std::string& material) {
+    return material.empty() ? "(no material)" : material;
+}
+
 Rect Layout::sheetArea(int sheet) const {
     if (stock.empty())
         return {0, 0, masterWidth, masterHeight};

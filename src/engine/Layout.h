@@ -64,6 +64,10 @@ struct Layout : PlacementSettings {
     // master plate at its own size; empty otherwise, and every master plate is
     // masterWidth x masterHeight.
     std::vector<SheetStock> stock;
+    // The material of each master plate, in order, when the plate list named
+    // materials (each material planned on its own boards); empty otherwise,
+    // and every master plate is of the job's one unnamed material.
+    std::vector<std::string> materials;
     // Which part each piece is, by piece row: the plate row of its part in
     // `labels`. Empty when the layout was not placed from a plate list (a
     // table built by hand); the reports then name no part.
@@ -83,6 +87,10 @@ struct Layout : PlacementSettings {
     bool hasGrain() const { return labels.hasGrain() && !parts.empty(); }
     // False for a piece of a part with grain.
     bool pieceMayTurn(int row) const;
+
+    bool hasMaterials() const { return !materials.empty(); }
+    // The material of master plate `sheet` (from 0); empty without materials.
+    const std::string& sheetMaterial(int sheet) const;
 
     // True once a PROCESS has completed (row 0 holds a piece or the empty
     // layout's sheet was counted).
@@ -104,5 +112,9 @@ struct Layout : PlacementSettings {
 
     bool operator==(const Layout&) const = default;
 };
+
+// The words every output gives a master plate's material: its name, or
+// "(no material)" for the parts that name none beside others that do.
+std::string MaterialName(const std::string& material);
 
 } // namespace korvan

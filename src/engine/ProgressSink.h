@@ -16,6 +16,10 @@ public:
     // `phase` is a text that lasts as long as the program (a literal), so
     // that another thread may show it later.
     virtual void setPhase(const char* /*phase*/) {}
+    // The search found a better layout, on `sheets` master plates, in its
+    // stage `stage` (a literal); heard on the thread that runs the search.
+    // Cancelled, the search returns the best layout found by then.
+    virtual void improved(int /*sheets*/, const char* /*stage*/) {}
 };
 
 // Passes on only the user's cancel of another sink: for work on a helper

@@ -58,9 +58,9 @@ struct Entry {
     bool alone; // names its column only as the cell's one word
 };
 
-// Words that often qualify others: "Part length", "Teil Breite".
+// Words that often qualify others: "Part length", "Teil Breite", "Board name".
 bool IsWeak(std::string_view word) {
-    for (std::string_view weak : {"part", "teil", "onderdeel"})
+    for (std::string_view weak : {"part", "teil", "onderdeel", "board", "plaat", "platte"})
         if (word == weak)
             return true;
     return false;
@@ -144,6 +144,37 @@ const std::array<PartsColumnWords, PartsColumnCount>& ColumnWords() {
          "cost",
          {"cost", "costs", "price", "kosten", "prijs", "kostprijs", "Preis", "prix", "coût",
           "precio", "coste", "costo", "prezzo", "cena", "koszt"}},
+        {PartsColumn::Material,
+         "material",
+         {"material", "materials", "materiaal", "plaatmateriaal", "Werkstoff", "Plattenmaterial",
+          "Platte", "matériau", "matière", "materiale", "materiał", "board", "plaat"}},
+        // "Edge L1", "Kante L1", "Kant L1", "Band L1" and "L1" name their
+        // column by the word L1; a phrase with the digit on its own names it
+        // whole ("Edge length 1" is no second length column).
+        {PartsColumn::EdgeL1,
+         "edge L1",
+         {"L1", "edge length 1", "Kante Länge 1", "Kante Laenge 1", "kant lengte 1",
+          "chant longueur 1", "canto largo 1", "bordo lunghezza 1", "obrzeże długość 1"}},
+        {PartsColumn::EdgeL2,
+         "edge L2",
+         {"L2", "edge length 2", "Kante Länge 2", "Kante Laenge 2", "kant lengte 2",
+          "chant longueur 2", "canto largo 2", "bordo lunghezza 2", "obrzeże długość 2"}},
+        {PartsColumn::EdgeW1,
+         "edge W1",
+         {"W1", "B1", "edge width 1", "Kante Breite 1", "kant breedte 1", "chant largeur 1",
+          "canto ancho 1", "bordo larghezza 1", "obrzeże szerokość 1"}},
+        {PartsColumn::EdgeW2,
+         "edge W2",
+         {"W2", "B2", "edge width 2", "Kante Breite 2", "kant breedte 2", "chant largeur 2",
+          "canto ancho 2", "bordo larghezza 2", "obrzeże szerokość 2"}},
+        {PartsColumn::Thickness,
+         "thickness",
+         {"thickness", "thick", "dikte", "Dicke", "Stärke", "épaisseur", "espesor", "grosor",
+          "spessore", "grubość"}},
+        {PartsColumn::Overlength,
+         "overlength",
+         {"overlength", "overhang", "extra length", "overmaat", "Überstand", "Zugabe",
+          "Längenzugabe", "surlongueur", "sobrelongitud", "sovralunghezza", "naddatek"}},
     }};
     return words;
 }

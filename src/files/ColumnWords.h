@@ -8,9 +8,25 @@
 
 namespace korvan {
 
-// The columns a parts list or a stock list can have.
-enum class PartsColumn { Quantity, Length, Width, Name, Grain, Cost };
-inline constexpr std::size_t PartsColumnCount = 6;
+// The columns a parts list, a stock list or a band list can have: the edge
+// columns of a part's four edges (L1, L2, W1, W2) and a band's thickness and
+// overlength among them.
+enum class PartsColumn {
+    Quantity,
+    Length,
+    Width,
+    Name,
+    Grain,
+    Cost,
+    Material,
+    EdgeL1,
+    EdgeL2,
+    EdgeW1,
+    EdgeW2,
+    Thickness,
+    Overlength
+};
+inline constexpr std::size_t PartsColumnCount = 13;
 
 // What a column is called in messages ("quantity") and the words and phrases
 // a header names it with, in English, Dutch, German, French, Spanish, Italian

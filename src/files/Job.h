@@ -3,6 +3,7 @@
 #include "engine/CutStyle.h"
 #include "engine/Layout.h"
 #include "engine/Stock.h"
+#include "plates/EdgeBands.h"
 #include "plates/Parts.h"
 
 #include <optional>
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace korvan {
-
-// The bands on a part's four edges, by band name; empty: that edge has none.
-// The length edges run along the part's length, the width edges along its
-// width.
-struct PartEdges {
-    std::string length1;
-    std::string length2;
-    std::string width1;
-    std::string width2;
-
-    bool operator==(const PartEdges&) const = default;
-};
 
 // One part of a job: what a parts list says about it, and what the plate
 // list has no place for.
@@ -56,20 +45,9 @@ enum class StockKind { Board, Offcut };
 struct JobStock {
     std::string material; // a name of the job's materials; empty: the job's only board
     StockKind kind = StockKind::Board;
-    StockSheet sheet; // name unique in the job
+    StockSheet sheet; // name unique within its material; its own material unused
 
     bool operator==(const JobStock&) const = default;
-};
-
-// A roll of edge band: its thickness and the length added to each banded
-// edge (mm), and its price per metre.
-struct EdgeBand {
-    std::string name;
-    double thickness = 0;
-    double overlength = 0;
-    double costPerMetre = 0;
-
-    bool operator==(const EdgeBand&) const = default;
 };
 
 // How a job is planned: by PROCESS, or by the search for fewer master plates
@@ -85,6 +63,9 @@ struct JobSettings {
     Planner planner = Planner::Process;
     int effort = 0;
     CutStyle style;
+    // The parts' sizes are those after edge banding: each banded edge takes
+    // its band's thickness off the size to cut (CutSizeOf).
+    bool finishedSizes = false;
 
     bool operator==(const JobSettings&) const = default;
 };
@@ -110,16 +91,18 @@ struct PlannedPiece {
 };
 
 // The last plan of a job, enough to show it again without planning: the
-// settings and style it was made with, the names and grain of the plate rows
-// it placed, each master plate's stock and every piece at its exact place.
+// settings and style it was made with, the names, grain and materials of the
+// plate rows it placed, each master plate's stock and material and every
+// piece at its exact place.
 struct JobPlan {
     PlacementSettings settings;
     CutStyle style;
     PartLabels labels;
     int SheetCount = 0;
-    std::vector<SheetStock> stock;       // empty: every master plate is the settings' size
-    std::vector<PlannedPiece> pieces;    // in the piece table's order
-    std::vector<PiecePlace> exactPlaces; // empty: the pieces' places are exact
+    std::vector<SheetStock> stock;           // empty: every master plate is the settings' size
+    std::vector<std::string> materials = {}; // by master plate; empty: one unnamed material
+    std::vector<PlannedPiece> pieces;        // in the piece table's order
+    std::vector<PiecePlace> exactPlaces;     // empty: the pieces' places are exact
 
     bool operator==(const JobPlan&) const = default;
 };

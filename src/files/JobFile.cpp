@@ -57,14 +57,15 @@ Json SettingsJson(const JobSettings& settings) {
             {"rotatable", settings.rotatable},
             {"planner", WordOf(PlannerWords, settings.planner)},
             {"effort", settings.effort},
-            {"style", StyleJson(settings.style)}};
+            {"style", StyleJson(settings.style)},
+            {"finished_sizes", settings.finishedSizes}};
 }
 
 Json LabelsJson(const PartLabels& labels) {
     Json grain = Json::array();
     for (const Grain each : labels.grain)
         grain.push_back(WordOf(GrainWords, each));
-    return {{"names", labels.names}, {"grain", std::move(grain)}};
+    return {{"names", labels.names}, {"grain", std::move(grain)}, {"materials", labels.materials}};
 }
 
 // Pieces and places as short arrays: a plan of 10000 pieces stays small.
@@ -89,6 +90,7 @@ Json PlanJson(const JobPlan& plan) {
             {"labels", LabelsJson(plan.labels)},
             {"sheet_count", plan.SheetCount},
             {"sheets", std::move(stock)},
+            {"sheet_materials", plan.materials},
             {"pieces", std::move(pieces)},
             {"exact_places", std::move(places)}};
 }

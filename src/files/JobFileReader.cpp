@@ -1,9 +1,11 @@
+#include "JobBands.h"
 #include "JobFile.h"
 #include "JobFileWords.h"
 #include "JobMapping.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -175,6 +177,7 @@ JobSettings SettingsOf(const Json* value) {
     settings.planner = Choice(object, "planner", at, PlannerWords);
     settings.effort = Whole(object, "effort", at, 0, 10, "an effort", "", 0);
     settings.style = StyleOf(Field(object, "style"), at + ".style");
+    settings.finishedSizes = Flag(object, "finished_sizes", at);
     return settings;
 }
 
@@ -233,7 +236,8 @@ private:
 
     void readStock(Job& job) {
         const Json& list = List(Field(document_, "stock"), "stock");
-        std::set<std::string> names;
+        // Names are each material's own: two materials may both have a "full sheet".
+        std::map<std::string, std::set<std::string>> names;
         for (std::size_t k = 0; k < list.size(); ++k) {
             const std::string at = Place("stock", k);
             const Json& object = Object(list[k], at);
@@ -242,7 +246,7 @@ private:
             Known(materials_, stock.material, at + ".material", "materials");
             stock.kind = Choice(object, "kind", at, StockKindWords);
             stock.sheet.name = Text(object, "name", at);
-            Register(names, stock.sheet.name, at, "board of the stock");
+            Register(names[stock.material], stock.sheet.name, at, "board of the stock");
             if (Field(object, "quantity") != nullptr)
                 stock.sheet.quantity =
                     Whole(object, "quantity", at, 0, 10000, "a quantity", " boards");
@@ -294,21 +298,35 @@ private:
     std::set<std::string> bands_;
 };
 
+// A list of texts, each in double quotes, of at most `most`.
+std::vector<std::string> Texts(const Json* value, const std::string& at, std::size_t most,
+                               const std::string& tooMany) {
+    const Json& list = List(value, at);
+    if (list.size() > most)
+        Refuse(tooMany);
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (!list[k].is_string())
+            Refuse(Place(at.c_str(), k) + " is " + Quoted(list[k]) +
+                   "; it must be a text in double quotes");
+        texts.push_back(list[k].get<std::string>());
+    }
+    return texts;
+}
+
 PartLabels PlanLabelsOf(const Json* value, const std::string& at) {
     PartLabels labels;
     if (value == nullptr)
         return labels;
     const Json& object = Object(*value, at);
-    const Json& names = List(Field(object, "names"), at + ".names");
+    const std::string tooMany =
+        at + " has more rows than the plate list's " + std::to_string(PlateTable::Rows);
+    labels.names = Texts(Field(object, "names"), at + ".names", PlateTable::Rows, tooMany);
+    labels.materials =
+        Texts(Field(object, "materials"), at + ".materials", PlateTable::Rows, tooMany);
     const Json& grain = List(Field(object, "grain"), at + ".grain");
-    if (names.size() > PlateTable::Rows || grain.size() > PlateTable::Rows)
-        Refuse(at + " has more rows than the plate list's " + std::to_string(PlateTable::Rows));
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (!names[k].is_string())
-            Refuse(Place((at + ".names").c_str(), k) + " is " + Quoted(names[k]) +
-                   "; it must be a text in double quotes");
-        labels.names.push_back(names[k].get<std::string>());
-    }
+    if (grain.size() > PlateTable::Rows)
+        Refuse(tooMany);
     for (std::size_t k = 0; k < grain.size(); ++k) {
         const Json row = {{"grain", grain[k]}};
         labels.grain.push_back(Choice(row, "grain", Place((at).c_str(), k), GrainWords));
@@ -359,9 +377,12 @@ void CheckSheets(const JobPlan& plan) {
     if (!plan.stock.empty() && plan.stock.size() != static_cast<std::size_t>(sheets))
         Refuse("plan.sheets lists " + std::to_string(plan.stock.size()) + " boards for " +
                std::to_string(sheets) + " master plates; plan the job again");
+    if (!plan.materials.empty() && plan.materials.size() != static_cast<std::size_t>(sheets))
+        Refuse("plan.sheet_materials lists " + std::to_string(plan.materials.size()) +
+               " materials for " + std::to_string(sheets) + " master plates; plan the job again");
 }
 
-JobPlan JobReader::PlanOf(const Json& value, const Job&) {
+JobPlan JobReader::PlanOf(const Json& value, const Job& job) {
     const std::string at = "plan";
     const Json& object = Object(value, at);
     JobPlan plan;
@@ -371,9 +392,15 @@ JobPlan JobReader::PlanOf(const Json& value, const Job&) {
     plan.settings.rotatable = Flag(object, "rotatable", at);
     plan.style = StyleOf(Field(object, "style"), at + ".style");
     plan.labels = PlanLabelsOf(Field(object, "labels"), at + ".labels");
+    // The plan was made from the job's parts: their bands are its own.
+    plan.labels.banding = BandingOf(job);
     plan.SheetCount =
         Whole(object, "sheet_count", at, 0, PieceTable::Rows, "a number of sheets", "", 0);
     plan.stock = SheetsOf(Field(object, "sheets"), at + ".sheets");
+    plan.materials =
+        Texts(Field(object, "sheet_materials"), at + ".sheet_materials", PieceTable::Rows,
+              "plan.sheet_materials lists more master plates "
+              "than a plan holds");
     const Json& pieces = List(Field(object, "pieces"), at + ".pieces");
     if (pieces.size() >= PieceTable::Rows)
         Refuse("plan.pieces lists " + std::to_string(pieces.size()) +

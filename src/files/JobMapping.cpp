@@ -1,39 +1,30 @@
 #include "JobMapping.h"
 
+#include "JobBands.h"
+
 #include <algorithm>
-#include <set>
 
 namespace korvan {
 
 namespace {
 
-// The parts as a parts list, whose rows give the plate list and its labels.
+// The parts as a parts list, whose rows give the plate list and its labels:
+// with finished sizes, at the sizes to cut.
 PartsList PartsListOf(const Job& job) {
     PartsList list;
     list.hasNames = job.columns.names;
     list.hasGrain = job.columns.grain;
     for (const JobPart& part : job.parts) {
-        list.parts.push_back({part.name, part.grain, part.quantity, part.length, part.width});
+        const PartSize size = job.settings.finishedSizes
+                                  ? CutSizeOf({part.length, part.width}, part.edges, job.bands)
+                                  : PartSize{part.length, part.width};
+        list.parts.push_back({part.name, part.grain, part.quantity, size.length, size.width,
+                              part.material, part.edges});
         list.hasNames = list.hasNames || !part.name.empty();
         list.hasGrain = list.hasGrain || part.grain == Grain::Fixed;
+        list.hasMaterials = list.hasMaterials || !part.material.empty();
     }
     return list;
-}
-
-std::set<std::string> MaterialsUsed(const Job& job) {
-    std::set<std::string> used;
-    for (const JobPart& part : job.parts)
-        used.insert(part.material);
-    for (const JobStock& stock : job.stock)
-        used.insert(stock.material);
-    return used;
-}
-
-std::string Listed(const std::set<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + (name.empty() ? std::string("(none)") : name);
-    return text;
 }
 
 // A part whose grain must run across its material's boards: the engines
@@ -49,6 +40,21 @@ const JobPart* GrainAcross(const Job& job) {
     return nullptr;
 }
 
+// A part its bands leave nothing of, with finished sizes.
+std::optional<std::string> NothingToCut(const Job& job) {
+    if (!job.settings.finishedSizes)
+        return std::nullopt;
+    for (const JobPart& part : job.parts) {
+        const PartSize cut = CutSizeOf({part.length, part.width}, part.edges, job.bands);
+        if (cut.length < 1 || cut.width < 1)
+            return "the part " + (part.name.empty() ? std::string() : "\"" + part.name + "\" ") +
+                   std::to_string(part.length) + " x " + std::to_string(part.width) +
+                   " mm is no larger than the bands on its edges, so nothing of it is left to "
+                   "cut. Correct its sizes or its bands, or give its sizes as cut sizes";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<EngineJob, std::string> EngineJobOf(const Job& job) {
@@ -57,23 +63,26 @@ std::variant<EngineJob, std::string> EngineJobOf(const Job& job) {
         return "the job has " + std::to_string(job.parts.size()) +
                " parts; a plate list holds at most " + std::to_string(MostParts) +
                ". Split the job into jobs of at most " + std::to_string(MostParts) + " parts";
-    if (const auto used = MaterialsUsed(job); used.size() > 1)
-        return "the job holds " + std::to_string(used.size()) + " materials (" + Listed(used) +
-               "), which would be planned on one another's boards. Plan each material as a job "
-               "of its own";
     if (const JobPart* part = GrainAcross(job))
         return "the part \"" + part->name + "\" has grain, and the grain of its material \"" +
                part->material +
                "\" runs across its boards, which the planning cannot keep yet. Give the "
                "material's grain along the length, with the boards' length and width swapped";
+    if (auto unknown = UnknownBand(job))
+        return *unknown;
+    if (auto nothing = NothingToCut(job))
+        return *nothing;
     const PartsList list = PartsListOf(job);
     EngineJob engine;
     const JobSettings& settings = job.settings;
     engine.data = {settings.rotatable, settings.CutThickness, settings.MasterHeight,
                    settings.MasterWidth, list.plates()};
     engine.labels = LabelsOf(list);
-    for (const JobStock& stock : job.stock)
+    engine.labels.banding = BandingOf(job);
+    for (const JobStock& stock : job.stock) {
         engine.stock.push_back(stock.sheet);
+        engine.stock.back().material = stock.material;
+    }
     engine.planner = settings.planner;
     engine.effort = settings.effort;
     engine.style = settings.style;
@@ -90,15 +99,32 @@ Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock)
         kept.length = part.length;
         kept.width = part.width;
         kept.grain = part.grain;
+        kept.material = part.material;
+        kept.edges = part.edges;
         job.parts.push_back(std::move(kept));
     }
-    for (const StockSheet& sheet : stock)
-        job.stock.push_back({"", StockKind::Board, sheet});
+    for (const StockSheet& sheet : stock) {
+        job.stock.push_back({sheet.material, StockKind::Board, sheet});
+        job.stock.back().sheet.material.clear(); // the job's stock says it
+    }
+    ListMaterials(job);
     job.settings.MasterHeight = data.MasterHeight;
     job.settings.MasterWidth = data.MasterWidth;
     job.settings.CutThickness = data.CutThickness;
     job.settings.rotatable = data.rotatable;
     return job;
+}
+
+void ListMaterials(Job& job) {
+    const auto add = [&](const std::string& name) {
+        const auto same = [&](const JobMaterial& known) { return known.name == name; };
+        if (!name.empty() && std::none_of(job.materials.begin(), job.materials.end(), same))
+            job.materials.push_back({name, BoardGrain::AlongLength});
+    };
+    for (const JobPart& part : job.parts)
+        add(part.material);
+    for (const JobStock& stock : job.stock)
+        add(stock.material);
 }
 
 JobPlan PlanOf(const Layout& layout) {
@@ -108,6 +134,7 @@ JobPlan PlanOf(const Layout& layout) {
     plan.labels = layout.labels;
     plan.SheetCount = layout.SheetCount;
     plan.stock = layout.stock;
+    plan.materials = layout.materials;
     plan.exactPlaces = layout.exactPlaces;
     const PieceTable& table = layout.pieces;
     for (int row = 0; row < PieceTable::Rows && table.at(row, PieceTable::XSize) != 0; ++row) {
@@ -126,6 +153,7 @@ void TakePlan(const JobPlan& plan, Layout& into) {
     into.labels = plan.labels;
     into.SheetCount = plan.SheetCount;
     into.stock = plan.stock;
+    into.materials = plan.materials;
     into.exactPlaces = plan.exactPlaces;
     into.pieces.clear();
     into.parts.clear();

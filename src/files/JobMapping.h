@@ -10,8 +10,9 @@
 namespace korvan {
 
 // What the engines take of a job: the plate list with its settings, the
-// names and grain of its rows, the stock to plan on (empty: the settings'
-// master plate) and how to plan.
+// names, grain and materials of its rows, the stock to plan on with each
+// board's material (empty: the settings' master plate) and how to plan.
+// PlanMaterials plans each material on its own boards.
 struct EngineJob {
     LayoutData data;
     PartLabels labels;
@@ -22,13 +23,22 @@ struct EngineJob {
 };
 
 // The job as the engines take it, or why they cannot plan it: more parts than
-// the plate list holds, or more than one material, which the engines would
-// mix on one board.
+// the plate list holds, grain that must run across its boards, a band its
+// band list lacks, or finished sizes its bands leave nothing of. With finished
+// sizes the plate list holds the sizes to cut, and the labels' banding the
+// sizes asked for.
 std::variant<EngineJob, std::string> EngineJobOf(const Job& job);
 
-// A job of the parts of a parts list, with the settings of `data` and the
-// stock of `stock`, every board of it bought.
+// A job of the parts of a parts list (their edges as the list names them,
+// see ResolveBands), with the settings of `data` and the stock of `stock`,
+// every board of it bought; its materials are those the parts and the stock
+// name, in the order they first appear.
 Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock);
+
+// Lists every material the parts and the stock name that the job's
+// materials do not list yet, in the order they first appear, its boards'
+// grain along their length: a job file names only materials it lists.
+void ListMaterials(Job& job);
 
 // The plan of a complete layout, and the layout of a plan: each gives back
 // what the other was made from.

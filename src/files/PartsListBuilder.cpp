@@ -1,6 +1,7 @@
 #include "PartsListBuilder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace korvan {
 namespace {
@@ -59,6 +60,16 @@ std::string Ordinal(std::size_t column) {
     return std::to_string(n) + suffix;
 }
 
+// The edge columns and the edge of a part each fills.
+struct EdgeColumn {
+    PartsColumn column;
+    std::string PartEdges::*name;
+};
+constexpr std::array<EdgeColumn, 4> EdgeColumns{{{PartsColumn::EdgeL1, &PartEdges::length1},
+                                                 {PartsColumn::EdgeL2, &PartEdges::length2},
+                                                 {PartsColumn::EdgeW1, &PartEdges::width1},
+                                                 {PartsColumn::EdgeW2, &PartEdges::width2}}};
+
 } // namespace
 
 std::vector<std::size_t> PartsListBuilder::NumberColumns(const CsvRow& first) {
@@ -81,7 +92,7 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     started_ = true;
     header_ = IsHeader(row);
     if (!header_) {
-        columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt};
+        columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
         columns_.width = 3;
         keptColumns_ = 3;
         return takePart(row);
@@ -98,6 +109,10 @@ std::optional<Problem> PartsListBuilder::takeFirst(const CsvRow& row) {
     keptColumns_ = columns_.width;
     list_.hasNames = columns_.of(PartsColumn::Name).has_value();
     list_.hasGrain = columns_.of(PartsColumn::Grain).has_value();
+    list_.hasMaterials = columns_.of(PartsColumn::Material).has_value();
+    list_.hasEdges =
+        std::any_of(EdgeColumns.begin(), EdgeColumns.end(),
+                    [&](const EdgeColumn& edge) { return columns_.of(edge.column).has_value(); });
     return std::nullopt;
 }
 
@@ -137,6 +152,11 @@ std::variant<Part, Problem> PartsListBuilder::readPart(const CsvRow& row) const 
             return Problem{grain->line, *reason};
         part.grain = std::get<Grain>(read);
     }
+    if (const CsvValue* material = row.valueAt(columns_.of(PartsColumn::Material)))
+        part.material = OneLine(material->text);
+    for (const EdgeColumn& edge : EdgeColumns)
+        if (const CsvValue* band = row.valueAt(columns_.of(edge.column)))
+            part.edges.*edge.name = PartsListValues::edgeBand(OneLine(band->text));
     return part;
 }
 
@@ -149,8 +169,8 @@ std::optional<Problem> PartsListBuilder::takePart(const CsvRow& row) {
     return merge(row, std::get<Part>(std::move(read)));
 }
 
-// Rows of the same part (name, grain and sizes) are one part, in the order
-// the part first appears; rows with quantity 0 add no piece.
+// Rows of the same part (name, grain, material and sizes) are one part, in
+// the order the part first appears; rows with quantity 0 add no piece.
 std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
     if (part.quantity == 0)
         return std::nullopt;
@@ -161,7 +181,8 @@ std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
     auto& parts = list_.parts;
     const auto same = std::find_if(parts.begin(), parts.end(), [&](const Part& other) {
         return other.name == part.name && other.grain == part.grain &&
-               other.length == part.length && other.width == part.width;
+               other.material == part.material && other.length == part.length &&
+               other.width == part.width && other.edges == part.edges;
     });
     if (same != parts.end()) {
         same->quantity += part.quantity;

@@ -11,12 +11,35 @@ constexpr std::size_t Index(PartsColumn column) {
     return static_cast<std::size_t>(column);
 }
 
+bool IsEdge(PartsColumn column) {
+    return column == PartsColumn::EdgeL1 || column == PartsColumn::EdgeL2 ||
+           column == PartsColumn::EdgeW1 || column == PartsColumn::EdgeW2;
+}
+
+bool IsSize(PartsColumn column) {
+    return column == PartsColumn::Quantity || column == PartsColumn::Length ||
+           column == PartsColumn::Width;
+}
+
 // Whether a list of the kind reads the column.
 bool Takes(ListKind kind, PartsColumn column) {
-    return kind == ListKind::Parts ? column != PartsColumn::Cost : column != PartsColumn::Grain;
+    switch (kind) {
+    case ListKind::Parts:
+        return IsSize(column) || IsEdge(column) || column == PartsColumn::Name ||
+               column == PartsColumn::Grain || column == PartsColumn::Material;
+    case ListKind::Stock:
+        return IsSize(column) || column == PartsColumn::Name || column == PartsColumn::Cost ||
+               column == PartsColumn::Material;
+    case ListKind::Bands:
+        return column == PartsColumn::Name || column == PartsColumn::Thickness ||
+               column == PartsColumn::Overlength || column == PartsColumn::Cost;
+    }
+    return false;
 }
 
 bool Needs(ListKind kind, PartsColumn column) {
+    if (kind == ListKind::Bands)
+        return column == PartsColumn::Name;
     return column == PartsColumn::Length || column == PartsColumn::Width ||
            column == (kind == ListKind::Parts ? PartsColumn::Quantity : PartsColumn::Name);
 }
@@ -77,6 +100,13 @@ std::string MissingStockColumns(const CsvRow& header, const std::vector<PartsCol
     if (missing == std::vector{PartsColumn::Name})
         return reason + "The name column is missing.";
     return reason + "It says: " + MissingColumns(header, missing);
+}
+
+std::string MissingBandColumns(const CsvRow& header, const std::vector<PartsColumn>& missing) {
+    return "a band list starts with a header row naming its columns: name, thickness, "
+           "overlength and cost per metre, or naam, dikte, overmaat and prijs per meter. It "
+           "says: " +
+           MissingColumns(header, missing);
 }
 
 std::string TwoColumnsInOne(const CsvValue& value, const std::vector<PartsColumn>& columns) {
@@ -144,15 +174,15 @@ private:
 std::optional<std::string> HeaderReading::take(const CsvValue& value) {
     const HeaderCell cell = ReadHeaderCell(value.text);
     if (cell.columns.empty())
-        return std::nullopt; // a column of the user's own, such as "Material"
+        return std::nullopt; // a column of the user's own, such as "Colour"
     if (cell.columns.size() > 1)
         return TwoColumnsInOne(value, cell.columns);
     const PartsColumn column = cell.columns.front();
     if (Takes(kind_, column))
         return place(value, cell);
-    if (kind_ == ListKind::Stock)
+    if (kind_ == ListKind::Stock && column == PartsColumn::Grain)
         return NoPlaceFor(value);
-    return std::nullopt; // the price of a part changes nothing
+    return std::nullopt; // the price of a part, a board's thickness: they change nothing
 }
 
 std::optional<std::string> HeaderReading::place(const CsvValue& value, const HeaderCell& cell) {
@@ -184,8 +214,9 @@ std::variant<PartsColumns, std::string> HeaderReading::finish(const CsvRow& head
         if (Needs(kind_, entry.column) && !columns_.of(entry.column))
             missing.push_back(entry.column);
     if (!missing.empty())
-        return kind_ == ListKind::Parts ? MissingColumns(header, missing)
-                                        : MissingStockColumns(header, missing);
+        return kind_ == ListKind::Parts   ? MissingColumns(header, missing)
+               : kind_ == ListKind::Stock ? MissingStockColumns(header, missing)
+                                          : MissingBandColumns(header, missing);
     columns_.width = header.values.back().column + 1;
     return columns_;
 }
@@ -209,8 +240,8 @@ std::optional<int> UnitShift(std::string_view unit) {
 
 std::vector<std::size_t> NumberColumnsOf(const PartsColumns& columns) {
     std::vector<std::size_t> numbers;
-    for (PartsColumn column :
-         {PartsColumn::Quantity, PartsColumn::Length, PartsColumn::Width, PartsColumn::Cost})
+    for (PartsColumn column : {PartsColumn::Quantity, PartsColumn::Length, PartsColumn::Width,
+                               PartsColumn::Cost, PartsColumn::Thickness, PartsColumn::Overlength})
         if (const auto at = columns.of(column))
             numbers.push_back(*at);
     return numbers;

@@ -14,10 +14,11 @@
 namespace korvan {
 
 // The lists whose header rows name their columns: a parts list takes the
-// quantity, length, width, name and grain, and needs the first three; a stock
-// list takes the name, quantity, length, width and cost, and needs the name,
-// length and width.
-enum class ListKind { Parts, Stock };
+// quantity, length, width, name, grain, material and the four edges, and
+// needs the first three; a stock list takes the name, quantity, length,
+// width, cost and material, and needs the name, length and width; a band
+// list takes the name, thickness, overlength and cost, and needs the name.
+enum class ListKind { Parts, Stock, Bands };
 
 // Where the columns stand in the rows and what the size columns' values are
 // in: a size column headed `Length (cm)` holds cm unless a value says
@@ -44,7 +45,8 @@ bool IsHeaderWord(std::string_view value);
 // cost of a part) is left out.
 std::variant<PartsColumns, std::string> HeaderColumns(const CsvRow& header, ListKind kind);
 
-// The columns that hold numbers: quantity, length, width and cost.
+// The columns that hold numbers: quantity, length, width, cost, thickness and
+// overlength.
 std::vector<std::size_t> NumberColumnsOf(const PartsColumns& columns);
 
 // mm, cm or m as decimal places to mm; -1 for a unit of another system

@@ -125,10 +125,16 @@ std::variant<PartsList, UserMessage> LoadPartsListFile(const std::filesystem::pa
 }
 
 std::string PartsListCsv(const PlateTable& plates, const PartLabels& labels) {
-    std::string csv = BeyondAscii(labels.names) ? "\xEF\xBB\xBF" : "";
+    std::vector<std::string> texts = labels.names;
+    texts.insert(texts.end(), labels.materials.begin(), labels.materials.end());
+    for (const PartEdges& edges : labels.banding.edges)
+        texts.insert(texts.end(), {edges.length1, edges.length2, edges.width1, edges.width2});
+    std::string csv = BeyondAscii(texts) ? "\xEF\xBB\xBF" : "";
     csv += "Quantity,Length,Width";
     csv += labels.hasNames() ? ",Name" : "";
     csv += labels.hasGrain() ? ",Grain" : "";
+    csv += labels.hasMaterials() ? ",Material" : "";
+    csv += labels.banding.empty() ? "" : ",Edge L1,Edge L2,Edge W1,Edge W2";
     csv += "\r\n";
     for (int row = 0; row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0; ++row) {
         // A negative quantity places one piece, as PROCESS reads it.
@@ -141,6 +147,14 @@ std::string PartsListCsv(const PlateTable& plates, const PartLabels& labels) {
         }
         if (labels.hasGrain()) {
             csv += labels.mayTurn(row) ? ",no" : ",yes";
+        }
+        if (labels.hasMaterials())
+            csv += ',' + CsvCell(labels.material(row));
+        if (!labels.banding.empty()) {
+            const PartEdges& edges = labels.banding.edgesOf(row);
+            for (const std::string* band :
+                 {&edges.length1, &edges.length2, &edges.width1, &edges.width2})
+                csv += ',' + CsvCell(*band);
         }
         csv += "\r\n";
     }

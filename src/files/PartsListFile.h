@@ -35,9 +35,11 @@ std::variant<PartsList, UserMessage> LoadPartsListFile(const std::filesystem::pa
 // Y size) and width (the X size) comma separated, for the rows up to the end
 // of the plate list (the first row whose Y size is 0), CR LF line ends. A
 // negative quantity, which places one piece, is written as 1. With names or
-// grain, a Name and a Grain column (yes: never turns) follow as the labels
-// have them, and ReadPartsList gives the same parts back; a name with letters
-// beyond ASCII puts a UTF-8 byte order mark first, so spreadsheets read it.
+// grain or materials, a Name, a Grain (yes: never turns) and a Material
+// column follow as the labels have them, with edge bands the four columns
+// Edge L1, Edge L2, Edge W1 and Edge W2, and ReadPartsList gives the same
+// parts back; a name with letters beyond ASCII puts a UTF-8 byte order mark
+// first, so spreadsheets read it.
 std::string PartsListCsv(const PlateTable& plates, const PartLabels& labels = {});
 
 // Writes PartsListCsv to `path`, whole or not at all; the message says which

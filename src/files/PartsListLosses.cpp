@@ -52,7 +52,7 @@ private:
     bool takeHeader(const CsvRow& row) {
         auto found = HeaderColumns(row, ListKind::Parts);
         if (!std::holds_alternative<PartsColumns>(found)) {
-            columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt};
+            columns_.at = {0, 1, 2, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
             return false;
         }
         columns_ = std::get<PartsColumns>(found);

@@ -1,3 +1,4 @@
+#include "BandList.h"
 #include "PartsList.h"
 #include "PartsListLosses.h"
 #include "StockList.h"
@@ -26,6 +27,12 @@ bool CanReadPartsLists() {
 // Nor stock lists, which are read the same way.
 std::variant<StockList, PartsListProblem> ReadStockList(std::string_view, EmptyStock) {
     return PartsListProblem{0, "this build of Korvan cannot read stock lists (it was made "
+                               "without libcsv)"};
+}
+
+// Nor band lists.
+std::variant<std::vector<EdgeBand>, PartsListProblem> ReadBandList(std::string_view) {
+    return PartsListProblem{0, "this build of Korvan cannot read band lists (it was made "
                                "without libcsv)"};
 }
 

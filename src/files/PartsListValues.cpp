@@ -204,6 +204,21 @@ const std::vector<std::string_view>& PartsListValues::FixedWords() {
     return words;
 }
 
+std::string PartsListValues::edgeBand(std::string_view text) {
+    static const std::vector<std::string> marks =
+        FoldedAll({"x", "1", "yes", "y", "ja", "j", "oui", "sí", "sì", "tak", "true", "✓", "✔", "*",
+                   DefaultBandName});
+    static const std::vector<std::string> none =
+        FoldedAll({"0", "no", "n", "-", "none", "nee", "geen", "nein", "kein", "keine", "non",
+                   "aucun", "aucune", "ninguno", "nessuno", "nie", "brak", "false"});
+    const std::string key = Folded(text);
+    if (key.empty() || IsOneOf(key, none))
+        return {};
+    if (IsOneOf(key, marks))
+        return DefaultBandName;
+    return std::string(text);
+}
+
 std::variant<Grain, std::string> PartsListValues::grain(std::string_view text) {
     static const std::vector<std::string> free = FoldedAll(FreeWords());
     static const std::vector<std::string> fixed = FoldedAll(FixedWords());

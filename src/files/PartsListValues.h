@@ -43,6 +43,11 @@ public:
     // length, fixed and theirs: it never turns.
     static std::variant<Grain, std::string> grain(std::string_view text);
 
+    // An edge cell: a band's name; a mark (x, 1, yes, ja, oui, ✓, *) for the
+    // job's default band (DefaultBandName); empty, 0, no, - and theirs for no
+    // band.
+    static std::string edgeBand(std::string_view text);
+
     static const std::vector<std::string_view>& FreeWords();
     static const std::vector<std::string_view>& FixedWords();
 

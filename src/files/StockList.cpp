@@ -78,10 +78,17 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
     if (name == nullptr)
         return Problem{row.line, "the name is missing; every kind of stock needs one."};
     stock.name = name->text;
-    if (names_.contains(stock.name))
-        return Problem{row.line, "the name \"" + stock.name +
-                                     "\" stands on an earlier row too; every kind of stock "
-                                     "needs its own name."};
+    if (const CsvValue* material = row.valueAt(columns_.of(PartsColumn::Material)))
+        stock.material = material->text;
+    // Each material's boards are told apart by name; two materials may both
+    // have a "full sheet".
+    const std::string key = stock.material + '\0' + stock.name;
+    if (names_.contains(key))
+        return Problem{row.line, "the name \"" + stock.name + "\" stands on an earlier row too" +
+                                     (stock.material.empty()
+                                          ? std::string()
+                                          : " for the material \"" + stock.material + "\"") +
+                                     "; every kind of stock needs its own name."};
     if (const CsvValue* quantity = row.valueAt(columns_.of(PartsColumn::Quantity))) {
         // No plan needs more sheets than the 10000 pieces PROCESS places.
         auto read = values_.quantity(
@@ -111,7 +118,7 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
                                      std::to_string(MaxKinds) +
                                      ". Give boards of the same size and cost one row with their "
                                      "quantity, or split the list."};
-    names_.insert(stock.name);
+    names_.insert(key);
     list_.push_back(std::move(stock));
     return std::nullopt;
 }

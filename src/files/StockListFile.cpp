@@ -44,15 +44,21 @@ bool StockRowTexts::blank() const {
     const auto empty = [](const std::string& text) {
         return text.find_first_not_of(" \t") == std::string::npos;
     };
-    return empty(name) && empty(quantity) && empty(length) && empty(width) && empty(cost);
+    return empty(name) && empty(quantity) && empty(length) && empty(width) && empty(cost) &&
+           empty(material);
 }
 
 std::string StockListCsv(const std::vector<StockRowTexts>& rows) {
-    std::string csv = "name,quantity,length,width,cost\r\n";
+    const bool materials = std::any_of(rows.begin(), rows.end(), [](const StockRowTexts& row) {
+        return row.material.find_first_not_of(" \t") != std::string::npos;
+    });
+    std::string csv = materials ? "name,quantity,length,width,cost,material\r\n"
+                                : "name,quantity,length,width,cost\r\n";
     for (const StockRowTexts& row : rows)
         if (!row.blank())
             csv += Field(row.name) + ',' + Field(row.quantity) + ',' + Field(row.length) + ',' +
-                   Field(row.width) + ',' + Field(row.cost) + "\r\n";
+                   Field(row.width) + ',' + Field(row.cost) +
+                   (materials ? ',' + Field(row.material) : std::string()) + "\r\n";
     return csv;
 }
 
@@ -79,7 +85,7 @@ std::vector<StockRowTexts> StockRowsOf(const StockList& list) {
         const double area = double(stock.length) * stock.width / 1e6;
         rows.push_back({stock.name, stock.quantity ? std::to_string(*stock.quantity) : "",
                         std::to_string(stock.length), std::to_string(stock.width),
-                        stock.cost == area ? "" : NumberText(stock.cost)});
+                        stock.cost == area ? "" : NumberText(stock.cost), stock.material});
     }
     return rows;
 }

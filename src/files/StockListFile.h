@@ -21,20 +21,23 @@ namespace korvan {
 inline constexpr const char* StockFileName = "Korvan-stock.csv";
 
 // One kind of stock as typed: each value as text, an empty quantity for as
-// many as needed, an empty cost for the sheet's area in m².
+// many as needed, an empty cost for the sheet's area in m², an empty material
+// for the job's one material.
 struct StockRowTexts {
     std::string name;
     std::string quantity;
     std::string length;
     std::string width;
     std::string cost;
+    std::string material = {};
 
     bool operator==(const StockRowTexts&) const = default;
     bool blank() const;
 };
 
 // The rows as a comma separated stock list with a header row, a value quoted
-// only when it needs to be, CR LF line ends. Blank rows are left out.
+// only when it needs to be, CR LF line ends. Blank rows are left out; the
+// material column is written when a row names a material.
 std::string StockListCsv(const std::vector<StockRowTexts>& rows);
 
 // Reads the rows as a stock list (see ReadStockList). A problem's line is the

@@ -29,6 +29,8 @@ std::string Title(const Layout& layout, const std::string& job, int number, int 
                   const Rect& board) {
     std::string title =
         job + ", master plate " + std::to_string(number) + " of " + std::to_string(count) + ", ";
+    if (layout.hasMaterials())
+        title += MaterialName(layout.sheetMaterial(number - 1)) + ", ";
     if (!layout.stock.empty())
         title += "stock " + layout.stock[static_cast<std::size_t>(number - 1)].name + " ";
     return title + SizeText(board.xSize, board.ySize);

@@ -2,6 +2,7 @@
 
 #include "MmText.h"
 #include "engine/cuts/GuillotineCuts.h"
+#include "report/PieceBands.h"
 
 #include <algorithm>
 
@@ -26,7 +27,27 @@ std::vector<int> CutOrder(const Layout& layout, const SheetRows& sheet) {
 }
 
 std::string SizeLine(const PieceLabel& label) {
-    return MmText(label.length) + " x " + MmText(label.width) + " mm";
+    std::string line = MmText(label.length) + " x " + MmText(label.width) + " mm";
+    if (label.cutLength > 0)
+        line += ", cut " + MmText(label.cutLength) + " x " + MmText(label.cutWidth);
+    return line;
+}
+
+// The piece's banded sides as its outline shows them, and with finished
+// sizes the size after banding on the label and the size to cut beside it.
+void AddBanding(PieceLabel& label, const Layout& layout, int row) {
+    const auto piece = PieceBandsOf(layout, row);
+    if (!piece)
+        return;
+    label.banding = EdgeBanding{!piece->top.empty(), !piece->right.empty(), !piece->bottom.empty(),
+                                !piece->left.empty()};
+    label.edges = EdgesText(piece->edges);
+    if (!HasFinishedSizes(layout) || piece->finished == piece->cut)
+        return;
+    label.cutLength = label.length;
+    label.cutWidth = label.width;
+    label.length = piece->turned ? piece->finished.width : piece->finished.length;
+    label.width = piece->turned ? piece->finished.length : piece->finished.width;
 }
 
 } // namespace
@@ -44,8 +65,10 @@ std::vector<std::string> PieceLabel::lines() const {
 
 std::string PieceLabel::code() const {
     std::string code = part.empty() ? "" : "part: " + part + "\n";
-    code += "size: " + SizeLine(*this) + "\nmaster plate: " + std::to_string(sheet) +
-            "\npiece: " + std::to_string(piece);
+    code += "size: " + SizeLine(*this);
+    if (!edges.empty())
+        code += "\nedges: " + edges;
+    code += "\nmaster plate: " + std::to_string(sheet) + "\npiece: " + std::to_string(piece);
     if (!material.empty())
         code += "\nmaterial: " + material;
     if (!job.empty())
@@ -68,6 +91,7 @@ std::vector<PieceLabel> PieceLabels(const Layout& layout, const std::string& job
             label.sheet = static_cast<int>(index) + 1;
             label.piece = row;
             label.job = job;
+            AddBanding(label, layout, row);
             labels.push_back(std::move(label));
         }
     }

@@ -24,6 +24,9 @@ struct PieceLabel {
     std::string part;                   // the part's name; empty for a part without one
     double length = 0;                  // the finished size: along the master plate's height
     double width = 0;                   // and across it
+    double cutLength = 0;               // the size to cut, when finished sizes make it smaller;
+    double cutWidth = 0;                // 0: the finished size is cut
+    std::string edges;                  // the banded edges: "L1 Oak, W1 White"; empty: none
     std::string material;               // empty: not known
     std::optional<EdgeBanding> banding; // nothing: not known
     int sheet = 1;                      // the master plate, from 1
@@ -31,7 +34,8 @@ struct PieceLabel {
     std::string job;                    // the layout file's name: "Data"
 
     // The label's lines, first the name (or "#12" without one): "Side panel",
-    // "720 x 560 mm", the material when known, "Master plate 3, #12", "Data".
+    // "720 x 560 mm" (with ", cut 720 x 556" when that differs), the material
+    // when known, "Master plate 3, #12", "Data".
     std::vector<std::string> lines() const;
     // What the QR code holds: the part and where it is cut from, one item a
     // line ("part: Side panel", "master plate: 3", "piece: 12", ...).

@@ -2,6 +2,7 @@
 
 #include "SheetCaption.h"
 #include "SheetDrawing.h"
+#include "report/PieceBands.h"
 #include "shared/SignPadded.h"
 
 #include <cmath>
@@ -56,13 +57,31 @@ std::string PieceList(const PieceTable& pieces, const SheetRows& sheet) {
     return list;
 }
 
+namespace {
+
+// ", finished 560 X 720": with finished sizes, the piece's size after banding
+// as it lies, beside the size to cut.
+std::string FinishedText(const Layout& layout, int row) {
+    const auto piece = HasFinishedSizes(layout) ? PieceBandsOf(layout, row) : std::nullopt;
+    if (!piece || piece->finished == piece->cut)
+        return {};
+    const PartSize& size = piece->finished;
+    return ", finished" + (piece->turned ? SizeLabel(size.length, size.width)
+                                         : SizeLabel(size.width, size.length));
+}
+
+} // namespace
+
 std::string PieceList(const Layout& layout, const SheetRows& sheet) {
-    if (!layout.hasNames())
+    if (!layout.hasNames() && !HasFinishedSizes(layout))
         return PieceList(layout.pieces, sheet);
     std::string list;
-    for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row)
-        list += (list.empty() ? "" : "\r\n") + PieceLine(layout.pieces, row) + " " +
-                layout.pieceName(row);
+    for (int row = sheet.firstRow; row < sheet.firstRow + sheet.pieceCount; ++row) {
+        list += (list.empty() ? "" : "\r\n") + PieceLine(layout.pieces, row);
+        if (layout.hasNames())
+            list += " " + layout.pieceName(row);
+        list += FinishedText(layout, row);
+    }
     return list;
 }
 

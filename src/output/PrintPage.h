@@ -46,7 +46,8 @@ std::optional<UserMessage> CheckPrintable(const Layout& layout);
 std::string PieceList(const PieceTable& pieces, const SheetRows& sheet);
 
 // The same for a layout: with part names, each line ends with its piece's
-// name, so that the numbers drawn in the rectangles say which part is which.
+// name, so that the numbers drawn in the rectangles say which part is which;
+// with finished sizes, with its size after banding.
 std::string PieceList(const Layout& layout, const SheetRows& sheet);
 
 // Composes the page of master plate `sheet` (1 ... SheetCount): the outline and

@@ -46,6 +46,8 @@ SheetCaption CaptionOf(const Layout& layout, const std::vector<int>& sheets,
     SheetCaption caption;
     caption.number = "Plaat " + SignPadded(sheet) + " van " + SignPadded(layout.SheetCount);
     caption.board = BoardText(layout, sheet);
+    if (layout.hasMaterials())
+        caption.material = MaterialName(layout.sheetMaterial(sheet - 1));
     if (sheets.size() > 1)
         caption.pattern =
             "× " + std::to_string(sheets.size()) + ": master plates " + SheetNumbers(sheets);
@@ -57,11 +59,11 @@ SheetCaption CaptionOf(const Layout& layout, const std::vector<int>& sheets,
 }
 
 std::string PreviewCaption(const SheetCaption& caption, bool onStock) {
-    return onStock ? caption.number + " - " + caption.board : caption.number;
+    return Joined({caption.number, caption.material, onStock ? caption.board : ""}, " - ");
 }
 
 std::vector<std::string> PageCaption(const SheetCaption& caption) {
-    return {Joined({caption.number, caption.board, caption.pattern}, " - "),
+    return {Joined({caption.number, caption.material, caption.board, caption.pattern}, " - "),
             Joined({caption.job, caption.saw}, " - ")};
 }
 

@@ -1,5 +1,6 @@
 #include "SheetDrawing.h"
 
+#include "report/PieceBands.h"
 #include "shared/SignPadded.h"
 
 #include <algorithm>
@@ -37,6 +38,31 @@ void DrawOutline(DrawingSurface& surface, const SheetPlacement& at, double maste
 
 namespace {
 
+// How far inside its piece a banded edge's second line runs, in twips: about
+// a millimetre on paper, less in a piece too small for it.
+constexpr double BandInset = 45;
+
+// A banded edge is drawn double: a second line just inside the piece along
+// each side that carries a band, so that it shows in every output, in one
+// colour too. Pieces without bands are drawn as they always were.
+void DrawBands(DrawingSurface& surface, const Layout& layout, int row, double x, double y, double w,
+               double h) {
+    const auto piece = PieceBandsOf(layout, row);
+    if (!piece)
+        return;
+    const double inset = std::min(BandInset, std::min(w, h) / 6);
+    const double right = x + w;
+    const double bottom = y + h;
+    if (!piece->top.empty())
+        surface.line(Point(x, y + inset), Point(right, y + inset));
+    if (!piece->right.empty())
+        surface.line(Point(right - inset, y), Point(right - inset, bottom));
+    if (!piece->bottom.empty())
+        surface.line(Point(x, bottom - inset), Point(right, bottom - inset));
+    if (!piece->left.empty())
+        surface.line(Point(x + inset, y), Point(x + inset, bottom));
+}
+
 void DrawPiece(DrawingSurface& surface, const Layout& layout, int row, const SheetPlacement& at,
                bool numbered) {
     const int xSize = layout.pieces.at(row, PieceTable::XSize);
@@ -49,6 +75,7 @@ void DrawPiece(DrawingSurface& surface, const Layout& layout, int row, const She
     const auto wf = static_cast<float>(w);
     const auto hf = static_cast<float>(h);
 
+    DrawBands(surface, layout, row, x, y, w, h);
     surface.setPosition(Point(x, y));
     surface.lineBy(wf, 0);
     surface.lineBy(0, hf);

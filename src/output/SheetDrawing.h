@@ -28,7 +28,8 @@ void DrawOutline(DrawingSurface& surface, const SheetPlacement& at, double maste
 // rectangle also shows its row number ("#12"), which the piece list beside
 // it names; a rectangle too small for the size shows the number alone, and
 // one too small for the number nothing: no label runs out of its piece.
-// Each piece is drawn at its exact place (Layout::pieceRect).
+// Each piece is drawn at its exact place (Layout::pieceRect); a banded edge
+// has a second line just inside it.
 void DrawSheetPieces(DrawingSurface& surface, const Layout& layout, const SheetRows& sheet,
                      const SheetPlacement& at, bool numbered = false);
 

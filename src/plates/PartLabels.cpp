@@ -45,6 +45,11 @@ std::vector<int> PartRows(const PartsList& list, const PlateTable& plates) {
     return partOf;
 }
 
+bool AnyEdges(const PartsList& list) {
+    return list.hasEdges && std::any_of(list.parts.begin(), list.parts.end(),
+                                        [](const Part& part) { return part.edges.any(); });
+}
+
 } // namespace
 
 const std::string& PartLabels::name(int row) const {
@@ -57,12 +62,19 @@ bool PartLabels::mayTurn(int row) const {
     return !value || *value == Grain::Free;
 }
 
+const std::string& PartLabels::material(int row) const {
+    const std::string* text = At(materials, row);
+    return text ? *text : NoName;
+}
+
 bool PartLabels::sameLabel(int row, int other) const {
-    return name(row) == name(other) && mayTurn(row) == mayTurn(other);
+    return name(row) == name(other) && mayTurn(row) == mayTurn(other) &&
+           material(row) == material(other) && banding.edgesOf(row) == banding.edgesOf(other);
 }
 
 PartLabels LabelsOf(const PartsList& list) {
     PartLabels labels;
+    const bool edges = AnyEdges(list);
     // As plates() gives the rows: the last plate row stays empty.
     const std::size_t rows = std::min(list.parts.size(), std::size_t{PlateTable::Rows - 1});
     for (std::size_t row = 0; row < rows; ++row) {
@@ -70,6 +82,12 @@ PartLabels LabelsOf(const PartsList& list) {
             labels.names.push_back(list.parts[row].name);
         if (list.hasGrain)
             labels.grain.push_back(list.parts[row].grain);
+        if (list.hasMaterials)
+            labels.materials.push_back(list.parts[row].material);
+        if (edges) {
+            labels.banding.edges.push_back(list.parts[row].edges);
+            labels.banding.sizes.push_back({list.parts[row].length, list.parts[row].width});
+        }
     }
     return labels;
 }
@@ -79,6 +97,7 @@ PartLabels KeptLabels(const PartsList& list, const PlateTable& plates) {
     const auto last =
         std::find_if(partOf.rbegin(), partOf.rend(), [](int part) { return part >= 0; });
     PartLabels kept;
+    const bool edges = AnyEdges(list);
     const auto rows = static_cast<std::size_t>(partOf.rend() - last);
     for (std::size_t row = 0; row < rows; ++row) {
         const Part* part =
@@ -87,6 +106,12 @@ PartLabels KeptLabels(const PartsList& list, const PlateTable& plates) {
             kept.names.push_back(part ? part->name : std::string());
         if (list.hasGrain)
             kept.grain.push_back(part ? part->grain : Grain::Free);
+        if (list.hasMaterials)
+            kept.materials.push_back(part ? part->material : std::string());
+        if (edges) {
+            kept.banding.edges.push_back(part ? part->edges : PartEdges{});
+            kept.banding.sizes.push_back(part ? PartSize{part->length, part->width} : PartSize{});
+        }
     }
     return kept;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EdgeBands.h"
 #include "PlateTable.h"
 
 #include <string>
@@ -17,8 +18,10 @@ struct Part {
     std::string name; // empty when the list names no part
     Grain grain = Grain::Free;
     int quantity = 0;
-    int length = 0; // the Y size, along the master plate's height
-    int width = 0;  // the X size
+    int length = 0;            // the Y size, along the master plate's height
+    int width = 0;             // the X size
+    std::string material = {}; // the board it is cut from; empty when the list names none
+    PartEdges edges{};         // band names; a mark in the list gives DefaultBandName
 
     bool operator==(const Part&) const = default;
 };
@@ -33,17 +36,19 @@ struct PartsListNote {
 };
 
 // The parts of a job in the order they first appear: rows with the same name,
-// grain and sizes are one part, so at most 100 parts of 1 to 32767 mm and 10000
+// grain, material, sizes and edges are one part, so at most 100 parts of 1 to 32767 mm and 10000
 // pieces in all, as a plate list holds them.
 struct PartsList {
     std::vector<Part> parts;
     bool hasNames = false;            // the list had a name column
     bool hasGrain = false;            // the list had a grain column
     std::vector<PartsListNote> notes; // a part under 10 mm on a side, in list order
+    bool hasMaterials = false;        // the list had a material column
+    bool hasEdges = false;            // the list had an edge column
 
     int pieces() const;
     // The quantities and sizes as the plate list holds them, then an empty row;
-    // names and grain have no place there.
+    // names, grain and materials have no place there.
     PlateTable plates() const;
 
     bool operator==(const PartsList&) const = default;

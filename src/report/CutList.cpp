@@ -1,5 +1,6 @@
 #include "CutList.h"
 
+#include "PieceBands.h"
 #include "ReportText.h"
 #include "SheetPatterns.h"
 #include "SheetRuns.h"
@@ -13,12 +14,52 @@ namespace korvan {
 
 namespace {
 
+// " (finished 560 x 720)": with finished sizes, the piece's size after
+// banding as it lies.
+std::string FinishedSize(const Layout& layout, int row) {
+    const auto piece = HasFinishedSizes(layout) ? PieceBandsOf(layout, row) : std::nullopt;
+    if (!piece || piece->finished == piece->cut)
+        return {};
+    const PartSize& finished = piece->finished;
+    return " (finished " +
+           (piece->turned ? SizeText(finished.length, finished.width)
+                          : SizeText(finished.width, finished.length)) +
+           ")";
+}
+
 // "'Side panel' 720 x 560", or the size alone for a piece without a name.
 std::string PieceSize(const Layout& layout, int row) {
     const std::string& name = layout.pieceName(row);
     return (name.empty() ? "" : "'" + name + "' ") +
            SizeText(layout.pieces.at(row, PieceTable::XSize),
-                    layout.pieces.at(row, PieceTable::YSize));
+                    layout.pieces.at(row, PieceTable::YSize)) +
+           FinishedSize(layout, row);
+}
+
+// Each banded part once, in the order of the plate rows, with the band on
+// each of its edges: what the edge bander takes.
+std::string BandedParts(const Layout& layout) {
+    const PartBanding& banding = layout.labels.banding;
+    std::vector<bool> placed(banding.edges.size(), false);
+    for (const std::int16_t part : layout.parts)
+        if (part >= 0 && static_cast<std::size_t>(part) < placed.size())
+            placed[static_cast<std::size_t>(part)] = true;
+    std::string text;
+    for (std::size_t row = 0; row < placed.size(); ++row) {
+        const std::string edges = EdgesText(banding.edges[row]);
+        if (!placed[row] || edges.empty())
+            continue;
+        const std::string& name = layout.labels.name(static_cast<int>(row));
+        const PartSize& size = banding.sizes[row];
+        text += "  " + (name.empty() ? std::string("Part") : "'" + name + "'") + ", " +
+                std::to_string(size.length) + " long, " + std::to_string(size.width) +
+                " wide: " + edges + '\n';
+    }
+    if (text.empty())
+        return {};
+    return std::string("\nEdge bands per part (") +
+           (banding.finishedSizes ? "finished sizes" : "sizes") +
+           "; L1 and L2 run along the length, W1 and W2 along the width):\n" + text;
 }
 
 // "1 cut", "2 cuts".
@@ -106,8 +147,11 @@ std::string PatternCutList(const Layout& layout, const SheetPattern& pattern, do
         layout.stock.empty()
             ? ""
             : " of " + layout.stock[static_cast<std::size_t>(pattern.firstSheet() - 1)].name;
+    const std::string material =
+        layout.hasMaterials() ? ", " + MaterialName(layout.sheetMaterial(pattern.firstSheet() - 1))
+                              : "";
     return PatternName(pattern) + ": " + SizeText(sheet.xSize, sheet.ySize) + " mm" + stock +
-           ", cutting thickness " + Millimetres(kerf) + " mm\n" +
+           material + ", cutting thickness " + Millimetres(kerf) + " mm\n" +
            SheetCutList(layout, pattern.rows, kerf, pattern.count() > 1);
 }
 
@@ -118,6 +162,7 @@ std::string CutList(const Layout& layout, double kerf) {
     if (text.empty())
         return "No master plate was used.\n";
     text += TotalLine(layout, kerf);
+    text += BandedParts(layout);
     return "Sizes are width (X) x height (Y) in mm; each position is measured from the top or\n"
            "left edge of the part being cut to the saw blade.\n\n" +
            text;

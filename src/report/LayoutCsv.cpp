@@ -24,7 +24,8 @@ void AppendName(std::string& csv, std::string_view name) {
     csv += '"';
 }
 
-// The name, grain and stock columns of a piece, to the end of its line.
+// The name, grain, stock and material columns of a piece, to the end of its
+// line.
 void AppendExtras(std::string& csv, const Layout& layout, int row, int sheet) {
     bool first = true;
     const auto next = [&] {
@@ -43,6 +44,10 @@ void AppendExtras(std::string& csv, const Layout& layout, int row, int sheet) {
         next();
         AppendName(csv, layout.stock[static_cast<std::size_t>(sheet - 1)].name);
     }
+    if (layout.hasMaterials()) {
+        next();
+        AppendName(csv, layout.sheetMaterial(sheet - 1)); // empty: none, as stock lists say
+    }
     csv += '\n';
 }
 
@@ -53,7 +58,9 @@ std::string LayoutCsv(const Layout& layout) {
     csv += layout.hasNames() ? ",name" : "";
     csv += layout.hasGrain() ? ",grain" : "";
     // Planned on stock, each line also names the stock of its master plate.
-    csv += layout.stock.empty() ? "\n" : ",stock\n";
+    csv += layout.stock.empty() ? "" : ",stock";
+    // A job of named materials names each master plate's material.
+    csv += layout.hasMaterials() ? ",material\n" : "\n";
     if (!layout.processed())
         return csv;
     const PieceTable& t = layout.pieces;
@@ -73,7 +80,8 @@ std::string LayoutCsv(const Layout& layout) {
         csv.append(text, end);
     };
     const bool exact = !layout.exactPlaces.empty();
-    const bool extras = layout.hasNames() || layout.hasGrain() || !layout.stock.empty();
+    const bool extras =
+        layout.hasNames() || layout.hasGrain() || !layout.stock.empty() || layout.hasMaterials();
     int sheet = 0;
     for (const SheetRows& rows : layout.sheets()) {
         ++sheet;

@@ -1,5 +1,6 @@
 #include "LayoutJson.h"
 
+#include "PieceBands.h"
 #include "ReportText.h"
 #include "Summary.h"
 #include "engine/cuts/GuillotineCuts.h"
@@ -64,6 +65,20 @@ Json OffcutsOf(const std::optional<SheetCuts>& cuts) {
     return list;
 }
 
+// A piece of a part with edge banding: the band on each edge of the part
+// (empty: none) and, with finished sizes, its size after banding.
+void AddPieceBands(Json& entry, const Layout& layout, int row) {
+    const auto piece = PieceBandsOf(layout, row);
+    if (!piece)
+        return;
+    entry["edges"] = {{"length_1", piece->edges.length1},
+                      {"length_2", piece->edges.length2},
+                      {"width_1", piece->edges.width1},
+                      {"width_2", piece->edges.width2}};
+    if (HasFinishedSizes(layout))
+        entry["finished"] = {{"length", piece->finished.length}, {"width", piece->finished.width}};
+}
+
 Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf) {
     const double sheetArea = AreaOf(layout.sheetArea(number - 1));
     Json pieces = Json::array();
@@ -76,19 +91,23 @@ Json Sheet(const Layout& layout, const SheetRows& rows, int number, double kerf)
         if (layout.hasGrain())
             entry["grain"] = layout.pieceMayTurn(piece.row) ? "free" : "fixed";
         entry.update(Rectangle(placed));
+        AddPieceBands(entry, layout, piece.row);
         pieces.push_back(std::move(entry));
         covered += AreaOf(placed);
     }
     const auto cuts = FindGuillotineCuts(layout, rows, kerf);
-    return {{"sheet", number},
-            {"covered_area", Number(covered)},
-            {"covered_percent", CoveredPercent(covered, sheetArea)},
-            {"pieces", std::move(pieces)},
-            {"cuts", CutsOf(cuts)},
-            {"offcuts", OffcutsOf(cuts)},
-            {"cut_count", cuts ? Json(cuts->cuts.size()) : Json(nullptr)},
-            {"cut_length", cuts ? Length(cuts->length()) : Json(nullptr)},
-            {"stages", cuts ? Json(cuts->stages) : Json(nullptr)}};
+    Json sheet = {{"sheet", number}};
+    if (layout.hasMaterials())
+        sheet["material"] = layout.sheetMaterial(number - 1);
+    sheet.update(Json{{"covered_area", Number(covered)},
+                      {"covered_percent", CoveredPercent(covered, sheetArea)},
+                      {"pieces", std::move(pieces)},
+                      {"cuts", CutsOf(cuts)},
+                      {"offcuts", OffcutsOf(cuts)},
+                      {"cut_count", cuts ? Json(cuts->cuts.size()) : Json(nullptr)},
+                      {"cut_length", cuts ? Length(cuts->length()) : Json(nullptr)},
+                      {"stages", cuts ? Json(cuts->stages) : Json(nullptr)}});
+    return sheet;
 }
 
 // The pieces per part name, for a list with names.
@@ -110,12 +129,40 @@ Json PatternsJson(const std::vector<SheetPattern>& patterns) {
     return list;
 }
 
+// Each material's figures, for a layout whose master plates have materials.
+Json MaterialsJson(const Summary& summary, bool onStock) {
+    Json list = Json::array();
+    for (const MaterialFigures& figures : summary.materials) {
+        Json entry = {{"material", figures.material},
+                      {"sheets", figures.sheets},
+                      {"sheet_area", Number(figures.sheetArea)},
+                      {"covered_area", Number(figures.coveredArea)},
+                      {"waste_area", Number(figures.sheetArea - figures.coveredArea)}};
+        if (onStock)
+            entry["cost"] = figures.cost;
+        entry["cut_length"] = Length(figures.cutLength);
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
 // The cuts of all master plates, when every one can be cut.
 void AddCutTotals(Json& json, const Summary& summary) {
     const SheetCutFigures& all = summary.allCuts;
     json["cuts"] = all.known ? Json(all.cuts) : Json(nullptr);
     json["cut_length"] = all.known ? Length(all.length) : Json(nullptr);
     json["stages"] = all.known ? Json(all.stages) : Json(nullptr);
+}
+
+// Per edge band: its edges, their length with overlength (mm) and its cost.
+Json BandsJson(const std::vector<BandTotal>& bands) {
+    Json list = Json::array();
+    for (const BandTotal& band : bands)
+        list.push_back({{"name", band.name},
+                        {"edges", band.edges},
+                        {"length", Length(band.length)},
+                        {"cost", std::round(band.cost * 100) / 100}});
+    return list;
 }
 
 Json SummaryJson(const Summary& summary) {
@@ -139,7 +186,11 @@ Json SummaryJson(const Summary& summary) {
                  {"patterns", PatternsJson(summary.patterns)}};
     if (!summary.partPieces.empty())
         json["parts"] = PartsJson(summary.partPieces);
+    if (!summary.materials.empty())
+        json["materials"] = MaterialsJson(summary, !summary.stockUsed.empty());
     AddCutTotals(json, summary);
+    if (!summary.bands.empty())
+        json["bands"] = BandsJson(summary.bands);
     return json;
 }
 
@@ -166,15 +217,21 @@ Json SettingsJson(const Layout& layout, const PlacementSettings& settings) {
         json["master_width"] = Number(settings.masterWidth);
     } else {
         Json kinds = Json::array();
-        std::vector<std::string> named;
-        for (const SheetStock& stock : layout.stock) {
-            if (std::find(named.begin(), named.end(), stock.name) != named.end())
+        // Each material's kinds are its own, names and all.
+        std::vector<std::pair<std::string, std::string>> named;
+        for (std::size_t k = 0; k < layout.stock.size(); ++k) {
+            const SheetStock& stock = layout.stock[k];
+            const std::string& material = layout.sheetMaterial(static_cast<int>(k));
+            if (std::find(named.begin(), named.end(), std::pair(stock.name, material)) !=
+                named.end())
                 continue;
-            named.push_back(stock.name);
+            named.emplace_back(stock.name, material);
             kinds.push_back({{"name", stock.name},
                              {"x_size", Number(stock.xSize)},
                              {"y_size", Number(stock.ySize)},
                              {"cost", stock.cost}});
+            if (layout.hasMaterials())
+                kinds.back()["material"] = material;
         }
         json["stock"] = std::move(kinds);
     }
@@ -190,8 +247,11 @@ void AddStock(Json& document, const Layout& layout, const Summary& summary) {
     if (layout.stock.empty())
         return;
     Json used = Json::array();
-    for (const StockUse& use : summary.stockUsed)
+    for (const StockUse& use : summary.stockUsed) {
         used.push_back({{"name", use.name}, {"count", use.count}});
+        if (layout.hasMaterials())
+            used.back()["material"] = use.material;
+    }
     document["summary"]["cost"] = summary.cost;
     document["summary"]["stock_used"] = std::move(used);
     std::size_t sheet = 0;

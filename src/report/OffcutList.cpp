@@ -72,7 +72,10 @@ OffcutJob OffcutJobOf(std::string_view input, std::string_view offcuts, std::tim
 
 std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping,
                        const OffcutJob& job, int& kept) {
-    std::string csv = "name,quantity,length,width,cost\n";
+    // The offcuts of a job of materials are boards of their master plate's
+    // material, for the next job to plan that material on.
+    std::string csv = layout.hasMaterials() ? "name,quantity,length,width,cost,material\n"
+                                            : "name,quantity,length,width,cost\n";
     kept = 0;
     if (!layout.processed())
         return csv;
@@ -94,7 +97,10 @@ std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& k
                 continue;
             csv +=
                 Field("offcut " + std::to_string(sheet) + "-" + std::to_string(++number) + origin) +
-                ",1," + length + "," + width + "," + CostText(keeping.cost) + "\n";
+                ",1," + length + "," + width + "," + CostText(keeping.cost) +
+                (layout.hasMaterials() ? "," + Field(layout.sheetMaterial(sheet - 1))
+                                       : std::string()) +
+                "\n";
             ++kept;
         }
     }

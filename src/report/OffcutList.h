@@ -34,7 +34,8 @@ OffcutJob OffcutJobOf(std::string_view input, std::string_view offcuts, std::tim
 // keeping, as a stock list the next job reads back (one row each, quantity 1,
 // sizes rounded down to whole mm, named after where they came from:
 // "offcut 3-1 of sheet 3 (2440x1220) from kitchen.csv on 2025-01-31", the
-// master plate's length x width). A name with a separator or a quote is
+// master plate's length x width), with its master plate's material when the
+// layout's master plates have one. A name with a separator or a quote is
 // quoted, and a line break in it becomes a blank. `kept` is set to the
 // number of rows. O(pieces log pieces) per master plate.
 std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping,

@@ -47,6 +47,7 @@ SheetKey SheetKeyOf(const Layout& layout, const SheetRows& rows, int sheet) {
     SheetKey key{SortedPieces(layout, rows), SortedNames(layout, rows), {}};
     if (!layout.stock.empty())
         key.stock = layout.stock[static_cast<std::size_t>(sheet)];
+    key.material = layout.sheetMaterial(sheet);
     return key;
 }
 
@@ -58,6 +59,7 @@ std::size_t HashOf(const SheetKey& key) {
     for (const auto& [x, y, name] : key.names)
         Mix(hash, std::hash<std::string>{}(name));
     Mix(hash, std::hash<std::string>{}(key.stock.name));
+    Mix(hash, std::hash<std::string>{}(key.material));
     return hash;
 }
 

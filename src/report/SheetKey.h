@@ -12,13 +12,14 @@ namespace korvan {
 
 // What makes two master plates of a layout the same for the saw: the same
 // pieces at the same places (in any order in the piece table), the same part
-// names at those places when the list had names, and the same stock when the
-// layout was planned on stock.
+// names at those places when the list had names, the same stock when the
+// layout was planned on stock, and the same material.
 struct SheetKey {
     std::vector<Rect> pieces; // sorted by place and size
     std::vector<std::tuple<double, double, std::string>>
         names;        // sorted by place; none without names
     SheetStock stock; // empty without stock
+    std::string material = {};
 
     bool operator==(const SheetKey&) const = default;
 };

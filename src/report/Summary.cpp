@@ -12,15 +12,45 @@ namespace {
 
 std::vector<StockUse> StockUsed(const Layout& layout) {
     std::vector<StockUse> used;
-    for (const SheetStock& sheet : layout.stock) {
-        auto use = std::find_if(used.begin(), used.end(),
-                                [&](const StockUse& u) { return u.name == sheet.name; });
+    for (std::size_t k = 0; k < layout.stock.size(); ++k) {
+        const SheetStock& sheet = layout.stock[k];
+        const std::string& material = layout.sheetMaterial(static_cast<int>(k));
+        auto use = std::find_if(used.begin(), used.end(), [&](const StockUse& u) {
+            return u.name == sheet.name && u.material == material;
+        });
         if (use == used.end())
-            use = used.insert(used.end(), {sheet.name, 0, 0});
+            use = used.insert(used.end(), {sheet.name, 0, 0, material});
         ++use->count;
         use->cost += sheet.cost;
     }
     return used;
+}
+
+// Each pattern is of one material (SheetKey): the materials' figures are
+// those of their patterns.
+std::vector<MaterialFigures> MaterialsOf(const Summary& summary, const Layout& layout) {
+    std::vector<MaterialFigures> materials;
+    if (!layout.hasMaterials())
+        return materials;
+    for (std::size_t k = 0; k < summary.patterns.size(); ++k) {
+        const SheetPattern& pattern = summary.patterns[k];
+        const int first = pattern.firstSheet() - 1;
+        const std::string& material = layout.sheetMaterial(first);
+        auto figures =
+            std::find_if(materials.begin(), materials.end(),
+                         [&](const MaterialFigures& m) { return m.material == material; });
+        if (figures == materials.end())
+            figures = materials.insert(materials.end(), {material});
+        const double count = pattern.count();
+        figures->sheets += pattern.count();
+        figures->sheetArea += pattern.sheetArea * count;
+        figures->coveredArea += pattern.coveredArea * count;
+        if (!layout.stock.empty())
+            figures->cost += layout.stock.at(static_cast<std::size_t>(first)).cost * count;
+        if (k < summary.patternCuts.size())
+            figures->cutLength += summary.patternCuts[k].length * count;
+    }
+    return materials;
 }
 
 std::string CostText(double cost) {
@@ -95,6 +125,8 @@ Summary SummaryOf(const Layout& layout, double kerf) {
     }
     summary.partPieces = PiecesPerPart(layout);
     AddCuts(summary, layout, kerf);
+    summary.materials = MaterialsOf(summary, layout);
+    summary.bands = BandTotals(layout);
     return summary;
 }
 
@@ -124,6 +156,37 @@ std::vector<PartPieces> PiecesPerPart(const Layout& layout) {
 
 namespace {
 
+std::string MaterialText(const MaterialFigures& figures, bool costs) {
+    const double waste = figures.sheetArea - figures.coveredArea;
+    return "  " + MaterialName(figures.material) + ": " + std::to_string(figures.sheets) +
+           (figures.sheets == 1 ? " sheet, " : " sheets, ") + SquareMetres(figures.sheetArea) +
+           ", waste " + SquareMetres(waste) + " (" +
+           PercentText(figures.sheetArea > 0 ? 100.0 * waste / figures.sheetArea : 0.0) + ")" +
+           (costs ? ", cost " + CostText(figures.cost) : std::string()) + ", cuts " +
+           Metres(figures.cutLength) + '\n';
+}
+
+// Several materials: each one's figures before the totals; one named
+// material: its name.
+std::string MaterialsText(const Summary& summary) {
+    if (summary.materials.size() == 1)
+        return "Material: " + MaterialName(summary.materials.front().material) + '\n';
+    std::string text;
+    if (!summary.materials.empty())
+        text = std::string("Materials (sheets, area, waste") +
+               (summary.stockUsed.empty() ? "" : ", cost") + ", cut length):\n";
+    for (const MaterialFigures& figures : summary.materials)
+        text += MaterialText(figures, !summary.stockUsed.empty());
+    return text;
+}
+
+std::string StockUseText(const StockUse& use, bool materials) {
+    return "Stock " + use.name +
+           (materials ? " (" + MaterialName(use.material) + ")" : std::string()) + ": " +
+           std::to_string(use.count) + (use.count == 1 ? " sheet" : " sheets") + ", cost " +
+           CostText(use.cost) + '\n';
+}
+
 std::string PartTotalsText(const std::vector<PartPieces>& parts) {
     std::string text;
     for (const PartPieces& part : parts)
@@ -146,10 +209,10 @@ std::string SummaryText(const Summary& summary) {
         text += PatternName(pattern) + ": " +
                 PercentText(CoveredPercent(pattern.coveredArea, pattern.sheetArea)) + " covered\n";
     const double wastePercent = summary.sheets > 0 ? 100.0 - summary.coveredPercent() : 0.0;
+    text += MaterialsText(summary);
     text += "Master plates used: " + std::to_string(summary.sheets) + '\n';
     for (const StockUse& use : summary.stockUsed)
-        text += "Stock " + use.name + ": " + std::to_string(use.count) +
-                (use.count == 1 ? " sheet" : " sheets") + ", cost " + CostText(use.cost) + '\n';
+        text += StockUseText(use, summary.materials.size() > 1);
     if (!summary.stockUsed.empty())
         text += "Total cost: " + CostText(summary.cost) + '\n';
     text += "Pieces: " + std::to_string(summary.pieces) + '\n';
@@ -163,6 +226,7 @@ std::string SummaryText(const Summary& summary) {
         (summary.largestOffcut ? SizeText(*summary.largestOffcut) + " mm" : std::string("none")) +
         '\n';
     text += CutsText(summary);
+    text += BandTotalsText(summary.bands);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandTotals.h"
 #include "SheetPatterns.h"
 #include "SheetRuns.h"
 #include "engine/Layout.h"
@@ -16,6 +17,17 @@ struct StockUse {
     std::string name;
     int count = 0;
     double cost = 0;
+    std::string material = {}; // each material's boards are its own kinds
+};
+
+// The figures of one material of a layout whose master plates have materials.
+struct MaterialFigures {
+    std::string material;
+    int sheets = 0;
+    double sheetArea = 0;   // mm², of all its master plates
+    double coveredArea = 0; // mm²
+    double cost = 0;        // on stock only
+    double cutLength = 0;   // mm, of the master plates that can be cut
 };
 
 // How many pieces of one part name a layout holds.
@@ -51,7 +63,9 @@ struct Summary {
     double cost = 0;                          // on stock only: of all master plates
     std::vector<PartPieces> partPieces;       // by part name, when the list had names
     std::vector<SheetCutFigures> patternCuts; // of one master plate of each pattern, in order
-    SheetCutFigures allCuts; // of all master plates; stages: the most of one; known if all are
+    std::vector<MaterialFigures> materials;   // in order of first use, when sheets have one
+    SheetCutFigures allCuts;      // of all master plates; stages: the most of one; known if all are
+    std::vector<BandTotal> bands; // per edge band, when the parts have bands
 
     double totalArea() const { return sheetArea * sheets; }
     double wasteArea() const { return totalArea() - coveredArea; }
@@ -70,7 +84,9 @@ std::optional<Rect> LargestOffcut(const Layout& layout, double kerf);
 // the totals: master plates, pieces (and per part name, when the list had
 // names), covered and waste area, the largest offcut of the last master
 // plate, and the cuts: per run of master plates and in all, with the stages
-// used.
+// used. A layout of several materials first gives each material's sheets,
+// area, waste, cost and cut length; one named material is named. The edge
+// bands follow, when the parts have some (BandTotalsText).
 std::string SummaryText(const Summary& summary);
 
 // SummaryText(SummaryOf(layout, kerf)).

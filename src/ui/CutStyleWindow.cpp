@@ -146,6 +146,21 @@ void CutStyleWindow::accept() {
     style_.trim = *trim;
     keep();
     QDialog::accept();
+    if (onChanged) {
+        onChanged();
+    }
+}
+
+void CutStyleWindow::setStyle(const CutStyle& style) {
+    if (style == style_) {
+        return;
+    }
+    style_ = style;
+    keep();
+    showStyle();
+    if (onChanged) {
+        onChanged();
+    }
 }
 
 // The style is used even when it cannot be kept; the user hears that it is

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -29,6 +30,10 @@ public:
     void loadKept(const std::filesystem::path& startDir);
     // The style fewest sheets keeps to.
     const CutStyle& style() const { return style_; }
+    // The style of an opened job: taken and kept as OK would.
+    void setStyle(const CutStyle& style);
+    // Told when OK or an opened job changed the style.
+    std::function<void()> onChanged;
 
     // Shows the style taken, to change.
     void showWindow();

@@ -1,11 +1,15 @@
 #include "FewestSheetsCommand.h"
 
 #include "SharedProgress.h"
+#include "engine/fewest/Beats.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/StockPlan.h"
+#include "files/MaterialPlan.h"
 
 #include <QProgressBar>
 #include <QThread>
+#include <algorithm>
+#include <memory>
 
 namespace korvan::ui {
 
@@ -25,9 +29,11 @@ ProcessResult OnStock(const StockResult& planned) {
     case StockStatus::Complete:
         result.status = ProcessStatus::Complete;
         result.notices = planned.notices;
+        result.stoppedEarly = planned.stoppedEarly;
         break;
-    case StockStatus::Cancelled: // never shown: a cancelled job's result is dropped
+    case StockStatus::Cancelled: // stopped with no plan that holds every piece
         result.status = ProcessStatus::NothingToDo;
+        result.stoppedEarly = true;
         break;
     case StockStatus::Refused:
     case StockStatus::NotEnoughStock:
@@ -36,6 +42,35 @@ ProcessResult OnStock(const StockResult& planned) {
         break;
     }
     return result;
+}
+// A plan of each material on its own boards ends as a search does.
+ProcessResult OfMaterials(MaterialPlanResult planned) {
+    ProcessResult result;
+    result.notices = std::move(planned.notices);
+    result.message = std::move(planned.message);
+    result.stoppedEarly = planned.stoppedEarly;
+    switch (planned.status) {
+    case MaterialPlanStatus::Complete:
+        result.status = ProcessStatus::Complete;
+        break;
+    case MaterialPlanStatus::TooBig:
+        result.status = ProcessStatus::TooBig;
+        break;
+    case MaterialPlanStatus::Refused:
+    case MaterialPlanStatus::NotEnoughStock:
+        result.status = ProcessStatus::Refused;
+        break;
+    case MaterialPlanStatus::NothingToDo:
+    case MaterialPlanStatus::Cancelled: // stopped with no plan that holds every piece
+        result.status = ProcessStatus::NothingToDo;
+        break;
+    }
+    return result;
+}
+
+bool AnyMaterial(const StockList& stock) {
+    return std::any_of(stock.begin(), stock.end(),
+                       [](const StockSheet& sheet) { return !sheet.material.empty(); });
 }
 } // namespace
 
@@ -48,7 +83,9 @@ struct FewestSheetsCommand::Job {
     PartLabels labels; // names and grain: parts with grain never turn
     StockList stock;
     CutStyle style;
+    PlacementSettings read; // the settings as the engine reads them
     SharedProgress progress;
+    bool stopAsked = false; // told on the window's thread only
     Layout classic;
     Layout fewest;
     ProcessResult result;
@@ -58,6 +95,10 @@ struct FewestSheetsCommand::Job {
             plates, settings.MasterHeight, settings.MasterWidth, settings.CutThickness, rotatable,
             &labels};
         const FewestSheetsOptions options{DefaultEffort, true, style};
+        if (labels.hasMaterials() || AnyMaterial(stock)) {
+            planMaterials(options);
+            return;
+        }
         if (!stock.empty()) {
             result = OnStock(PlanOnStock(input, stock, fewest, options, &progress));
             return;
@@ -67,6 +108,26 @@ struct FewestSheetsCommand::Job {
         if (result.status == ProcessStatus::Complete) {
             result = ProcessFewestSheets(input, fewest, options, &progress);
         }
+    }
+
+    // Each material on its own boards; without stock, PROCESS per material
+    // gives the count to compare with.
+    void planMaterials(const FewestSheetsOptions& options) {
+        auto workspace = std::make_unique<Workspace>();
+        workspace->plates = plates;
+        workspace->settings = settings;
+        workspace->rotatable = rotatable;
+        workspace->labels = labels;
+        if (stock.empty()) {
+            result = OfMaterials(PlanMaterials(*workspace, {}, Planner::Process, {}, &progress));
+            if (result.status != ProcessStatus::Complete) {
+                return;
+            }
+            classic = workspace->layout;
+        }
+        result = OfMaterials(
+            PlanMaterials(*workspace, stock, Planner::FewestSheets, options, &progress));
+        fewest = workspace->layout;
     }
 };
 
@@ -85,10 +146,12 @@ FewestSheetsCommand::~FewestSheetsCommand() {
 }
 
 bool FewestSheetsCommand::start() {
-    if (job_) {
+    if (running()) {
         return false;
     }
     // Never two searches at once: a cancelled one stops at its next step.
+    cancel();
+    dropStopped();
     waitForEnd();
     auto job = std::make_shared<Job>();
     if (stock) {
@@ -106,8 +169,10 @@ bool FewestSheetsCommand::start() {
     job->settings = workspace_.settings;
     job->rotatable = workspace_.rotatable;
     job->labels = workspace_.labels;
+    job->read = ReadPlacementSettings(workspace_);
     job_ = job;
     shownPhase_ = nullptr;
+    shownBest_ = 0;
     ++threads_;
     thread_ = QThread::create([this, job] {
         job->run();
@@ -137,7 +202,44 @@ void FewestSheetsCommand::cancel() {
     emit runningChanged(false);
 }
 
-// The bar, and the phase for the status line when the engine names one.
+void FewestSheetsCommand::stop() {
+    if (!running()) {
+        return;
+    }
+    job_->stopAsked = true;
+    job_->progress.cancel();
+    emit runningChanged(false);
+}
+
+bool FewestSheetsCommand::stopping() const {
+    return job_ != nullptr && job_->stopAsked;
+}
+
+bool FewestSheetsCommand::plansOnStock() const {
+    return job_ != nullptr && !job_->stock.empty();
+}
+
+const Layout* FewestSheetsCommand::stoppedLayout() const {
+    if (!stopped_ || stopped_->result.status != ProcessStatus::Complete) {
+        return nullptr;
+    }
+    return &stopped_->fewest;
+}
+
+void FewestSheetsCommand::showStopped() {
+    if (stoppedLayout() != nullptr) {
+        take(*stopped_);
+        stopped_.reset();
+        emit layoutReady();
+    }
+}
+
+void FewestSheetsCommand::dropStopped() {
+    stopped_.reset();
+}
+
+// The bar, the phase for the status line when the engine names one, and a
+// layout the search holds that would beat the one shown.
 void FewestSheetsCommand::showProgress() {
     if (!job_) {
         return;
@@ -147,6 +249,12 @@ void FewestSheetsCommand::showProgress() {
     if (phase != nullptr && phase != shownPhase_) {
         shownPhase_ = phase;
         emit phaseChanged(QString::fromUtf8(phase));
+    }
+    const int best = job_->progress.best();
+    if (best != shownBest_ && !stopping() && job_->stock.empty() &&
+        Beats(best, job_->read, workspace_.layout)) {
+        shownBest_ = best;
+        emit betterFound(best);
     }
 }
 
@@ -163,13 +271,17 @@ void FewestSheetsCommand::finish(const std::shared_ptr<Job>& job) {
     job_.reset();
     repaint_.stop();
     job->progress.showOn(bar_);
-    emit runningChanged(false);
+    if (!job->stopAsked) {
+        emit runningChanged(false); // a stop said so already
+    } else if (job->result.stoppedEarly) {
+        bar_.setValue(0);
+        stopped_ = job;
+        emit stopped();
+        return;
+    }
     switch (job->result.status) {
     case ProcessStatus::Complete:
-        processSheets_ = job->stock.empty() ? job->classic.SheetCount : 0;
-        notices_ = job->result.notices;
-        usedStyle_ = job->style;
-        workspace_.layout = job->fewest;
+        take(*job);
         emit layoutReady();
         break;
     case ProcessStatus::NothingToDo:
@@ -184,6 +296,15 @@ void FewestSheetsCommand::finish(const std::shared_ptr<Job>& job) {
         }
         break;
     }
+}
+
+// A search's layout into the workspace, with what the status line says of it.
+void FewestSheetsCommand::take(const Job& job) {
+    processSheets_ = job.stock.empty() ? job.classic.SheetCount : 0;
+    notices_ = job.result.notices;
+    usedStyle_ = job.style;
+    stoppedEarly_ = job.result.stoppedEarly;
+    workspace_.layout = job.fewest;
 }
 
 } // namespace korvan::ui

@@ -24,10 +24,11 @@ class SharedProgress;
 // Fewest sheets in the window: the optimiser runs on a thread of its own on a
 // copy of the plate list and settings, so the window stays responsive, while
 // a timer shows its progress in the window's bar. The workspace's layout is
-// replaced only when the search completes and was not cancelled. Cancel tells
-// the engine to stop at its next step, which every phase reaches within a
-// fraction of a second; what it returns then is dropped. One search runs at
-// a time: a new one starts once the cancelled one has stopped. With stock
+// replaced when the search completes. Stop tells the engine to end at its
+// next step, which every phase reaches within a fraction of a second, and
+// hands back the best layout it had found then, which the window may show or
+// drop; Cancel drops whatever the search returns. One search runs at a time:
+// a new one starts once the stopped or cancelled one has ended. With stock
 // listed, the search plans on it instead of the master plate size. Both keep
 // to the cutting style asked for.
 class FewestSheetsCommand : public QObject {
@@ -45,12 +46,20 @@ public:
     std::function<CutStyle()> cutStyle;
 
     // Starts a search; false when one is already running, or when the stock
-    // cannot be used (refused() then says why). A cancelled search still
-    // stopping is waited for first.
+    // cannot be used (refused() then says why). A search still stopping is
+    // cancelled, and waited for like a cancelled one.
     bool start();
     // Drops the running search's result and frees the bar.
     void cancel();
-    bool running() const { return job_ != nullptr; }
+    // Ends the running search early: what it found by then comes with
+    // stopped(), or with layoutReady() when it had ended anyway.
+    void stop();
+    // A search runs and was not told to stop.
+    bool running() const { return job_ != nullptr && !stopping(); }
+    // A search was told to stop and has not ended yet.
+    bool stopping() const;
+    // The running search plans on stock.
+    bool plansOnStock() const;
 
     // How many master plates PROCESS uses for the same list, for comparison;
     // 0 after a plan on stock, which PROCESS cannot do.
@@ -59,6 +68,17 @@ public:
     const std::vector<std::string>& notices() const { return notices_; }
     // The cutting style the layout returned last keeps to.
     const CutStyle& usedStyle() const { return usedStyle_; }
+    // The layout returned last is the best of a search that was stopped.
+    bool stoppedEarly() const { return stoppedEarly_; }
+
+    // After stopped(): the best layout the stopped search had found, checked
+    // as every result is; null when it had none that holds every piece (a
+    // plan on stock stopped within its greedy plan). Until show or drop.
+    const Layout* stoppedLayout() const;
+    // The stopped search's layout into the workspace (layoutReady follows),
+    // or away.
+    void showStopped();
+    void dropStopped();
 
     // Tests: waits until the running search, cancelled or not, has ended.
     void waitForEnd();
@@ -70,8 +90,13 @@ signals:
     void runningChanged(bool running);
     // The engine names the phase it has reached (a plan on stock does).
     void phaseChanged(const QString& phase);
+    // The running search holds a layout on `sheets` master plates of the size
+    // it plans on, which would beat the layout shown.
+    void betterFound(int sheets);
     // The workspace's layout now holds the search's result.
     void layoutReady();
+    // A search told to stop has ended early; stoppedLayout() holds its best.
+    void stopped();
     // The list was refused (too big a piece, a limit exceeded, not enough
     // stock): the message.
     void refused(const UserMessage& message);
@@ -81,18 +106,22 @@ signals:
 private:
     struct Job;
     void finish(const std::shared_ptr<Job>& job);
+    void take(const Job& job);
     void showProgress();
 
     Workspace& workspace_;
     QProgressBar& bar_;
     QTimer repaint_;                   // shows the search's progress in the bar
     std::shared_ptr<Job> job_;         // the search on show; null when none runs
+    std::shared_ptr<Job> stopped_;     // a stopped search whose layout waits to be shown
     QThread* thread_ = nullptr;        // the thread of the latest search, until it ends
     std::atomic<int> threads_{0};      // searches whose threads have not ended
     const char* shownPhase_ = nullptr; // the phase the status line was told
+    int shownBest_ = 0;                // the master plates the status line was told
     int processSheets_ = 0;
     std::vector<std::string> notices_;
     CutStyle usedStyle_;
+    bool stoppedEarly_ = false;
 };
 
 } // namespace korvan::ui

@@ -275,13 +275,23 @@ void Form1::connectControls() {
                                                           {Text3, &settings.MasterWidth},
                                                           {Text4, &settings.CutThickness}};
     for (const auto& [field, value] : fields) {
-        connect(field, &QLineEdit::textChanged, this,
-                [value = value](const QString& text) { *value = text.toStdString(); });
+        connect(field, &QLineEdit::textChanged, this, [this, value = value](const QString& text) {
+            *value = text.toStdString();
+            settingsEdited();
+        });
         connect(field, &QLineEdit::returnPressed, this,
                 [this, field = field] { settingsFieldEnter(field); });
     }
-    connect(Check1, &QCheckBox::toggled, this,
-            [this](bool checked) { workspace_.rotatable = checked; });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool checked) {
+        workspace_.rotatable = checked;
+        settingsEdited();
+    });
+}
+
+void Form1::settingsEdited() {
+    if (onSettingsEdited) {
+        onSettingsEdited();
+    }
 }
 
 void Form1::Form_Load(const std::filesystem::path& startDir) {
@@ -359,7 +369,7 @@ void Form1::Print1_Click() {
 }
 
 void Form1::process1_Click() {
-    if (!confirmListEnd()) {
+    if ((mayProcess && !mayProcess()) || !confirmListEnd()) {
         return;
     }
     ProgressBarSink progress(*ProgressBar1);
@@ -414,6 +424,9 @@ bool Form1::confirmListEnd() {
 }
 
 void Form1::Exit1_Click() {
+    if (mayEnd && !mayEnd()) {
+        return;
+    }
     if (auto message = SaveSettings(workspace_.settings)) {
         MessageBox::critical(this, *message);
     }
@@ -422,6 +435,10 @@ void Form1::Exit1_Click() {
 
 // The close box ends the program too, without writing the settings.
 void Form1::closeEvent(QCloseEvent* event) {
+    if (mayEnd && !mayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     endProgram();
 }

@@ -55,6 +55,11 @@ public:
     // How the program ends (EXIT and the close box). Quits the event loop by
     // default; tests replace it.
     std::function<void()> endProgram;
+    // Asked before EXIT and the close box end the program, and before PROCESS
+    // places the plate list: false stops them. Unset: they go ahead.
+    std::function<bool()> mayEnd, mayProcess;
+    // Told after the user changed a settings field or the rotation switch.
+    std::function<void()> onSettingsEdited;
     // Told when PROCESS has placed the plates, before the layout is drawn.
     std::function<void()> onProcessed;
 
@@ -98,6 +103,7 @@ private:
     void rejectEdit();
     void showCell(int row, int column);
     void settingsFieldEnter(QLineEdit* field);
+    void settingsEdited();
     void sortOn(int column);
 
     korvan::Workspace& workspace_;

@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "PathJoin.h"
 #include "Twips.h"
+#include "files/JobFile.h"
 #include "files/LayoutFile.h"
 #include "files/PartsListFile.h"
 #include "files/WorkspaceLayout.h"
@@ -37,10 +38,20 @@ void Form2::File2_DblClick(const QString& name) {
 }
 
 void Form2::openFile(const QString& path) {
-    if (importPartsList && IsPartsListFile(ToFilesystemPath(path))) {
+    const auto handOver = [this, &path](const std::function<void(const QString&)>& open) {
         hide();
         handBackFocus();
-        importPartsList(path);
+        open(path);
+    };
+    if (openJob && IsJobFileName(PathBytes(path))) {
+        handOver(openJob);
+        return;
+    }
+    if (importPartsList && IsPartsListFile(ToFilesystemPath(path))) {
+        handOver(importPartsList);
+        return;
+    }
+    if (mayReplaceJob && !mayReplaceJob()) {
         return;
     }
     LayoutData loaded;

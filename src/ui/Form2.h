@@ -23,13 +23,20 @@ public:
     // and keep their place from one showing to the next.
     void showDialog();
 
-    // Opens the file as a double-click in the file list does: a parts list is
-    // imported, any other file loaded as a layout file; a failure is shown.
+    // Opens the file as a double-click in the file list does: a job file is
+    // opened as the job, a parts list imported, any other file loaded as a
+    // layout file; a failure is shown.
     void openFile(const QString& path);
 
     // OPEN of a parts list imports it into the plate list instead; without
     // this, every file is read as a layout file.
     std::function<void(const QString& path)> importPartsList;
+    // OPEN of a job file opens it as the window's job; without this, it is
+    // read as a layout file.
+    std::function<void(const QString& path)> openJob;
+    // Asked before a layout file replaces the window's job: false leaves the
+    // job and the dialog as they are.
+    std::function<bool()> mayReplaceJob;
 
     DriveList* drive2() const { return Drive2; }
     FolderList* dir2() const { return Dir2; }

@@ -10,7 +10,7 @@ namespace korvan::ui {
 const std::vector<KeysWindow::Entry>& KeysWindow::Entries() {
     static const std::vector<Entry> entries = {
         {"F1", "HELP: the help window"},
-        {"F2", "OPEN: open a layout file or a parts list"},
+        {"F2", "OPEN: open a layout file, a job file or a parts list"},
         {"F3", "SAVE: save the plate list and settings as a layout file"},
         {"F4", "PROCESS: place the plates"},
         {"F5", "PRINT: print the layout shown"},
@@ -19,7 +19,12 @@ const std::vector<KeysWindow::Entry>& KeysWindow::Entries() {
         {"F8", "Summary of the layout shown"},
         {"F9", "Import a parts list (CSV, TSV)"},
         {"F10", "EXIT: save the settings and end"},
-        {"Esc", "Cancel the search for fewest sheets while it runs"},
+        {"Esc", "Stop the search for fewest sheets and offer the best layout it found"},
+        {"Ctrl+O", "Open a job file"},
+        {"Ctrl+S", "Save the job in its job file"},
+        {"Ctrl+Shift+S", "Save the job in another job file"},
+        {"Ctrl+Z", "Undo the last change of the parts"},
+        {"Ctrl+Y", "Redo the change undone last"},
         {"Ctrl+L", "Save the plate list as a parts list (CSV)"},
         {"Ctrl+E", "Export the layout shown as PDF"},
         {"Ctrl+Shift+Page Up", "First master plate"},
@@ -32,7 +37,7 @@ const std::vector<KeysWindow::Entry>& KeysWindow::Entries() {
         {"Enter", "In the grid: store the number, go to the next cell; in a setting: "
                   "go to the next setting"},
         {"Tab, Shift+Tab", "Next, previous control"},
-        {"Alt+F, Alt+L, Alt+H", "The File, Layout and Help menus"},
+        {"Alt+F, Alt+E, Alt+L, Alt+H", "The File, Edit, Layout and Help menus"},
     };
     return entries;
 }

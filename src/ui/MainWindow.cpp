@@ -8,6 +8,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "ImportedParts.h"
+#include "JobFileCommands.h"
 #include "KeysWindow.h"
 #include "MessageBox.h"
 #include "PathJoin.h"
@@ -15,7 +16,11 @@
 #include "ProgressBarSink.h"
 #include "StockWindow.h"
 #include "SummaryWindow.h"
+#include "WindowJob.h"
+#include "engine/GrainTurns.h"
+#include "engine/fewest/Beats.h"
 #include "engine/fewest/BladeNotice.h"
+#include "files/JobLosses.h"
 #include "files/PartsListFile.h"
 #include "files/PartsListLosses.h"
 #include "output_qt/Export.h"
@@ -38,8 +43,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextDocument>
+#include <QUndoStack>
 #include <algorithm>
 #include <variant>
 
@@ -81,13 +88,20 @@ std::optional<QString> StockPlanStatus(const Layout& layout) {
     if (layout.stock.empty()) {
         return std::nullopt;
     }
-    double cost = 0;
-    for (const SheetStock& sheet : layout.stock) {
-        cost += sheet.cost;
-    }
     return QStringLiteral("Fewest sheets on stock: %1, cost %2")
         .arg(MasterPlates(layout.SheetCount))
-        .arg(cost, 0, 'f', 2);
+        .arg(StockCost(layout), 0, 'f', 2);
+}
+
+// A layout as the question after a stop weighs it: its master plates, and on
+// stock its cost.
+QString Measure(const Layout& layout) {
+    if (layout.stock.empty()) {
+        return MasterPlates(layout.SheetCount);
+    }
+    return QStringLiteral("%1 at a cost of %2")
+        .arg(MasterPlates(layout.SheetCount))
+        .arg(StockCost(layout), 0, 'f', 2);
 }
 
 // A checkable entry that sets `option`.
@@ -119,25 +133,44 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     move(place);
     setWindowTitle(Form1_->windowTitle());
     setWindowIcon(Form1_->windowIcon());
-    parts_ = new ImportedParts(workspace, *Form1_->plateGrid(), this);
+    parts_ = new ImportedParts(this);
+    job_ = new WindowJob(workspace, *Form1_->plateGrid(), this);
 
     const DialogHost host{workspace, this,
                           [this] {
                               fewest_->cancel();
                               parts_->forget();
+                              job_->takeLayoutFile();
                               Form1_->showWorkspace();
                           },
                           [this](const QString& path) { Form1_->setStatusPath(path); }};
     Form2_ = std::make_unique<Form2>(host);
-    Form2_->importPartsList = [this](const QString& path) { importPartsList(path); };
+    Form2_->importPartsList = [this](const QString& path) {
+        if (jobFiles_->mayReplaceJob()) {
+            importPartsList(path);
+        }
+    };
+    Form2_->openJob = [this](const QString& path) {
+        if (jobFiles_->mayReplaceJob()) {
+            openJob(path);
+        }
+    };
+    Form2_->mayReplaceJob = [this] { return jobFiles_->mayReplaceJob(); };
     Form3_ = std::make_unique<Form3>(host);
     Form3_->importedList = [this] { return parts_->source(); };
     print_ = std::make_unique<PrintCommand>(workspace, this, hooks_.print);
     labels_ = std::make_unique<LabelsCommand>(workspace, this, hooks_.labels);
     Form1_->onOpen = [this] { Form2_->showDialog(); };
     Form1_->onSave = [this] {
-        if (parts_->confirmLayoutSave(Form1_)) {
+        switch (ImportedParts::confirmLayoutSave(Form1_, job_->job())) {
+        case ImportedParts::LayoutSave::Layout:
             Form3_->showDialog();
+            break;
+        case ImportedParts::LayoutSave::Job:
+            jobFiles_->save();
+            break;
+        case ImportedParts::LayoutSave::Nothing:
+            break;
         }
     };
     Form1_->onPrint = [this] { print_->run(); };
@@ -150,13 +183,19 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
         if (const auto notice = ProcessBladeNotice(workspace_, "choose Fewest sheets (F6)")) {
             status += QStringLiteral(". ") + QString::fromStdString(*notice);
         }
-        setStatus(status);
+        setStatus(status + grainNotice());
+        job_->setPlanner(Planner::Process);
         layoutChanged();
     };
 
     fewest_ = new FewestSheetsCommand(workspace, *Form1_->progressBar());
     fewest_->setParent(this);
     connect(fewest_, &FewestSheetsCommand::layoutReady, this, &MainWindow::showFewestSheets);
+    connect(fewest_, &FewestSheetsCommand::stopped, this, &MainWindow::offerStoppedLayout);
+    connect(fewest_, &FewestSheetsCommand::betterFound, this, [this](int sheets) {
+        searchBest_ = sheets;
+        showSearchStatus();
+    });
     connect(fewest_, &FewestSheetsCommand::refused, this, [this](const UserMessage& message) {
         setStatus(QStringLiteral("Fewest sheets placed nothing; the layout shown is unchanged."));
         MessageBox::critical(Form1_, message);
@@ -176,17 +215,87 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     statusText_->setObjectName(QStringLiteral("statusText"));
     statusBar()->addWidget(statusText_, 1);
     statusBar()->setSizeGripEnabled(false);
+    createStopButton();
     createMenus();
     connect(fewest_, &FewestSheetsCommand::runningChanged, this, [this](bool running) {
         fewestAction_->setEnabled(!running);
-        cancelAction_->setEnabled(running);
+        stopAction_->setEnabled(running);
+        stopButton_->setVisible(running);
     });
     connect(fewest_, &FewestSheetsCommand::phaseChanged, this, [this](const QString& phase) {
-        setStatus(QStringLiteral("Planning on the stock: %1... Esc cancels.").arg(phase));
+        searchPhase_ = phase;
+        showSearchStatus();
     });
+    createJob();
     layoutChanged();
     fitToForm();
     qApp->installEventFilter(this);
+}
+
+// The job's owner reads and shows what the other windows hold of it, hears
+// of every change there, and names the job in the title.
+void MainWindow::createJob() {
+    job_->setEditors({[this](Job& into) {
+                          into.stock.clear();
+                          const auto stock = stock_->stockList();
+                          if (const auto* list = std::get_if<StockList>(&stock)) {
+                              for (const StockSheet& sheet : *list) {
+                                  into.stock.push_back({sheet.material, StockKind::Board, sheet});
+                                  into.stock.back().sheet.material.clear(); // the job's says it
+                              }
+                          }
+                          into.settings.style = cutStyle_->style();
+                          into.print = {print_->options().patternsOnce, print_->options().cutLists};
+                      },
+                      [this](const Job& job) {
+                          StockList list;
+                          for (const JobStock& stock : job.stock) {
+                              list.push_back(stock.sheet);
+                              list.back().material = stock.material;
+                          }
+                          stock_->setStockList(list);
+                          cutStyle_->setStyle(job.settings.style);
+                          entry("PrintPatternsOnce")->setChecked(job.print.patternsOnce);
+                          entry("PrintCutLists")->setChecked(job.print.cutLists);
+                      }});
+    const auto noteChange = [this] { job_->noteChange(); };
+    Form1_->onSettingsEdited = noteChange;
+    stock_->onChanged = noteChange;
+    cutStyle_->onChanged = noteChange;
+    for (const char* option : {"PrintPatternsOnce", "PrintCutLists"}) {
+        connect(entry(option), &QAction::toggled, this, noteChange);
+    }
+    connect(job_, &WindowJob::modifiedChanged, this, &MainWindow::setWindowModified);
+    connect(job_, &WindowJob::pathChanged, this, &MainWindow::showJobTitle);
+    showJobTitle();
+
+    jobFiles_ = std::make_unique<JobFileCommands>(*job_, this);
+    jobFiles_->askPath = hooks_.askPath;
+    // The job's own file is what Save job replaces.
+    jobFiles_->refuseTarget = [this](const std::filesystem::path& target) {
+        std::error_code error;
+        const std::filesystem::path& own = job_->path();
+        const bool itsOwn =
+            !own.empty() && std::filesystem::exists(own, error) && SameFile(target, own);
+        return itsOwn ? std::nullopt : refuseJobFile(target, "the job file");
+    };
+    jobFiles_->suggestedPath = [this] { return suggestedPath("kvj", true); };
+    jobFiles_->showMessage = [this](const QString& text) { statusBar()->showMessage(text, 10000); };
+    Form1_->mayEnd = [this] { return jobFiles_->mayReplaceJob(); };
+    Form1_->mayProcess = [this] { return mayPlanAll("PROCESS"); };
+}
+
+QAction* MainWindow::entry(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// "Korvan 1.2 - kitchen.kvj" with the mark of unsaved changes; the form's own
+// caption while the job has no file.
+void MainWindow::showJobTitle() {
+    const QString caption = Form1_->windowTitle();
+    setWindowTitle(job_->path().empty() ? caption + QStringLiteral("[*]")
+                                        : QStringLiteral("%1 - %2[*]").arg(caption, job_->name()));
+    setWindowModified(job_->isModified());
 }
 
 MainWindow::~MainWindow() = default;
@@ -242,6 +351,7 @@ void MainWindow::fitToForm() {
 
 void MainWindow::createMenus() {
     menuBar()->addMenu(createFileMenu());
+    menuBar()->addMenu(createEditMenu());
     menuBar()->addMenu(createLayoutMenu());
     menuBar()->addMenu(createHelpMenu());
 }
@@ -253,6 +363,13 @@ QMenu* MainWindow::createFileMenu() {
     menu->setObjectName(QStringLiteral("FileMenu"));
     Entry(menu, QStringLiteral("&Open...\tF2"), "Open", [this] { Form1_->Open1_Click(); });
     Entry(menu, QStringLiteral("&Save...\tF3"), "Save", [this] { Form1_->Save1_Click(); });
+    menu->addSeparator();
+    Entry(menu, QStringLiteral("Open &job..."), "OpenJob", QKeySequence(Qt::CTRL | Qt::Key_O),
+          [this] { openJob_Click(); });
+    Entry(menu, QStringLiteral("Save jo&b"), "SaveJob", QKeySequence(Qt::CTRL | Qt::Key_S),
+          [this] { saveJob_Click(); });
+    Entry(menu, QStringLiteral("Save job &as..."), "SaveJobAs",
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveJobAs_Click(); });
     menu->addSeparator();
     Entry(menu, QStringLiteral("&Import parts list..."), "ImportPartsList", Qt::Key_F9,
           [this] { importPartsList_Click(); });
@@ -293,6 +410,25 @@ QMenu* MainWindow::createFileMenu() {
     return menu;
 }
 
+// Undo and redo of the parts table: every grid edit and every change the
+// Parts window makes.
+QMenu* MainWindow::createEditMenu() {
+    auto* menu = new QMenu(QStringLiteral("&Edit"), this);
+    menu->setObjectName(QStringLiteral("EditMenu"));
+    QUndoStack& undo = job_->undoStack();
+    QAction* undoAction = undo.createUndoAction(menu, QStringLiteral("&Undo"));
+    undoAction->setObjectName(QStringLiteral("Undo"));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redoAction = undo.createRedoAction(menu, QStringLiteral("&Redo"));
+    redoAction->setObjectName(QStringLiteral("Redo"));
+    redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    for (QAction* action : {undoAction, redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        menu->addAction(action);
+    }
+    return menu;
+}
+
 QMenu* MainWindow::createLayoutMenu() {
     auto* menu = new QMenu(QStringLiteral("&Layout"), this);
     menu->setObjectName(QStringLiteral("LayoutMenu"));
@@ -301,9 +437,9 @@ QMenu* MainWindow::createLayoutMenu() {
                           [this] { fewestSheets_Click(); });
     Entry(menu, QStringLiteral("S&tock sheets..."), "StockSheets", [this] { stockSheets_Click(); });
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
-    cancelAction_ = Entry(menu, QStringLiteral("&Cancel the search"), "CancelSearch",
-                          Qt::Key_Escape, [this] { cancelSearch_Click(); });
-    cancelAction_->setEnabled(false);
+    stopAction_ = Entry(menu, QStringLiteral("St&op the search"), "StopSearch", Qt::Key_Escape,
+                        [this] { stopSearch_Click(); });
+    stopAction_->setEnabled(false);
     menu->addSeparator();
     needLayout_ << Entry(menu, QStringLiteral("&Summary"), "Summary", Qt::Key_F8,
                          [this] { summary_Click(); });
@@ -354,24 +490,96 @@ void MainWindow::layoutChanged() {
 
 void MainWindow::fewestSheets_Click() {
     if (fewest_->running()) {
-        setStatus(QStringLiteral("Fewest sheets is still running; Esc cancels it."));
+        setStatus(QStringLiteral("Fewest sheets is still running; Esc stops it."));
         return;
     }
-    if (!Form1_->confirmListEnd()) {
+    if (!mayPlanAll("Fewest sheets") || !Form1_->confirmListEnd()) {
         return;
     }
     stock_->followKeptFile();
     if (fewest_->start()) {
-        setStatus(QStringLiteral("Searching for fewer master plates... Esc cancels."));
+        searchPhase_.clear();
+        searchBest_ = 0;
+        showSearchStatus();
     }
 }
 
-void MainWindow::cancelSearch_Click() {
+// What the running search is doing: the phase it names, and a layout in hand
+// that beats the one shown.
+void MainWindow::showSearchStatus() {
+    if (fewest_->plansOnStock() && !searchPhase_.isEmpty()) {
+        setStatus(QStringLiteral("Planning on the stock: %1... Esc stops it.").arg(searchPhase_));
+        return;
+    }
+    QString status = QStringLiteral("Searching for fewer master plates");
+    if (!searchPhase_.isEmpty()) {
+        status += QStringLiteral(": ") + searchPhase_;
+    }
+    if (searchBest_ > 0) {
+        status += QStringLiteral("... a layout on %1 so far; Stop or Esc offers it.")
+                      .arg(MasterPlates(searchBest_));
+    } else {
+        status += QStringLiteral("... Esc stops it.");
+    }
+    setStatus(status);
+}
+
+void MainWindow::stopSearch_Click() {
     if (!fewest_->running()) {
         return;
     }
-    fewest_->cancel();
-    setStatus(QStringLiteral("Fewest sheets cancelled; the layout shown is unchanged."));
+    fewest_->stop();
+    setStatus(QStringLiteral("Stopping the search..."));
+}
+
+// The Stop button beside the bar, there while a search runs. Its room is kept
+// when it is hidden, so the window keeps its size; it never takes the focus
+// from the form's controls.
+void MainWindow::createStopButton() {
+    stopButton_ = new QPushButton(QStringLiteral("Stop"), this);
+    stopButton_->setObjectName(QStringLiteral("StopButton"));
+    stopButton_->setFocusPolicy(Qt::NoFocus);
+    stopButton_->setToolTip(QStringLiteral("Stop the search and offer the best layout it found "
+                                           "(Esc)"));
+    QSizePolicy policy = stopButton_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    stopButton_->setSizePolicy(policy);
+    statusBar()->addPermanentWidget(stopButton_);
+    stopButton_->hide();
+    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::stopSearch_Click);
+}
+
+// A stopped search's best layout is offered when it beats the one shown;
+// otherwise, and when the user declines it, the layout shown stays.
+void MainWindow::offerStoppedLayout() {
+    const Layout* found = fewest_->stoppedLayout();
+    if (found == nullptr) {
+        setStatus(QStringLiteral("Fewest sheets stopped before it had a plan that holds every "
+                                 "piece; the layout shown is unchanged."));
+        return;
+    }
+    const Layout& shown = workspace_.layout;
+    if (!Beats(*found, shown)) {
+        fewest_->dropStopped();
+        setStatus(QStringLiteral("Fewest sheets stopped; the best layout it had found, on %1, "
+                                 "does not beat the one shown, which is unchanged.")
+                      .arg(Measure(*found)));
+        return;
+    }
+    const QString shownWords = shown.processed()
+                                   ? QStringLiteral("the layout shown uses %1").arg(Measure(shown))
+                                   : QStringLiteral("no layout is shown");
+    const QString text =
+        QStringLiteral("The search for fewest sheets was stopped. The best layout it had found "
+                       "uses %1; %2.\r\n\r\n"
+                       "OK shows the layout found; Cancel keeps the layout shown.")
+            .arg(Measure(*found), shownWords);
+    if (MessageBox::question(Form1_, text) == MessageBox::Ok) {
+        fewest_->showStopped();
+        return;
+    }
+    fewest_->dropStopped();
+    setStatus(QStringLiteral("Fewest sheets stopped; the layout shown is unchanged."));
 }
 
 void MainWindow::showFewestSheets() {
@@ -385,12 +593,16 @@ void MainWindow::showFewestSheets() {
     if (!style.isEmpty()) {
         status += QStringLiteral(" (%1)").arg(style);
     }
+    if (fewest_->stoppedEarly()) {
+        status += QStringLiteral(". The search was stopped: this is the best layout it had found");
+    }
     // What the engine says about its layout (a layout kept, one that does
     // not hold) follows the counts.
     for (const std::string& notice : fewest_->notices()) {
         status += QStringLiteral(". ") + QString::fromStdString(notice);
     }
-    setStatus(status);
+    setStatus(status + grainNotice());
+    job_->setPlanner(Planner::FewestSheets);
     layoutChanged();
     ProgressBarSink progress(*Form1_->progressBar());
     Form1_->showLayout(&progress);
@@ -403,6 +615,9 @@ void MainWindow::showSheet(int sheet) {
 // ---- Parts lists -------------------------------------------------------------
 
 void MainWindow::importPartsList_Click() {
+    if (!jobFiles_->mayReplaceJob()) {
+        return;
+    }
     const QString path =
         hooks_.askPath(this, {PathQuestion::ReadFile, QStringLiteral("Import parts list"),
                               QDir::currentPath(), QString::fromLatin1(PartsListFilter)});
@@ -420,8 +635,8 @@ void MainWindow::importPartsList(const QString& path) {
     }
     fewest_->cancel();
     const PartsList& list = std::get<PartsList>(read);
-    workspace_.plates = list.plates();
-    parts_->take(list, ToFilesystemPath(path), LossesOfFile(ToFilesystemPath(path)));
+    job_->takePartsList(list);
+    parts_->take(ToFilesystemPath(path), LossesOfFile(ToFilesystemPath(path)));
     workspace_.settings.DataFilePath = PathBytes(path);
     Form1_->setStatusPath(ReadablePath(path));
     Form1_->showWorkspace();
@@ -458,6 +673,105 @@ void MainWindow::savePartsList_Click() {
         return;
     }
     statusBar()->showMessage(QStringLiteral("Parts list saved: %1").arg(ReadablePath(path)), 10000);
+}
+
+// ---- Job files -----------------------------------------------------------------
+
+void MainWindow::openJob_Click() {
+    if (!jobFiles_->mayReplaceJob()) {
+        return;
+    }
+    const QString path = jobFiles_->askOpenPath();
+    if (!path.isEmpty()) {
+        openJob(path);
+    }
+}
+
+// The whole job or nothing: a job that fails to read leaves the window as it
+// was. Its plan is shown at once, without planning.
+void MainWindow::openJob(const QString& path) {
+    fewest_->cancel();
+    if (const auto failure = job_->open(ToFilesystemPath(path))) {
+        MessageBox::critical(Form1_, *failure);
+        return;
+    }
+    parts_->forget();
+    workspace_.settings.DataFilePath = PathBytes(path);
+    Form1_->showWorkspace();
+    Form1_->setStatusPath(ReadablePath(path));
+    showOpenedPlan();
+}
+
+// The plan as the job file holds it, the first master plate in the preview
+// (an empty preview without a plan), and plainly whether it is still the job's.
+void MainWindow::showOpenedPlan() {
+    const Job job = job_->job();
+    QString status =
+        QStringLiteral("Job opened: %1, %2 parts.").arg(job_->name()).arg(job.parts.size());
+    if (job.parts.size() > job_->partsShown()) {
+        status += QStringLiteral(" The grid shows the first %1 of them.").arg(job_->partsShown());
+    }
+    processSheets_ = 0;
+    layoutChanged();
+    Form1_->preview()->drawLayout(
+        workspace_.layout, [] { return false; }, nullptr);
+    if (workspace_.layout.processed()) {
+        status += QStringLiteral(" Its last plan is shown: %1.")
+                      .arg(MasterPlates(workspace_.layout.SheetCount));
+        QStringList changes;
+        for (const std::string& change : ChangesSincePlan(job)) {
+            changes << QString::fromStdString(change);
+        }
+        if (!changes.isEmpty()) {
+            QString changed = changes.join(QStringLiteral(" and "));
+            changed[0] = changed[0].toUpper();
+            status += QStringLiteral(" %1 changed since it was made; plan again (F4 or F6).")
+                          .arg(changed);
+        }
+    }
+    setStatus(status);
+}
+
+void MainWindow::saveJob_Click() {
+    jobFiles_->save();
+}
+
+void MainWindow::saveJobAs_Click() {
+    jobFiles_->saveAs();
+}
+
+// A plan of the first rows only would leave parts uncut without a word; the
+// engines plan the plate list's rows and no more.
+bool MainWindow::mayPlanAll(const char* planner) {
+    const std::size_t parts = job_->parts().size();
+    if (parts <= job_->partsShown()) {
+        return true;
+    }
+    MessageBox::critical(
+        Form1_, QStringLiteral("The job has %1 parts, and the plate list shows the first %2.\r\n"
+                               "%3 plans the rows of the plate list only, so the other parts "
+                               "would not be cut.\r\nSplit the job into jobs of at most %4 "
+                               "parts and plan each.")
+                    .arg(parts)
+                    .arg(job_->partsShown())
+                    .arg(QString::fromLatin1(planner))
+                    .arg(WindowJob::GridParts));
+    return false;
+}
+
+// Whether the plan kept the grain of the parts that have it.
+QString MainWindow::grainNotice() const {
+    const Layout& layout = workspace_.layout;
+    if (!HasGrainParts(layout)) {
+        return {};
+    }
+    const int turned = TurnedGrainPieces(layout, workspace_.plates);
+    if (turned == 0) {
+        return QStringLiteral(". Grain kept: no piece with grain was turned");
+    }
+    return QStringLiteral(". Grain ignored: %1 turned across the grain")
+        .arg(turned == 1 ? QStringLiteral("1 piece with grain")
+                         : QStringLiteral("%1 pieces with grain").arg(turned));
 }
 
 // ---- Exports -----------------------------------------------------------------
@@ -675,8 +989,13 @@ void MainWindow::about_Click() {
     about_->show();
 }
 
-// The close box ends the program, as the form's own close box does.
+// The close box ends the program, as the form's own close box does, once
+// the job's unsaved changes are saved or given up.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (Form1_->mayEnd && !Form1_->mayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Form1_->endProgram();
 }

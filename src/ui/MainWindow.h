@@ -18,6 +18,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMessageBox;
+class QPushButton;
 
 namespace korvan::ui {
 
@@ -28,9 +29,11 @@ class Form1;
 class Form2;
 class Form3;
 class ImportedParts;
+class JobFileCommands;
 class KeysWindow;
 class StockWindow;
 class SummaryWindow;
+class WindowJob;
 
 // The program's window: the main form, unchanged, below a menu bar that
 // reaches what the form's buttons do not (fewest sheets and its cutting
@@ -64,6 +67,7 @@ public:
     StockWindow& stockWindow() const { return *stock_; }
     CutStyleWindow& cutStyleWindow() const { return *cutStyle_; }
     QMessageBox* aboutBox() const { return about_; }
+    WindowJob& job() const { return *job_; }
     // The status line's text: which layout is shown, and what the user must
     // know about it (a blade PROCESS's layout does not hold with).
     QString status() const;
@@ -74,7 +78,7 @@ public:
 
     // The menu commands.
     void fewestSheets_Click();
-    void cancelSearch_Click();
+    void stopSearch_Click();
     void importPartsList_Click();
     void importPartsList(const QString& path);
     void savePartsList_Click();
@@ -90,6 +94,10 @@ public:
     void about_Click();
     void stockSheets_Click();
     void cutStyle_Click();
+    void openJob_Click();
+    void openJob(const QString& path);
+    void saveJob_Click();
+    void saveJobAs_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,12 +107,22 @@ private:
     bool isMenuKey(QKeyCombination combination) const;
     void createMenus();
     QMenu* createFileMenu();
+    QMenu* createEditMenu();
+    QAction* entry(const char* name) const;
+    void createJob();
+    void showJobTitle();
+    void showOpenedPlan();
+    bool mayPlanAll(const char* planner);
+    QString grainNotice() const;
     QMenu* createLayoutMenu();
     QMenu* createHelpMenu();
     void fitToForm();
     void setStatus(const QString& text);
     void layoutChanged();
     void showFewestSheets();
+    void createStopButton();
+    void offerStoppedLayout();
+    void showSearchStatus();
     QString suggestedPath(const char* extension, bool newFile = false) const;
     std::optional<UserMessage> refuseJobFile(const std::filesystem::path& target,
                                              const char* result) const;
@@ -119,7 +137,9 @@ private:
     std::unique_ptr<Form3> Form3_; // save dialog (SAVE, F3)
     std::unique_ptr<PrintCommand> print_;
     std::unique_ptr<LabelsCommand> labels_; // File > Print labels...
-    ImportedParts* parts_ = nullptr;        // names and grain of the parts list last imported
+    ImportedParts* parts_ = nullptr;        // the parts list last imported and what it holds beyond
+    WindowJob* job_ = nullptr;              // the window's job: parts, settings, stock, plan, file
+    std::unique_ptr<JobFileCommands> jobFiles_; // File > Open job, Save job, Save job as
     FewestSheetsCommand* fewest_ = nullptr;
     QLabel* statusText_ = nullptr;       // status line: which layout is shown
     KeysWindow* keys_ = nullptr;         // list of keys, made when first asked for
@@ -130,8 +150,11 @@ private:
     CutStyleWindow* cutStyle_ = nullptr; // how the saw cuts fewest sheets' layouts
     QList<QAction*> needLayout_;         // entries disabled until there is a layout
     QAction* fewestAction_ = nullptr;    // Layout > Fewest sheets (F6)
-    QAction* cancelAction_ = nullptr;    // Layout > Cancel the search (Esc)
+    QAction* stopAction_ = nullptr;      // Layout > Stop the search (Esc)
+    QPushButton* stopButton_ = nullptr;  // beside the bar while a search runs: stops it
     int processSheets_ = 0;              // master plates of the last PROCESS
+    QString searchPhase_;                // the phase the running search named last
+    int searchBest_ = 0;                 // master plates of a better layout it holds; 0: none
 };
 
 } // namespace korvan::ui

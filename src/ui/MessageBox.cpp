@@ -108,6 +108,25 @@ MessageBox::Answer MessageBox::questionWithAll(QWidget* parent, const QString& t
     }
 }
 
+MessageBox::Answer MessageBox::saveQuestion(QWidget* parent, const QString& text) {
+    const QString& title = DefaultTitle;
+    remember(title, text);
+    if (auto answer = takeHookAnswer()) {
+        return *answer;
+    }
+    QMessageBox box(QMessageBox::Question, title, shown(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Ok;
+    case QMessageBox::Discard:
+        return All;
+    default:
+        return Cancel;
+    }
+}
+
 // Left of the widget when there is room on its screen, otherwise right of it;
 // as near the middle of the widget's window as that allows. A gap is kept for
 // a window frame that the box learns of only once it is on the screen.

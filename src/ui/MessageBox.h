@@ -33,6 +33,11 @@ public:
     static Answer questionWithAll(QWidget* parent, const QString& text, const QString& allCaption,
                                   const QWidget* keepClear = nullptr);
 
+    // Whether to save changes before they would be lost, under the title
+    // "Korvan": Save answers Ok, Discard (go on without saving) All, Cancel
+    // Cancel.
+    static Answer saveQuestion(QWidget* parent, const QString& text);
+
     // Tests: the next box is not shown and gives this answer.
     static void setNextAnswer(Answer answer);
     // Tests: every box from now on is answered with this, until cleared.

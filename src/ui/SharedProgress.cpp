@@ -25,6 +25,18 @@ void SharedProgress::setPhase(const char* phase) {
     phase_.store(phase, std::memory_order_relaxed);
 }
 
+// The searches of one run may tell of their layouts in any order.
+void SharedProgress::improved(int sheets, const char* /*stage*/) {
+    int best = best_.load(std::memory_order_relaxed);
+    while ((best == 0 || sheets < best) &&
+           !best_.compare_exchange_weak(best, sheets, std::memory_order_relaxed)) {
+    }
+}
+
+int SharedProgress::best() const {
+    return best_.load(std::memory_order_relaxed);
+}
+
 const char* SharedProgress::phase() const {
     return phase_.load(std::memory_order_relaxed);
 }

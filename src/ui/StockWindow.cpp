@@ -30,7 +30,15 @@ const char* const ChangeRefusedNote =
     "Another program changed the file, and Korvan left it as it is. The Stock sheets window "
     "keeps its list, which is not kept in the file until the file is loaded there corrected.";
 
-enum Column { NameColumn, QuantityColumn, LengthColumn, WidthColumn, CostColumn, Columns };
+enum Column {
+    NameColumn,
+    QuantityColumn,
+    LengthColumn,
+    WidthColumn,
+    CostColumn,
+    MaterialColumn,
+    Columns
+};
 
 QString RowProblem(const PartsListProblem& problem) {
     const QString reason = QString::fromStdString(problem.reason);
@@ -53,7 +61,7 @@ StockWindow::StockWindow(QWidget* parent) : QDialog(parent) {
     Table->setObjectName(QStringLiteral("Table"));
     Table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Quantity"),
                                       QStringLiteral("Length (mm)"), QStringLiteral("Width (mm)"),
-                                      QStringLiteral("Cost")});
+                                      QStringLiteral("Cost"), QStringLiteral("Material")});
     Table->setTabKeyNavigation(true);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
@@ -231,7 +239,7 @@ std::vector<StockRowTexts> StockWindow::rows() const {
     };
     for (int row = 0; row < Table->rowCount(); ++row) {
         rows.push_back({text(row, NameColumn), text(row, QuantityColumn), text(row, LengthColumn),
-                        text(row, WidthColumn), text(row, CostColumn)});
+                        text(row, WidthColumn), text(row, CostColumn), text(row, MaterialColumn)});
     }
     return rows;
 }
@@ -244,8 +252,8 @@ void StockWindow::setRows(const std::vector<StockRowTexts>& rows) {
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             const StockRowTexts& texts = rows[static_cast<std::size_t>(row)];
             int column = 0;
-            for (const std::string* text :
-                 {&texts.name, &texts.quantity, &texts.length, &texts.width, &texts.cost}) {
+            for (const std::string* text : {&texts.name, &texts.quantity, &texts.length,
+                                            &texts.width, &texts.cost, &texts.material}) {
                 Table->setItem(row, column++, new QTableWidgetItem(QString::fromStdString(*text)));
             }
         }
@@ -266,6 +274,14 @@ void StockWindow::edited() {
     keepBlankRowLast();
     keep(rows());
     showNote();
+    if (onChanged) {
+        onChanged();
+    }
+}
+
+void StockWindow::setStockList(const StockList& list) {
+    setRows(StockRowsOf(list));
+    edited();
 }
 
 // The note says what fewest sheets will do with the table as it stands.

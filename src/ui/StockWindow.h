@@ -19,13 +19,12 @@ class QTableWidget;
 namespace korvan::ui {
 
 // The "Stock sheets" window: the sizes of board a workshop has, typed into a
-// small table (name, quantity, length, width, cost) or loaded from a stock
-// list, for fewest sheets to plan on. The table always ends in a blank row
-// to type the next kind into; blank rows are no stock. Every change that
-// reads as a stock list is kept at once in the stock file beside the
-// settings file, so the list is there again at the next start. Another
-// program may change that file meanwhile: the window takes the change when
-// it has nothing of its own to keep, and asks before it would write over it.
+// small table (name, quantity, length, width, cost, material) or loaded from
+// a stock list, for fewest sheets to plan on, each material on its own boards. The table always
+// ends in a blank row to type the next kind into; blank rows are no stock. Every change that reads
+// as a stock list is kept at once in the stock file beside the settings file, so the list is there
+// again at the next start. Another program may change that file meanwhile: the window takes the
+// change when it has nothing of its own to keep, and asks before it would write over it.
 class StockWindow : public QDialog {
     Q_OBJECT
 
@@ -37,6 +36,8 @@ public:
     std::function<QString(QWidget* parent, const PathQuestion& question)> askPath = AskPath;
     // The window's "Fewest sheets" button: the main window's command.
     std::function<void()> onFewestSheets;
+    // Told after every change of the table.
+    std::function<void()> onChanged;
 
     // Start-up: the list kept in the stock file in startDir. A file that
     // cannot be used is reported and left as it is, and nothing this run
@@ -49,6 +50,9 @@ public:
     // table holds nothing more than what was kept: fewest sheets and the
     // window show that list.
     void followKeptFile();
+    // The stock of an opened job replaces the table, and is kept as a change
+    // typed in would be.
+    void setStockList(const StockList& list);
 
     void showWindow();
     void loadList_Click();

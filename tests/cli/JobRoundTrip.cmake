@@ -1,17 +1,18 @@
 # A job file made by import plans as the parts list and stock lists it came
 # from do, byte for byte: by PROCESS, with fewest sheets and a cutting style,
-# and on stock. Each case is the options of both runs, separated by |.
+# on stock, and with edge bands at finished sizes. Each case is the options of both runs, separated by |.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(cases
     "--rotate|yes"
     "--fewest-sheets|--stages|2|--first-cut|along-width|--trim|10|--height|2440|--width|1220"
-    "--stock|${DATA}/stock.csv|--kerf|3.5")
+    "--stock|${DATA}/stock.csv|--kerf|3.5"
+    "--bands|${DATA}/bands.csv|--finished-sizes")
 set(number 0)
 foreach(case IN LISTS cases)
     math(EXPR number "${number} + 1")
     string(REPLACE "|" ";" options "${case}")
-    foreach(list parts.csv named-parts.csv blank-columns.csv)
+    foreach(list parts.csv named-parts.csv blank-columns.csv cabinet-bands.csv)
         set(job ${WORK}/job-${number}-${list}.kvj)
         execute_process(COMMAND ${CLI} process ${options} ${DATA}/${list}
             OUTPUT_VARIABLE expected RESULT_VARIABLE code)

@@ -30,6 +30,7 @@ Job FullJob() {
     job.settings.rotatable = true;
     job.settings.planner = Planner::FewestSheets;
     job.settings.style = {2, FirstCut::AlongWidth, 10.5};
+    job.settings.finishedSizes = true;
     job.print = {true, true};
     job.columns = {true, false};
     auto engine = std::get<EngineJob>(EngineJobOf(job));
@@ -114,11 +115,17 @@ TEST(JobFile, EnginesRefuseWhatTheyWouldPlanWrongly) {
     Job job;
     job.parts.resize(101, {"", 1, 10, 10, Grain::Free, "", {}, ""});
     EXPECT_EQ(std::get<std::string>(EngineJobOf(job)).substr(0, 22), "the job has 101 parts;");
-    job.parts.resize(2);
+}
+
+TEST(JobFile, EnginesTakeEveryRowsAndBoardsMaterial) {
+    Job job;
+    job.parts.resize(2, {"", 1, 10, 10, Grain::Free, "", {}, ""});
     job.parts[1].material = "HDF 3";
     job.materials = {{"HDF 3", BoardGrain::None}};
-    EXPECT_EQ(std::get<std::string>(EngineJobOf(job)).substr(0, 46),
-              "the job holds 2 materials ((none), HDF 3), whi");
+    job.stock = {{"HDF 3", StockKind::Board, {"hdf", std::nullopt, 2440, 1220, 10}}};
+    const auto engine = std::get<EngineJob>(EngineJobOf(job));
+    EXPECT_EQ(engine.labels.materials, (std::vector<std::string>{"", "HDF 3"}));
+    EXPECT_EQ(engine.stock.at(0).material, "HDF 3");
 }
 
 TEST(JobFile, SavesWholeOrNotAtAll) {

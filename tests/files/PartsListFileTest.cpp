@@ -88,6 +88,25 @@ TEST(PartsListFile, NamesAndGrainReadBack) {
               "Quantity,Length,Width,Grain\r\n2,600,400,yes\r\n");
 }
 
+// The material column goes with the rows and reads back; one size in two
+// materials stays two parts.
+TEST(PartsListFile, MaterialsReadBack) {
+    PartsList list{{{"Side", Grain::Fixed, 2, 720, 560, "Eiche 19"},
+                    {"Back", Grain::Free, 1, 720, 560, "HDF 3"},
+                    {"Shelf", Grain::Free, 3, 300, 560, ""}},
+                   true,
+                   true,
+                   {}};
+    list.hasMaterials = true;
+    const std::string csv = PartsListCsv(list.plates(), LabelsOf(list));
+    EXPECT_TRUE(csv.starts_with("Quantity,Length,Width,Name,Grain,Material\r\n"
+                                "2,720,560,Side,yes,Eiche 19\r\n"))
+        << csv;
+    const auto read = ReadPartsList(csv);
+    ASSERT_TRUE(std::holds_alternative<PartsList>(read)) << std::get<PartsListProblem>(read).reason;
+    EXPECT_EQ(std::get<PartsList>(read), list);
+}
+
 // A row that would not read back is refused by row, and nothing is written.
 TEST(PartsListFile, UnreadableRowIsNotWritten) {
     PlateTable plates;

@@ -20,7 +20,7 @@ TEST(PartsListLosses, NamesTheColumnsNotReadAndCountsTheSizesRounded) {
     } cases[] = {
         {"Aantal;Lengte;Breedte;Materiaal;Omschrijving;Kantenband\n2;600,5;400;eik;Deur;ja\n"
          "1;300;200,25;;Plank;\n",
-         {"Materiaal", "Kantenband"},
+         {"Kantenband"}, // the material is kept
          2},
         {"quantity,length (cm),width\n1,60.05,400\n1,60.0,400.0\n1,60,0.4005 m\n", {}, 2},
         {"Qty\tLength\tWidth\tNote\n1\t2440\t1220\tfull sheet\n", {"Note"}, 0},

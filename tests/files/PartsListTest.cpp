@@ -126,6 +126,7 @@ std::string Described(const std::string& bytes) {
                      std::to_string(part.width);
         described += part.name.empty() ? "" : " '" + part.name + "'";
         described += part.grain == Grain::Fixed ? " grain" : "";
+        described += part.material.empty() ? "" : " of " + part.material;
     }
     return described;
 }
@@ -162,7 +163,7 @@ TEST(PartsList, TellsColumnsByTheirWords) {
         {"Part no.,Item no.,Qty,Length,Width\nA-1,7,2,720,400\n", "2 x 720 x 400 'A-1'"},
         // A part's price changes nothing, and a column of the user's own stays
         // the user's.
-        {"No.,Length,Width,Price,Material\n2,720,400,12.50,oak\n", "2 x 720 x 400"},
+        {"No.,Length,Width,Price,Colour\n2,720,400,12.50,oak\n", "2 x 720 x 400"},
         {"Qty;Länge × Breite;Länge;Breite\n",
          "line 1: the column \"Länge × Breite\" could be the length or the width; rename it so "
          "that it names one of them."},
@@ -179,6 +180,31 @@ TEST(PartsList, TellsColumnsByTheirWords) {
          "line 1: the column \"Length (mm/cm)\" names two units, mm and cm; name one of them."},
         {"Qty,Length in inches,Width\n", "line 1: the column \"Length in inches\" gives sizes in "
                                          "inches; give them in mm, cm or m."},
+    };
+    for (const auto& [csv, expected] : headers)
+        EXPECT_EQ(Described(csv), expected) << csv;
+}
+
+// The material column in the languages of the other columns, any case and
+// accents; "Board" and "Plaat" name it alone and qualify other words. Rows of
+// one size in two materials are two parts.
+TEST(PartsList, TellsTheMaterialColumnByItsWords) {
+    const std::pair<std::string, std::string> headers[] = {
+        {"Qty,Length,Width,Material\n2,720,400,Oak 19\n", "2 x 720 x 400 of Oak 19"},
+        {"Aantal;Lengte;Breedte;Materiaal\n2;720;400;eik\n", "2 x 720 x 400 of eik"},
+        {"Aantal;Lengte;Breedte;Plaat\n2;720;400;MDF\n", "2 x 720 x 400 of MDF"},
+        {"Anzahl;Länge;Breite;Werkstoff\n2;720;400;Eiche\n", "2 x 720 x 400 of Eiche"},
+        {"Anzahl;Länge;Breite;PLATTENMATERIAL\n2;720;400;Eiche\n", "2 x 720 x 400 of Eiche"},
+        {"Quantité;Longueur;Largeur;Materiau\n2;720;400;chêne\n", "2 x 720 x 400 of chêne"},
+        {"Quantità;Lunghezza;Larghezza;Materiale\n2;720;400;rovere\n", "2 x 720 x 400 of rovere"},
+        {"Qty,Length,Width,Board\n2,720,400,birch\n", "2 x 720 x 400 of birch"},
+        {"Qty,Length,Width,Board material,Board name\n2,720,400,birch,Door\n",
+         "2 x 720 x 400 'Door' of birch"},
+        {"Qty,Length,Width,Material\n2,720,400,oak\n1,720,400,HDF\n1,720,400,oak\n",
+         "3 x 720 x 400 of oak; 1 x 720 x 400 of HDF"},
+        {"Qty,Length,Width,Material,Werkstoff\n",
+         "line 1: the header row has two columns for the material, \"Material\" and "
+         "\"Werkstoff\"; rename or remove one of them."},
     };
     for (const auto& [csv, expected] : headers)
         EXPECT_EQ(Described(csv), expected) << csv;
@@ -240,8 +266,9 @@ TEST(PartsList, NotesPartsUnder10MmOnASide) {
 // parts it gives or the refusal it gets. Every file in the folder is listed.
 TEST(PartsList, ReadsTheSpreadsheetsFolder) {
     const std::map<std::string, std::string> expected{
-        {"excel-english.csv", "2 x 720 x 560 'Side panel' grain; 4 x 720 x 560 'Shelf'; "
-                              "1 x 1200 x 600 'Top, wide' grain; 1 x 1168 x 700 'Back'"},
+        {"excel-english.csv",
+         "2 x 720 x 560 'Side panel' grain of Oak veneer; 4 x 720 x 560 'Shelf' of Oak veneer; "
+         "1 x 1200 x 600 'Top, wide' grain of Oak veneer; 1 x 1168 x 700 'Back' of HDF 3 mm"},
         {"excel-dutch.csv", "2 x 720 x 560 'Zijwand' grain; 6 x 718 x 540 'Legplank'; "
                             "1 x 396 x 140 'Lade voorkant één' grain"},
         {"excel-german.csv", "2 x 720 x 560 'Seitenwand' grain; 1 x 764 x 560 'Boden'; "

@@ -41,6 +41,23 @@ TEST(StockListFile, TypedRowsReadAsTheReaderReadsThem) {
     EXPECT_EQ(std::get<StockList>(ReadStockRows({{}, {" ", "", "", "", ""}})), StockList{});
 }
 
+// A material typed for any row gives the list its material column, and each
+// material's boards may share a name; without one the list keeps its columns.
+TEST(StockListFile, MaterialsGoWithTheirRows) {
+    const std::vector<StockRowTexts> rows = {{"full", "", "2800", "2070", "95", "Oak 19"},
+                                             {"full", "", "2440", "1220", "14", "HDF 3"},
+                                             {"offcut", "1", "600", "400", "0", ""}};
+    EXPECT_EQ(StockListCsv(rows), "name,quantity,length,width,cost,material\r\n"
+                                  "full,,2800,2070,95,Oak 19\r\n"
+                                  "full,,2440,1220,14,HDF 3\r\n"
+                                  "offcut,1,600,400,0,\r\n");
+    const auto read = ReadStockRows(rows);
+    ASSERT_TRUE(std::holds_alternative<StockList>(read));
+    EXPECT_EQ(StockRowsOf(std::get<StockList>(read)), rows);
+    EXPECT_EQ(StockListCsv({{"full", "", "2800", "2070", "95"}}),
+              "name,quantity,length,width,cost\r\nfull,,2800,2070,95\r\n");
+}
+
 // A cost loaded from a file goes back into the table, and from there into
 // the stock file, as text the reader takes again (1.234 is no thousands).
 TEST(StockListFile, EveryCostReadsBackAsTheSameNumber) {

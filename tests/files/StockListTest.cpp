@@ -16,7 +16,8 @@ std::string Read(std::string_view csv) {
     std::ostringstream text;
     for (const StockSheet& s : std::get<StockList>(read))
         text << s.name << ':' << (s.quantity ? std::to_string(*s.quantity) : "*") << ':' << s.length
-             << ':' << s.width << ':' << s.cost << ';';
+             << ':' << s.width << ':' << s.cost << (s.material.empty() ? "" : "@" + s.material)
+             << ';';
     return text.str();
 }
 
@@ -68,6 +69,12 @@ TEST(StockList, TellsColumnsByTheirWords) {
         {"name,length,width,cost,price\n",
          "line 1: the header row has two columns for the cost, \"cost\" and \"price\"; rename "
          "or remove one of them."},
+        // Each material's boards have names of their own.
+        {"naam;lengte;breedte;materiaal\nvol;2800;2070;eik\nvol;2440;1220;HDF\n",
+         "vol:*:2800:2070:5.796@eik;vol:*:2440:1220:2.9768@HDF;"},
+        {"name,length,width,material\nfull,2800,2070,oak\nfull,2440,1220,oak\n",
+         "line 3: the name \"full\" stands on an earlier row too for the material \"oak\"; "
+         "every kind of stock needs its own name."},
     };
     for (const auto& [csv, expected] : lists)
         EXPECT_EQ(Read(csv), expected) << csv;

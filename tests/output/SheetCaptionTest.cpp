@@ -66,6 +66,24 @@ TEST(SheetCaption, PreviewAddsTheBoardOnlyOnStock) {
     EXPECT_EQ(PrintedTexts(surface).front(), "Plaat  1 van  2 - Eiken 18 1220 x 2440 mm");
 }
 
+// A job of materials names each master plate's material on the preview and
+// the page, on stock and off, "(no material)" for parts that name none.
+TEST(SheetCaption, NamesTheMaterial) {
+    auto boards = TwoBoards();
+    boards->materials = {"Oak 18", ""};
+    auto plain = ThreeSheets();
+    plain->materials = {"HDF 3", "HDF 3", "Oak 18"};
+    RecordingSurface surface;
+    DrawPreviewSheet(*boards, 1, surface);
+    EXPECT_EQ(PrintedTexts(surface).front(), "Plaat  1 van  2 - Oak 18 - Eiken 18 1220 x 2440 mm");
+    DrawPreviewSheet(*plain, 3, surface);
+    EXPECT_EQ(PrintedTexts(surface).front(), "Plaat  3 van  3 - Oak 18");
+    EXPECT_EQ(PageCaption(CaptionOf(*boards, {2}, "")).front(),
+              "Plaat  2 van  2 - (no material) - Berken 12 3050 x 1525 mm");
+    EXPECT_EQ(PageCaption(CaptionOf(*plain, {1, 2}, "")).front(),
+              "Plaat  1 van  3 - HDF 3 - 1000 x 1500 mm - × 2: master plates 1-2");
+}
+
 // The page's drawing stays as it was: the caption is handed to whoever
 // writes the band above the header, not drawn with the page.
 TEST(SheetCaption, PrintPageReturnsItWithoutDrawingIt) {

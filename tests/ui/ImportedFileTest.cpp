@@ -131,7 +131,7 @@ private slots:
         p.entry("SavePartsList")->trigger();
         QCOMPARE(MessageBox::lastShown().text,
                  QStringLiteral("The parts list %1 holds what the plate list has no place for: "
-                                "the column \"Materiaal\", and 1 size with a fraction of a mm, "
+                                "1 size with a fraction of a mm, "
                                 "rounded to whole mm.\r\nThe new parts list %2 will not have it; "
                                 "%1 stays as it is.\r\n\r\nOK saves the new list without it; "
                                 "Cancel stops.")

@@ -2,6 +2,7 @@
 // new commands from their entries and keys - fewest sheets, parts lists,
 // exports, paging, the list of keys - and the form below them unchanged.
 
+#include "LongSearch.h"
 #include "ProgramFixture.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/PrintFixture.h"
@@ -69,7 +70,10 @@ private slots:
         QCOMPARE(p.window->height(), p.window->menuBar()->height() + described.height() +
                                          p.window->statusBar()->height());
         QCOMPARE(p.window->minimumSize(), p.window->maximumSize());
-        QCOMPARE(p.window->windowTitle(), QStringLiteral("Korvan 1.2"));
+        // A job without a file goes by the form's caption, with the mark
+        // of unsaved changes where the desktop shows one.
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Korvan 1.2[*]"));
+        QVERIFY(!p.window->isWindowModified());
         QCOMPARE(p.window->pos(), QPoint(TwipsToPixelsX(720, form), TwipsToPixelsY(780, form)));
         Form1 alone(*p.workspace);
         for (const char* name : {"Open1", "process1", "Frame1", "MSFlexGrid1", "Picture1",
@@ -152,22 +156,27 @@ private slots:
         QCOMPARE(PdfPages(p.printedPdf), expected->layout.SheetCount);
     }
 
-    // Esc stops waiting for the search: the layout and preview stay as they
-    // were, also once the search has run out unseen.
-    void fewestSheetsCanBeCancelled() {
+    // Esc stops the search: F6 is free again at once and the status line
+    // says so. With no layout shown, what the search had found is offered,
+    // and Cancel leaves the window as it was.
+    void fewestSheetsCanBeStopped() {
         QVERIFY(p.start());
-        FillMixedList(p);
+        LongSearchList(p);
         const int shownBefore = MessageBox::lastShown().count;
         ProgramFixture::key(Qt::Key_F6);
         QVERIFY(p.window->fewestSheets().running());
         p.child("Text2")->setFocus();
+        MessageBox::setNextAnswer(MessageBox::Cancel);
         ProgramFixture::key(Qt::Key_Escape);
         QVERIFY(!p.window->fewestSheets().running());
-        QVERIFY(p.window->status().contains(QStringLiteral("cancelled")));
-        p.window->fewestSheets().waitForEnd();
-        QCoreApplication::processEvents();
+        QVERIFY(p.entry("FewestSheets")->isEnabled());
+        QVERIFY(!p.entry("StopSearch")->isEnabled());
+        QCOMPARE(p.window->status(), QStringLiteral("Stopping the search..."));
+        QTRY_VERIFY_WITH_TIMEOUT(!p.window->fewestSheets().stopping(), SearchTimeoutMs);
         QVERIFY(!p.workspace->layout.processed());
-        QCOMPARE(MessageBox::lastShown().count, shownBefore);
+        QCOMPARE(MessageBox::lastShown().count, shownBefore + 1);
+        QCOMPARE(p.window->status(),
+                 QStringLiteral("Fewest sheets stopped; the layout shown is unchanged."));
         QCOMPARE(p.window->form().progressBar()->value(), 0);
     }
 

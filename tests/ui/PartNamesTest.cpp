@@ -18,10 +18,13 @@
 #include "ui/HeadingLabel.h"
 #include "ui/PathJoin.h"
 #include "ui/PlateGrid.h"
+#include "ui/SummaryWindow.h"
+#include "ui/WindowJob.h"
 
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolTip>
 #include <QtTest>
 
@@ -128,23 +131,23 @@ private slots:
         QToolTip::hideText();
     }
 
-    // A row keeps its part while it holds the part's quantity and sizes,
-    // also when a sort moves it; an edit that makes it another part drops
-    // the name and grain, and PROCESS then places it as an unnamed part.
-    void editingARowAwayDropsItsPart() {
+    // An edit in the grid changes the part of its row and keeps its name and
+    // grain, which PROCESS then places; a sort moves each part with its row;
+    // a row cleared away removes its part.
+    void editingARowKeepsItsPart() {
         QVERIFY(importCabinet());
         typeInto(0, PlateTable::Quantity, "3");
         QCOMPARE(p.workspace->plates.at(0, PlateTable::Quantity), 3);
-        QCOMPARE(tip(0), QString());
-        QCOMPARE(p.workspace->labels.name(0), std::string());
-        QVERIFY(p.workspace->labels.mayTurn(0));
+        QCOMPARE(tip(0), SideTip);
+        QCOMPARE(p.workspace->labels.name(0), std::string("Side panel"));
+        QVERIFY(!p.workspace->labels.mayTurn(0));
         QCOMPARE(tip(1), QStringLiteral("Shelf"));
 
         MessageBox::setAutoAnswer(MessageBox::Cancel);
         ProgramFixture::key(Qt::Key_F4);
         QVERIFY(p.workspace->layout.hasNames());
         const QString cuts = QString::fromStdString(CutList(p.workspace->layout, 5));
-        QVERIFY2(!cuts.contains(QStringLiteral("Side panel")), qPrintable(cuts));
+        QVERIFY2(cuts.contains(QStringLiteral("Side panel")), qPrintable(cuts));
         QVERIFY(cuts.contains(QStringLiteral("'Back'")));
         MessageBox::setAutoAnswer(MessageBox::Ok);
 
@@ -155,6 +158,13 @@ private slots:
         QCOMPARE(tip(0), QStringLiteral("Shelf"));
         QCOMPARE(tip(1), SideTip);
         QCOMPARE(tip(2), BackTip);
+
+        for (int column = 0; column < PlateTable::Columns; ++column) {
+            typeInto(1, column, "0");
+        }
+        QCOMPARE(tip(1), QString());
+        QCOMPARE(p.window->job().parts().size(), std::size_t(2));
+        QCOMPARE(p.window->job().parts()[1].name, std::string("Back"));
     }
 
     // PROCESS and fewest sheets place the imported list as the command line
@@ -184,8 +194,42 @@ private slots:
         QVERIFY(csv.contains("Side panel"));
     }
 
+    // A list with edge columns: each row's tooltip names its bands, the
+    // summary gives the band totals as the command line does without a band
+    // list (no overlength, no cost), and SAVE warns before dropping them.
+    void bandedListShowsItsEdgesAndTotals() {
+        QVERIFY(p.start());
+        const QString path = p.path(QStringLiteral("Banded.csv"));
+        WriteFile(path, "Name;Qty;Length;Width;Edge L1;Edge W1\r\n"
+                        "Side panel;2;720;560;Oak;x\r\n"
+                        "Shelf;3;560;400;;x\r\n");
+        p.answerPath = path;
+        ProgramFixture::key(Qt::Key_F9);
+        grid = p.child<PlateGrid>("MSFlexGrid1");
+        QCOMPARE(tip(0), QStringLiteral("Side panel\nEdges: L1 Oak, W1 default"));
+        MessageBox::setAutoAnswer(MessageBox::Cancel);
+        ProgramFixture::key(Qt::Key_F4);
+        MessageBox::setAutoAnswer(MessageBox::Ok);
+        ProgramFixture::key(Qt::Key_F8);
+        auto* summary = p.window->summaryWindow();
+        QVERIFY(summary != nullptr && summary->isVisible());
+        const QString text = summary->text()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Edge bands (edges, length with overlength, "
+                                              "cost):\n  Oak: 2 edges, 1.440 m, cost 0.00\n"
+                                              "  default: 5 edges, 2.320 m, cost 0.00\n")),
+                 qPrintable(text));
+        summary->close();
+
+        // A layout file would lose the bands: SAVE says so first.
+        MessageBox::resetRecord();
+        MessageBox::setNextAnswer(MessageBox::Cancel);
+        ProgramFixture::key(Qt::Key_F3);
+        QVERIFY2(MessageBox::lastShown().text.contains(QStringLiteral("part names and edge bands")),
+                 qPrintable(MessageBox::lastShown().text));
+    }
+
     // Save as parts list writes the names and grain, and the reader gives
-    // the very same list back; a row edited away is saved without its name.
+    // the very same list back; an edited row keeps its name.
     void savesThePartsListBack() {
         QVERIFY(importCabinet());
         const QString saved = p.path(QStringLiteral("Saved.csv"));
@@ -198,13 +242,14 @@ private slots:
         p.answerPath = saved;
         p.entry("SavePartsList")->trigger();
         PartsList edited = Loaded(cabinetPath);
-        edited.parts[1] = {"", Grain::Free, 5, 300, 560};
+        edited.parts[1] = {"Shelf", Grain::Free, 5, 300, 560};
         QCOMPARE(Loaded(saved), edited);
 
         p.answerPath = saved;
+        MessageBox::setNextAnswer(MessageBox::All); // the job's changes are discarded
         ProgramFixture::key(Qt::Key_F9);
         QCOMPARE(tip(0), SideTip);
-        QCOMPARE(tip(1), QString());
+        QCOMPARE(tip(1), QStringLiteral("Shelf"));
         QCOMPARE(tip(2), BackTip);
     }
 

@@ -188,7 +188,8 @@ private slots:
         QCOMPARE(p.child<QLabel>("statusText")->toolTip(), p.window->status());
     }
 
-    // Esc stops the engine at its next step; the layout of PROCESS stays.
+    // Esc stops the engine at its next step; the layout of PROCESS stays,
+    // whether the search had found no better one or its offer is declined.
     void cancelledSearchKeepsTheLayoutShown() {
         QVERIFY(p.start());
         p.setPlates({{250, 700, 450}, {250, 400, 300}, {250, 250, 180}, {250, 900, 600}});
@@ -204,8 +205,9 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!p.window->fewestSheets().running());
         QCOMPARE(p.workspace->layout, *shown);
-        QCOMPARE(p.window->status(),
-                 QStringLiteral("Fewest sheets cancelled; the layout shown is unchanged."));
+        QVERIFY2(p.window->status().startsWith(QStringLiteral("Fewest sheets stopped")) &&
+                     p.window->status().endsWith(QStringLiteral(" is unchanged.")),
+                 qPrintable(p.window->status()));
     }
 };
 

@@ -89,17 +89,26 @@ private slots:
     }
     void cleanup() { p.stop(); }
 
-    // Esc in each phase: the plan's thread ends at once, the layout shown
-    // stays, and the status line says so.
+    // Esc in each phase: the plan's thread ends at once and the status line
+    // says what became of it. Within the greedy plan there is no plan yet;
+    // after it, the plan so far is offered (no layout is shown), and Cancel
+    // keeps the layout shown.
     void escStopsEveryPhase_data() {
         QTest::addColumn<QString>("phase");
-        QTest::newRow("greedy") << QStringLiteral("the greedy plan");
-        QTest::newRow("search") << QStringLiteral("the fewest-sheets search");
-        QTest::newRow("offers") << QStringLiteral("offers to cheaper stock");
-        QTest::newRow("merges") << QStringLiteral("merging sheets");
+        QTest::addColumn<QString>("status");
+        const QString offered =
+            QStringLiteral("Fewest sheets stopped; the layout shown is unchanged.");
+        QTest::newRow("greedy") << QStringLiteral("the greedy plan")
+                                << QStringLiteral("Fewest sheets stopped before it had a plan "
+                                                  "that holds every piece; the layout shown is "
+                                                  "unchanged.");
+        QTest::newRow("search") << QStringLiteral("the fewest-sheets search") << offered;
+        QTest::newRow("offers") << QStringLiteral("offers to cheaper stock") << offered;
+        QTest::newRow("merges") << QStringLiteral("merging sheets") << offered;
     }
     void escStopsEveryPhase() {
         QFETCH(QString, phase);
+        QFETCH(QString, status);
         const Layout before = p.workspace->layout;
         QVERIFY2(startAndReach(phase), qPrintable(p.window->status()));
         QElapsedTimer stopping;
@@ -108,13 +117,14 @@ private slots:
         QVERIFY(!plan().running());
         QTRY_VERIFY_WITH_TIMEOUT(plan().threadsRunning() == 0, StopMs);
         qInfo("stopped %lld ms after Esc", static_cast<long long>(stopping.elapsed()));
-        QCOMPARE(p.window->status(),
-                 QStringLiteral("Fewest sheets cancelled; the layout shown is unchanged."));
+        QTRY_VERIFY_WITH_TIMEOUT(!plan().stopping(), StopMs);
+        QCOMPARE(p.window->status(), status);
         QVERIFY(p.workspace->layout == before);
     }
 
     // F6, and the stock window's own button, while the plan runs start no
-    // second plan; F6 right after Esc starts one once the first has stopped.
+    // second plan; F6 right after Esc drops the stopped plan and starts one
+    // once the first has ended.
     void f6WhileRunningStartsNoSecondPlan() {
         QVERIFY(startAndReach(QStringLiteral("the greedy plan")));
         ProgramFixture::key(Qt::Key_F6);
@@ -122,7 +132,7 @@ private slots:
         p.window->stockWindow().findChild<QPushButton*>(QStringLiteral("PlanOnStock"))->click();
         QCOMPARE(plan().threadsRunning(), 1);
         QCOMPARE(p.window->status(),
-                 QStringLiteral("Fewest sheets is still running; Esc cancels it."));
+                 QStringLiteral("Fewest sheets is still running; Esc stops it."));
 
         p.window->activateWindow();
         ProgramFixture::key(Qt::Key_Escape);
@@ -138,6 +148,7 @@ private slots:
     // without waiting for the plan.
     void f10QuitsAtOnce() {
         QVERIFY(startAndReach(QStringLiteral("merging sheets")));
+        MessageBox::setNextAnswer(MessageBox::All); // the plate list typed is not kept
         ProgramFixture::key(Qt::Key_F10);
         QCOMPARE(p.endings, 1);
         QVERIFY(QFile::exists(p.path(QStringLiteral("Korvan.INI"))));

@@ -62,6 +62,7 @@ ProcessResult Process(const ProcessInput& input, Layout& layout, ProgressSink* p
     // whole mm, on the master plate size, in no cutting style.
     layout.exactPlaces.clear();
     layout.stock.clear();
+    layout.materials.clear();
     layout.cutStyle = {};
     return {ProcessStatus::Complete, std::nullopt, {}};
 }

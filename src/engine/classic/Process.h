@@ -39,6 +39,11 @@ struct ProcessResult {
     // Complete only: what the user must know about the layout returned, one
     // line each (a fewest-sheets run says so when a layout failed its check).
     std::vector<std::string> notices;
+    // Complete only: a fewest-sheets run whose search was cancelled through
+    // its progress sink (the user's stop, a time limit) before it ended. The
+    // layout is then the best the search had found by then, checked as ever,
+    // or the classic one when the search had no complete layout yet.
+    bool stoppedEarly = false;
 };
 
 inline constexpr const char* TooBigMessage = "A few plates are to big for the master plate!!";

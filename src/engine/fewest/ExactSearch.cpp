@@ -68,8 +68,9 @@ private:
         const auto known = fits_.find(content);
         if (known != fits_.end())
             return known->second;
-        if (fitsTried_ == budget_.fits) {
-            nodes_ = budget_.nodes; // out of fits: undecided
+        // A fit may take long: a cancel is seen before each new one too.
+        if (fitsTried_ == budget_.fits || Cancelled(progress_)) {
+            nodes_ = budget_.nodes; // out of fits, or cancelled: undecided
             capped_ = true;
             return false;
         }

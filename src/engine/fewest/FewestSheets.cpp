@@ -110,6 +110,8 @@ std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetPro
                                        const FewestSheetsOptions& options, ProgressSink* progress,
                                        ProcessResult& result) {
     std::vector<SheetContent> sheets = SearchFewestSheets(problem, options, progress);
+    // Seen as the search returns, so that a cancel after its end stops nothing.
+    result.stoppedEarly = Cancelled(progress);
     if (PlacedCount(sheets) != problem.pieceCount())
         return nullptr;
     TightenLastSheet(problem, sheets, settings);
@@ -123,9 +125,6 @@ std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetPro
     }
     return found;
 }
-
-const char* const CancelledNotice =
-    "The fewest-sheets search was cancelled; the best layout found by then is used.";
 
 // Fewest sheets in one cutting style: the classic layout, and the search's
 // where it does better.
@@ -184,8 +183,6 @@ ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
             "The layout of PROCESS does not hold with the settings as given (" + *classicFault +
             (searchTaken ? "); the fewest-sheets layout, which does, is used."
                          : "): it is the layout PROCESS describes, not a checked one."));
-    if (Cancelled(progress))
-        result.notices.push_back(CancelledNotice);
     layout = *chosen;
     // The cut list follows the style asked for, also on the classic layout.
     layout.cutStyle = options.style;
@@ -236,9 +233,8 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
             BetterInStyle(*layouts[k], *layouts[best]))
             best = k;
     ProcessResult& result = results[best];
-    if (Cancelled(progress) && std::find(result.notices.begin(), result.notices.end(),
-                                         CancelledNotice) == result.notices.end())
-        result.notices.push_back(CancelledNotice);
+    result.stoppedEarly = std::any_of(results.begin(), results.end(),
+                                      [](const ProcessResult& r) { return r.stoppedEarly; });
     layout = *layouts[best];
     return std::move(result);
 }

@@ -53,7 +53,9 @@ namespace korvan {
 // Like Process, but with the layout on the fewest master plates found. A
 // `progress` that says it was cancelled stops the search between its steps:
 // the result is then the best layout found so far (the classic one, if the
-// search had not completed its first layout), and a notice says so.
+// search had not completed its first layout), marked stoppedEarly. While it
+// searches, `progress` hears of each better layout the search holds
+// (ProgressSink::improved).
 // A cutting style in the options (FewestSheetsOptions::style) binds every
 // sheet fill to k-stage strips in the chosen direction on the master plate
 // less its trim; the check then covers the style too, the classic layout is

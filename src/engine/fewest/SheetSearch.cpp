@@ -161,6 +161,12 @@ bool AnyLeft(const PieceCounts& counts) {
     return std::any_of(counts.begin(), counts.end(), [](int c) { return c > 0; });
 }
 
+// Tells the search's sink of the layout it holds, found in `stage`.
+void Improved(ProgressSink* progress, const std::vector<SheetContent>& best, const char* stage) {
+    if (progress != nullptr)
+        progress->improved(static_cast<int>(best.size()), stage);
+}
+
 std::vector<SheetContent> NonEmpty(std::vector<SheetContent> sheets) {
     std::erase_if(sheets, [](const SheetContent& s) { return s.pieces.empty(); });
     return sheets;
@@ -209,8 +215,10 @@ public:
             if (!AnyLeft(pool_))
                 dropWeakestSheet();
             refill(step);
-            if (!AnyLeft(pool_))
+            if (!AnyLeft(pool_)) {
                 best_ = NonEmpty(sheets_);
+                Improved(progress, best_, "ruin and recreate");
+            }
             if (progress && step % 256 == 0)
                 progress->setValue(static_cast<int>(work_));
         }
@@ -482,6 +490,8 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
                                              ProgressSink* progress) {
     const std::vector<FillRecipe> recipes = SearchRecipes();
     const std::vector<SheetContent> start = Construct(problem, recipes, progress);
+    if (TheRest(problem, start).first.types.empty()) // every piece placed
+        Improved(progress, start, "construction");
     const int lowerBound = LowerBound(problem);
     const int effort = std::clamp(settings.effort, 1, MaxEffort);
     const std::int64_t work = Work(effort, problem.pieceCount());
@@ -509,6 +519,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
     for (std::size_t t = 1; t < static_cast<std::size_t>(teamCount); ++t)
         if (teams[t].size() < best.size())
             best = std::move(teams[t]);
+    Improved(progress, best, "cover by whole fills");
     // A short list above the lower bound: an exhaustive search for one fewer.
     while (static_cast<int>(best.size()) > lowerBound && SuitsExactSearch(problem) &&
            !Cancelled(progress)) {
@@ -517,6 +528,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
         if (fewer.verdict != ExactVerdict::Possible)
             break;
         best = std::move(fewer.sheets);
+        Improved(progress, best, "exhaustive search");
     }
     // Many small pieces a sheet: all sheets filled at once may need one fewer.
     while (static_cast<int>(best.size()) > lowerBound &&
@@ -527,6 +539,7 @@ std::vector<SheetContent> SearchFewestSheets(const SheetProblem& problem,
         if (!packed)
             break;
         best = std::move(*packed);
+        Improved(progress, best, "sequence search");
     }
     FullestFirst(best);
     return best;

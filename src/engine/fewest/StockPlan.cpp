@@ -788,13 +788,11 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
                             "stock lists."},
                 {}};
     layout = std::move(*planned);
-    if (Cancelled(progress))
-        return {StockStatus::Complete,
-                std::nullopt,
-                {"The plan on the stock was cancelled; the best plan found by then is used."}};
-    if (progress != nullptr)
+    StockResult result{StockStatus::Complete, std::nullopt, {}};
+    result.stoppedEarly = Cancelled(progress);
+    if (progress != nullptr && !result.stoppedEarly)
         progress->setValue(100); // the whole bar
-    return {StockStatus::Complete, std::nullopt, {}};
+    return result;
 }
 
 } // namespace korvan

@@ -23,9 +23,12 @@ enum class StockStatus {
 struct StockResult {
     StockStatus status = StockStatus::NothingToDo;
     std::optional<UserMessage> message; // set for Refused and NotEnoughStock
-    // Complete only: what the user must know about the plan, one line each
-    // (a plan cut short by a cancel says so).
+    // Complete only: what the user must know about the plan, one line each.
     std::vector<std::string> notices;
+    // Complete only: cancelled through the progress sink (the user's stop, a
+    // time limit) once the greedy plan held every piece; the plan is the best
+    // found by then, checked as ever.
+    bool stoppedEarly = false;
 };
 
 // Plans the plate list on the stock a workshop has instead of one master
@@ -60,7 +63,7 @@ struct StockResult {
 // cancel through `progress` is seen within each phase between two sheet
 // fills: before the greedy plan holds every piece the result is Cancelled;
 // after, the phases left are skipped and the best plan found so far is
-// returned, with a notice that says so.
+// returned, marked stoppedEarly.
 // Time: the single-kind searches take what ProcessFewestSheets takes per kind
 // (skipped for kinds that cannot beat the greedy plan on cost); the greedy
 // plan and the offers O(s * k * r * p f) for s sheets, k kinds, r fills. All

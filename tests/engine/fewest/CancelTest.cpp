@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "engine/fewest/FewestSheets.h"
+#include "engine/fewest/LayoutCheck.h"
 #include "engine/fewest/SearchRandom.h"
 #include "engine/fewest/SheetSearch.h"
 
@@ -32,6 +33,25 @@ public:
     void setMax(float) override {}
     void setValue(int) override { ++steps; }
     int steps = 0;
+};
+
+// A sink the user cancels as soon as the search tells of a complete layout,
+// and that keeps the first count it was told.
+class StopAtFirstLayout : public ProgressSink {
+public:
+    void setMax(float) override {}
+    void setValue(int) override {}
+    void improved(int sheets, const char*) override {
+        int none = 0;
+        told.compare_exchange_strong(none, sheets);
+        cancelled_ = true;
+    }
+    bool cancelled() const override { return cancelled_; }
+
+    std::atomic<int> told{0};
+
+private:
+    std::atomic<bool> cancelled_{false};
 };
 
 // A list the search works on for many steps before it stops.
@@ -78,8 +98,50 @@ TEST(CancelledSearch, KeepsTheLayoutOfProcess) {
     const ProcessResult result = ProcessFewestSheets(input, *fewest, {}, &atOnce);
     ASSERT_EQ(result.status, ProcessStatus::Complete);
     EXPECT_EQ(*fewest, *classic);
-    ASSERT_EQ(result.notices.size(), 1u);
-    EXPECT_NE(result.notices.front().find("cancelled"), std::string::npos);
+    EXPECT_TRUE(result.stoppedEarly);
+    EXPECT_TRUE(result.notices.empty());
+}
+
+// 79 furniture-sized pieces of 25 sizes on which the search's first layout
+// (10 master plates) already beats PROCESS's (11); the whole search takes
+// seconds.
+PlateTable FurniturePlates() {
+    return Plates({{2, 1040, 560}, {5, 218, 203},  {2, 1128, 609}, {3, 1162, 180}, {2, 1023, 618},
+                   {3, 976, 781},  {2, 731, 845},  {5, 1157, 424}, {1, 1169, 277}, {6, 117, 846},
+                   {3, 515, 240},  {5, 468, 514},  {6, 1012, 247}, {4, 843, 257},  {2, 183, 804},
+                   {1, 912, 498},  {6, 1091, 224}, {3, 543, 566},  {5, 332, 780},  {1, 646, 576},
+                   {3, 1084, 130}, {1, 957, 177},  {4, 731, 899},  {2, 839, 506},  {2, 622, 606}});
+}
+
+// Stopped once its search tells of a layout, a run hands back that layout or
+// a better one, checked in the style asked for, in place of PROCESS's, and
+// says that it stopped early; also with a stage limit, whose run searches
+// three first-cut directions at once. A run left to end says no such thing.
+TEST(CancelledSearch, HandsBackTheBestLayoutSoFar) {
+    const PlateTable plates = FurniturePlates();
+    const ProcessInput input{plates, "2440", "1220", "4", true};
+    auto classic = std::make_unique<Layout>();
+    ASSERT_EQ(Process(input, *classic).status, ProcessStatus::Complete);
+    for (const CutStyle style : {CutStyle{}, CutStyle{3, FirstCut::Any, 0}}) {
+        SCOPED_TRACE(style.stages);
+        StopAtFirstLayout sink;
+        auto stopped = std::make_unique<Layout>();
+        const ProcessResult result =
+            ProcessFewestSheets(input, *stopped, {DefaultEffort, true, style}, &sink);
+        ASSERT_EQ(result.status, ProcessStatus::Complete);
+        EXPECT_TRUE(result.stoppedEarly);
+        ASSERT_GT(sink.told.load(), 0);
+        EXPECT_LE(stopped->SheetCount, sink.told.load());
+        EXPECT_LT(stopped->SheetCount, classic->SheetCount);
+        EXPECT_EQ(CheckLayout(*stopped, plates, 4, true, style), std::nullopt);
+
+        const PlateTable few = Plates({{9, 700, 450}, {4, 900, 600}});
+        CountingSink uncancelled;
+        auto whole = std::make_unique<Layout>();
+        EXPECT_FALSE(ProcessFewestSheets({few, "2440", "1220", "4", true}, *whole, {1, true, style},
+                                         &uncancelled)
+                         .stoppedEarly);
+    }
 }
 
 } // namespace

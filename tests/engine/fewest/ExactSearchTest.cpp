@@ -81,9 +81,9 @@ public:
     std::vector<int> values;
 };
 
-TEST(ExactSearch, MovesTheBarAndStopsWhenCancelled) {
-    // 24 pieces of 20 to 60 mm a side (3.8 sheets of area) on four sheets:
-    // a million nodes do not settle it.
+// 24 pieces of 20 to 60 mm a side (3.8 sheets of area) for four sheets: a
+// million nodes do not settle it.
+SheetProblem Unsettled() {
     SearchRandom random(8);
     PlateTable plates;
     for (int row = 0; row < 24; ++row) {
@@ -91,13 +91,31 @@ TEST(ExactSearch, MovesTheBarAndStopsWhenCancelled) {
         plates.set(row, PlateTable::YSize, static_cast<std::int16_t>(20 + random.below(41)));
         plates.set(row, PlateTable::XSize, static_cast<std::int16_t>(20 + random.below(41)));
     }
-    const SheetProblem problem = MakeSheetProblem(plates, 100, 100, 0, true);
+    return MakeSheetProblem(plates, 100, 100, 0, true);
+}
+
+TEST(ExactSearch, MovesTheBarAndStopsWhenCancelled) {
+    const SheetProblem problem = Unsettled();
     CancelOnMove sink;
     const ExactBudget budget;
     EXPECT_EQ(SearchExactly(problem, 4, budget, &sink).verdict, ExactVerdict::Undecided);
     EXPECT_EQ(sink.max, static_cast<float>(budget.nodes));
     // It stops at its first look at the cancel, then fills the bar.
     EXPECT_EQ(sink.values, (std::vector<int>{1024, static_cast<int>(budget.nodes)}));
+}
+
+// One fit may take long, so the cancel is looked at before each new one as
+// well: cancelled before it starts, the search tries none.
+TEST(ExactSearch, TriesNoFitOnceCancelled) {
+    class Cancelled : public ProgressSink {
+    public:
+        void setMax(float) override {}
+        void setValue(int) override {}
+        bool cancelled() const override { return true; }
+    } sink;
+    const ExactResult result = SearchExactly(Unsettled(), 4, {}, &sink);
+    EXPECT_EQ(result.verdict, ExactVerdict::Undecided);
+    EXPECT_EQ(result.fits, 0);
 }
 
 } // namespace

@@ -74,6 +74,20 @@ TEST(RealBlade, FinerThanAHundredthIsRefused) {
     EXPECT_EQ(layout->SheetCount, 7);
 }
 
+namespace {
+
+// The layout holds every piece apart by the blade, and its cut list replayed
+// with that blade takes every piece out at its place and size.
+void ExpectCutAsPlanned(const Layout& layout, const ProcessInput& input) {
+    const double kerf = std::stod(input.CutThickness);
+    const auto fault = CheckLayout(layout, input.plates, kerf, input.rotatable);
+    EXPECT_FALSE(fault) << *fault;
+    const auto replay = SawReplay(layout, kerf).checkAll();
+    EXPECT_FALSE(replay) << *replay;
+}
+
+} // namespace
+
 // The fewest-sheets layout, planned with the blade as it is: its cut list
 // replayed with that blade takes every piece out at its place and size.
 TEST(RealBlade, FewestSheetsLayoutsReplayWithTheRealBlade) {
@@ -86,11 +100,7 @@ TEST(RealBlade, FewestSheetsLayoutsReplayWithTheRealBlade) {
         SCOPED_TRACE("run " + std::to_string(run) + ", blade " + blade);
         auto layout = std::make_unique<Layout>();
         ASSERT_EQ(ProcessFewestSheets(input, *layout, {1, false}).status, ProcessStatus::Complete);
-        const double kerf = std::stod(blade);
-        const auto fault = CheckLayout(*layout, input.plates, kerf, input.rotatable);
-        EXPECT_FALSE(fault) << *fault;
-        const auto replay = SawReplay(*layout, kerf).checkAll();
-        EXPECT_FALSE(replay) << *replay;
+        ExpectCutAsPlanned(*layout, input);
     }
 }
 
@@ -106,11 +116,7 @@ TEST(RealBlade, StockPlansReplayWithTheRealBlade) {
         SCOPED_TRACE("run " + std::to_string(run) + ", blade " + blade);
         auto layout = std::make_unique<Layout>();
         ASSERT_EQ(PlanOnStock(input, stock, *layout, {1, false}).status, StockStatus::Complete);
-        const double kerf = std::stod(blade);
-        const auto fault = CheckLayout(*layout, input.plates, kerf, input.rotatable);
-        EXPECT_FALSE(fault) << *fault;
-        const auto replay = SawReplay(*layout, kerf).checkAll();
-        EXPECT_FALSE(replay) << *replay;
+        ExpectCutAsPlanned(*layout, input);
     }
 }
 

@@ -102,14 +102,15 @@ TEST(StockPlanProgress, RunsOnceFromNoneToAllThroughEveryPhase) {
 // A cancel at the start of any phase stops that phase before it fills a
 // sheet, and no later phase begins. Before the greedy plan holds every piece
 // nothing is planned and the layout stays; after, the plan so far is used
-// and a notice says so.
+// and marked as stopped early.
 TEST(StockPlanProgress, CancelStopsEveryPhase) {
     for (const Job& job : Jobs()) {
         const ProcessInput input{job.plates, "1", "1", "4", true};
         PhaseSink whole;
         auto layout = std::make_unique<Layout>();
-        ASSERT_EQ(PlanOnStock(input, job.stock, *layout, Quick, &whole).status,
-                  StockStatus::Complete);
+        const StockResult uncancelled = PlanOnStock(input, job.stock, *layout, Quick, &whole);
+        ASSERT_EQ(uncancelled.status, StockStatus::Complete);
+        EXPECT_FALSE(uncancelled.stoppedEarly);
         for (std::size_t p = 0; p < whole.phases.size(); ++p) {
             const std::string& phase = whole.phases[p];
             if (std::find(whole.phases.begin(), whole.phases.begin() + static_cast<long>(p),
@@ -132,8 +133,8 @@ TEST(StockPlanProgress, CancelStopsEveryPhase) {
             }
             ASSERT_EQ(result.status, StockStatus::Complete) << what;
             ExpectSoundOnStock(*cancelled, input, job.stock);
-            ASSERT_EQ(result.notices.size(), 1u) << what;
-            EXPECT_NE(result.notices.front().find("cancelled"), std::string::npos) << what;
+            EXPECT_TRUE(result.stoppedEarly) << what;
+            EXPECT_TRUE(result.notices.empty()) << what;
         }
     }
 }
