@@ -199,6 +199,14 @@ gone() {
     shot
     return 1
 }
+# ended PID: waits until that program has ended.
+ended() {
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
 keys() { xdotool key --delay 60 "$@"; }
 typed() { xdotool type --delay 60 "$1"; }
 # save_as TITLE PATH: answers the file dialog of that title with a name.
@@ -292,7 +300,13 @@ keys alt+F4
 gone "Korvan Printform" || fail "the print window does not close"
 sleep 0.5
 keys F10
-gone "Korvan 1.2" || fail "EXIT (F10) leaves the window open"
+# The plates typed in are a job no job file holds: EXIT asks whether to save
+# it, and Discard, the button after Save, lets the program end.
+question="$(wait_for Korvan)" || fail "EXIT (F10) asks nothing about the job typed in"
+xdotool windowactivate "$question" 2>/dev/null
+keys Tab space
+gone "Korvan 1.2[*]?" || fail "EXIT (F10) leaves the window open"
+ended "$KORVAN_PID" || fail "korvan.exe goes on running after EXIT (F10)"
 wait "$KORVAN_PID"
 [[ -f $SETTINGS ]] || fail "EXIT wrote no settings file $SETTINGS"
 [[ ! -e "$PROGRAM_FOLDER/Korvan.INI" && ! -e "$WORK/out/Korvan.INI" ]] ||
@@ -310,8 +324,8 @@ keys alt+f e c
 save_as "Export as CSV" "$WORK/out/opened.csv"
 cmp "$WORK/out/opened.csv" "$DATA/example1.csv" || fail "the opened layout file gives another layout"
 keys F10
-gone "Korvan 1.2" || fail "EXIT (F10) leaves the window open"
-"$WINESERVER" -w
+gone "Korvan 1.2[*]?" || fail "EXIT (F10) leaves the window open"
+timeout 60 "$WINESERVER" -w || fail "a Windows program goes on running after EXIT (F10)"
 say "a double-click on a .kvn file opens it in Korvan"
 
 # --- uninstall ----------------------------------------------------------------
