@@ -121,9 +121,13 @@ korvan_cached_build() {
         echo "== building $name for Windows into $prefix (once; log in $log)" >&2
         "$steps" "$work" >"$log" 2>&1
         # In place only when complete: the same file system, so one rename.
+        # A build that another run put there meanwhile stays, as a build of
+        # Korvan may be using it.
         touch "$work/prefix/korvan-build-complete"
-        rm -rf "$prefix"
-        mv "$work/prefix" "$prefix"
+        if [[ ! -f $prefix/korvan-build-complete ]]; then
+            rm -rf "$prefix"
+            mv "$work/prefix" "$prefix"
+        fi
         rm -f "$failed"
     )
 }
