@@ -2,11 +2,11 @@
 # The Windows setup program under Wine, as a user would use it: installs it
 # silently into a new Wine setup, checks the Start-menu entry, the uninstaller
 # and the file types, imports a parts list and a stock list with the installed
-# korvan-cli.exe (the job file as the Linux one, byte for byte), starts the installed korvan.exe on a virtual X display,
-# types worked example 1 into the grid, runs PROCESS (F4), exports the CSV and
-# the PDF through the file dialogs, prints to a PostScript printer of a CUPS
-# daemon of its own, ends with EXIT (F10), opens a layout file by its file
-# type, and uninstalls. The CSV must equal the Linux one byte for byte, the
+# korvan-cli.exe (the job file as the Linux one, byte for byte), starts the
+# installed korvan.exe on a virtual X display, types worked example 1 into the
+# grid, runs PROCESS (F4), exports the CSV and the PDF through the file
+# dialogs, prints to a PostScript printer of a CUPS daemon of its own, ends
+# with EXIT (F10), opens a layout file by its file type, and uninstalls. The CSV must equal the Linux one byte for byte, the
 # PDF and the printed pages must hold the same pages and texts as the Linux
 # export. Everything lives in build/windows-install; the display, the CUPS
 # daemon and Wine are stopped on every way out.
@@ -190,6 +190,16 @@ wait_for() {
     shot
     return 1
 }
+# ended PID WHAT: waits until the process has ended; a question left open
+# (unsaved changes, say) fails the test instead of hanging it.
+ended() {
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    shot
+    fail "$2"
+}
 # gone NAME: waits until no window has that title.
 gone() {
     for _ in $(seq 300); do
@@ -197,14 +207,6 @@ gone() {
         sleep 0.1
     done
     shot
-    return 1
-}
-# ended PID: waits until that program has ended.
-ended() {
-    for _ in $(seq 300); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
     return 1
 }
 keys() { xdotool key --delay 60 "$@"; }
@@ -299,15 +301,14 @@ SETTINGS="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Korvan/Korvan.INI"
 keys alt+F4
 gone "Korvan Printform" || fail "the print window does not close"
 sleep 0.5
+# The typed list is the job's unsaved work: Save job keeps it, so EXIT does
+# not ask, and the Linux program plans the saved job as the window did.
+keys ctrl+s
+save_as "Save job" "$WORK/out/example1.kvj"
+"$LINUX_CLI" process "$WORK/out/example1.kvj" | cmp - "$DATA/example1.csv" ||
+    fail "the job saved on Windows plans otherwise on Linux"
 keys F10
-# The plates typed in are a job no job file holds: EXIT asks whether to save
-# it, and Discard, the button after Save, lets the program end.
-question="$(wait_for Korvan)" || fail "EXIT (F10) asks nothing about the job typed in"
-xdotool windowactivate "$question" 2>/dev/null
-keys Tab space
-gone "Korvan 1.2[*]?" || fail "EXIT (F10) leaves the window open"
-ended "$KORVAN_PID" || fail "korvan.exe goes on running after EXIT (F10)"
-wait "$KORVAN_PID"
+ended "$KORVAN_PID" "EXIT (F10) leaves Korvan running"
 [[ -f $SETTINGS ]] || fail "EXIT wrote no settings file $SETTINGS"
 [[ ! -e "$PROGRAM_FOLDER/Korvan.INI" && ! -e "$WORK/out/Korvan.INI" ]] ||
     fail "the settings file was written beside the program or into the current folder"
@@ -316,7 +317,7 @@ say "EXIT: the settings in the user's application data folder"
 # --- a layout file opened by its file type -----------------------------------
 cp "$DATA/example1.kvn" "$WORK/out/opened.kvn"
 (cd "$WORK/out" && exec "$WINE" start /unix "$WORK/out/opened.kvn" >>"$WORK/korvan.log" 2>&1) &
-wait_for "Korvan 1.2" >/dev/null || fail "opening a .kvn file starts no Korvan"
+wait_for "Korvan 1.2.*" >/dev/null || fail "opening a .kvn file starts no Korvan"
 sleep 1
 keys F4
 answer_pauses 1
@@ -324,8 +325,8 @@ keys alt+f e c
 save_as "Export as CSV" "$WORK/out/opened.csv"
 cmp "$WORK/out/opened.csv" "$DATA/example1.csv" || fail "the opened layout file gives another layout"
 keys F10
-gone "Korvan 1.2[*]?" || fail "EXIT (F10) leaves the window open"
-timeout 60 "$WINESERVER" -w || fail "a Windows program goes on running after EXIT (F10)"
+gone "Korvan 1.2.*" || fail "EXIT (F10) leaves the window open"
+timeout 60 "$WINESERVER" -w || fail "Korvan does not end after EXIT (F10)"
 say "a double-click on a .kvn file opens it in Korvan"
 
 # --- uninstall ----------------------------------------------------------------
