@@ -8,10 +8,10 @@
 #include "engine/Workspace.h"
 #include "engine/classic/Process.h"
 #include "engine/fewest/FewestSheets.h"
-#include "ui/FewestSheetsCommand.h"
-#include "ui/Form1.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageBox.h"
+#include "ui/commands/FewestSheetsCommand.h"
+#include "ui/forms/Form1.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "engine/Workspace.h"
 #include "engine/classic/Process.h"
-#include "ui/Form1.h"
-#include "ui/ProgressBarSink.h"
+#include "ui/forms/Form1.h"
+#include "ui/widgets/ProgressBarSink.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #include "app/Version.h"
 #include "engine/Workspace.h"
-#include "ui/Form1.h"
-#include "ui/Form2.h"
 #include "ui/MainWindow.h"
-#include "ui/Pictures.h"
+#include "ui/forms/Form1.h"
+#include "ui/forms/Form2.h"
+#include "ui/forms/Pictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LabelsCommand.h"
-#include "PathQuestion.h"
-#include "PrintCommand.h"
 #include "engine/Workspace.h"
 #include "output/CncFiles.h"
 #include "shared/UserMessage.h"
+#include "ui/commands/LabelsCommand.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/widgets/PathQuestion.h"
 
 #include <QMainWindow>
 #include <filesystem>

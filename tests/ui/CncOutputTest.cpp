@@ -2,7 +2,7 @@
 // preview and its kept format, and File > Export > DXF... and True-size
 // SVG..., one file per master plate.
 #include "ProgramFixture.h"
-#include "ui/LabelsCommand.h"
+#include "ui/commands/LabelsCommand.h"
 
 #include <QProcess>
 #include <QRegularExpression>

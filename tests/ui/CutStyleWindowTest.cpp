@@ -2,14 +2,14 @@
 // the layout fewest sheets shows, is kept beside the settings file between
 // runs, and a wrong trim or style file is refused with a message.
 
-#include "ui/CutStyleWindow.h"
+#include "ui/job/CutStyleWindow.h"
 
 #include "ProgramFixture.h"
 #include "files/CutStyleFile.h"
 #include "shared/LeadingNumber.h"
 #include "support/CutStyleCheck.h"
-#include "ui/FewestSheetsCommand.h"
-#include "ui/PlateGrid.h"
+#include "ui/commands/FewestSheetsCommand.h"
+#include "ui/forms/PlateGrid.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -2,8 +2,8 @@
 // Enter, arrows and clicks, and sorting by the column headings.
 
 #include "WindowFixture.h"
-#include "ui/HeadingLabel.h"
-#include "ui/PlateGrid.h"
+#include "ui/forms/HeadingLabel.h"
+#include "ui/forms/PlateGrid.h"
 
 #include <QLineEdit>
 #include <QtTest>

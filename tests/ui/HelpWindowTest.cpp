@@ -2,7 +2,7 @@
 // dismissed and shown again.
 
 #include "WindowFixture.h"
-#include "ui/Form7.h"
+#include "ui/forms/Form7.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

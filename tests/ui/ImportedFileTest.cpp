@@ -6,8 +6,8 @@
 #include "ProgramFixture.h"
 #include "dialogs/DialogFixture.h"
 #include "report/LayoutCsv.h"
-#include "ui/FileList.h"
-#include "ui/Form3.h"
+#include "ui/forms/FileList.h"
+#include "ui/forms/Form3.h"
 
 #include <QLineEdit>
 #include <QtTest>

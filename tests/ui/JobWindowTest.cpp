@@ -7,13 +7,13 @@
 #include "ProgramFixture.h"
 #include "dialogs/DialogFixture.h"
 #include "report/LayoutCsv.h"
-#include "ui/CutStyleWindow.h"
-#include "ui/FewestSheetsCommand.h"
-#include "ui/FileList.h"
-#include "ui/Form2.h"
-#include "ui/PlateGrid.h"
-#include "ui/StockWindow.h"
-#include "ui/WindowJob.h"
+#include "ui/commands/FewestSheetsCommand.h"
+#include "ui/forms/FileList.h"
+#include "ui/forms/Form2.h"
+#include "ui/forms/PlateGrid.h"
+#include "ui/job/CutStyleWindow.h"
+#include "ui/job/StockWindow.h"
+#include "ui/job/WindowJob.h"
 
 #include <QCheckBox>
 #include <QtTest>

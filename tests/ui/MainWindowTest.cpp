@@ -2,9 +2,9 @@
 // settings fields, EXIT and the close box.
 
 #include "WindowFixture.h"
-#include "ui/Form7.h"
-#include "ui/PlateGrid.h"
-#include "ui/Twips.h"
+#include "ui/forms/Form7.h"
+#include "ui/forms/PlateGrid.h"
+#include "ui/forms/Twips.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -9,10 +9,10 @@
 #include "ProgramFixture.h"
 #include "dialogs/PrintFixture.h"
 #include "engine/classic/Process.h"
-#include "ui/FewestSheetsCommand.h"
-#include "ui/PreviewBox.h"
-#include "ui/StockWindow.h"
-#include "ui/SummaryWindow.h"
+#include "ui/commands/FewestSheetsCommand.h"
+#include "ui/forms/PreviewBox.h"
+#include "ui/job/StockWindow.h"
+#include "ui/job/SummaryWindow.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -3,15 +3,15 @@
 // either window and seen in the other, undo and redo across both, and bad
 // values refused without a change.
 
-#include "ui/PartsWindow.h"
+#include "ui/job/PartsWindow.h"
 
 #include "ProgramFixture.h"
 #include "files/JobFile.h"
-#include "ui/PartsTableModel.h"
-#include "ui/PartsTableView.h"
-#include "ui/PathJoin.h"
-#include "ui/PlateGrid.h"
-#include "ui/WindowJob.h"
+#include "ui/forms/PathJoin.h"
+#include "ui/forms/PlateGrid.h"
+#include "ui/job/PartsTableModel.h"
+#include "ui/job/PartsTableView.h"
+#include "ui/job/WindowJob.h"
 
 #include <QClipboard>
 #include <QHeaderView>

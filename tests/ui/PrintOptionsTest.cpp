@@ -6,9 +6,9 @@
 #include "ProgramFixture.h"
 #include "dialogs/PrintFixture.h"
 #include "report/SheetPatterns.h"
-#include "ui/CutListWindow.h"
-#include "ui/FewestSheetsCommand.h"
-#include "ui/Form6.h"
+#include "ui/commands/FewestSheetsCommand.h"
+#include "ui/forms/Form6.h"
+#include "ui/job/CutListWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,8 +6,8 @@
 
 #include "ProgramFixture.h"
 #include "WindowFixture.h"
-#include "ui/PreviewBox.h"
-#include "ui/ProgressBarSink.h"
+#include "ui/forms/PreviewBox.h"
+#include "ui/widgets/ProgressBarSink.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

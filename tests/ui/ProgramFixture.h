@@ -6,9 +6,9 @@
 // and every file dialog answered by `answerPath`.
 
 #include "engine/Workspace.h"
-#include "ui/Form1.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageBox.h"
+#include "ui/forms/Form1.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // waiting for it.
 
 #include "ProgramFixture.h"
-#include "ui/FewestSheetsCommand.h"
-#include "ui/StockWindow.h"
+#include "ui/commands/FewestSheetsCommand.h"
+#include "ui/job/StockWindow.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

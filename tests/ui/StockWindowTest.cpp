@@ -2,17 +2,17 @@
 // loaded from a stock list, kept beside the settings file between runs, and
 // fewest sheets planning on it - from the preview to the printed page.
 
-#include "ui/StockWindow.h"
+#include "ui/job/StockWindow.h"
 
 #include "ProgramFixture.h"
 #include "dialogs/PrintFixture.h"
 #include "files/StockListFile.h"
 #include "report/CutList.h"
-#include "ui/CutDrawing.h"
-#include "ui/CutListWindow.h"
-#include "ui/FewestSheetsCommand.h"
-#include "ui/PlateGrid.h"
-#include "ui/PreviewBox.h"
+#include "ui/commands/FewestSheetsCommand.h"
+#include "ui/forms/PlateGrid.h"
+#include "ui/forms/PreviewBox.h"
+#include "ui/job/CutDrawing.h"
+#include "ui/job/CutListWindow.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,7 +4,7 @@
 
 #include "LongSearch.h"
 #include "engine/fewest/LayoutCheck.h"
-#include "ui/FewestSheetsCommand.h"
+#include "ui/commands/FewestSheetsCommand.h"
 
 #include <QProgressBar>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 // shown and active, with every message box answered by the test hook.
 
 #include "engine/Workspace.h"
-#include "ui/Form1.h"
-#include "ui/MessageBox.h"
+#include "ui/forms/Form1.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,6 +3,7 @@
 // saves a master plate, so that each stage's way of splitting its work into
 // units and combining them is covered.
 #include "ClassicClasses.h"
+#include "engine/fewest/PatternCover.h"
 #include "engine/fewest/SearchLog.h"
 #include "engine/fewest/SheetSearch.h"
 
@@ -63,7 +64,13 @@ TEST_P(ThreadCount, GivesTheSameLayoutOnOneTwoAndEveryCore) {
     for (const SearchLog::Stage& stage : log.stages())
         if (stage.name == GetParam().saves)
             saved = stage.saved;
-    EXPECT_GT(saved, 0) << GetParam().saves << " saves nothing here";
+    // Without the GLPK solver (the Windows build) there is no cover, and the
+    // search of the rest has no cover to start from: only the sameness holds.
+    const std::string stage = GetParam().saves;
+    if (!CanCoverWithPatterns() &&
+        (stage == "cover by whole fills" || stage == "search of the rest"))
+        return;
+    EXPECT_GT(saved, 0) << stage << " saves nothing here";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ThreadCount,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Workspace.h"
-#include "ui/DialogHost.h"
-#include "ui/FolderList.h"
+#include "ui/forms/FolderList.h"
+#include "ui/widgets/DialogHost.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The open and save dialogs, driven through their lists and name box.
 #include "DialogFixture.h"
 #include "files/LayoutFile.h"
-#include "ui/DriveList.h"
-#include "ui/FileList.h"
-#include "ui/FolderList.h"
-#include "ui/Form2.h"
-#include "ui/Form3.h"
-#include "ui/MessageBox.h"
-#include "ui/PathJoin.h"
+#include "ui/forms/DriveList.h"
+#include "ui/forms/FileList.h"
+#include "ui/forms/FolderList.h"
+#include "ui/forms/Form2.h"
+#include "ui/forms/Form3.h"
+#include "ui/forms/PathJoin.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

@@ -3,13 +3,13 @@
 // F2 and gets it back, processes it with F4 and prints every sheet with F5.
 #include "DialogFixture.h"
 #include "PrintFixture.h"
-#include "ui/FileList.h"
-#include "ui/Form1.h"
-#include "ui/Form2.h"
-#include "ui/Form3.h"
-#include "ui/Form6.h"
-#include "ui/MessageBox.h"
-#include "ui/PrintCommand.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/forms/FileList.h"
+#include "ui/forms/Form1.h"
+#include "ui/forms/Form2.h"
+#include "ui/forms/Form3.h"
+#include "ui/forms/Form6.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

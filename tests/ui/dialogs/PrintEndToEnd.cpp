@@ -9,11 +9,11 @@
 #include "engine/classic/Process.h"
 #include "output/PrintPage.h"
 #include "output/RecordingSurface.h"
-#include "ui/FileList.h"
-#include "ui/Form2.h"
-#include "ui/Form3.h"
-#include "ui/Form6.h"
-#include "ui/PrintCommand.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/forms/FileList.h"
+#include "ui/forms/Form2.h"
+#include "ui/forms/Form3.h"
+#include "ui/forms/Form6.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "PrintFixture.h"
 #include "output/PrintPage.h"
 #include "output/RecordingSurface.h"
-#include "ui/Form6.h"
-#include "ui/MessageBox.h"
-#include "ui/PrintCommand.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/forms/Form6.h"
+#include "ui/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QLineEdit>
