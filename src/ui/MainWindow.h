@@ -113,6 +113,7 @@ private:
     void showJobTitle();
     void showOpenedPlan();
     bool mayPlanAll(const char* planner);
+    bool mayCutAll();
     QString grainNotice() const;
     QMenu* createLayoutMenu();
     QMenu* createHelpMenu();

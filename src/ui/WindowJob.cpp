@@ -339,8 +339,10 @@ void WindowJob::showRows() {
     const bool edges =
         std::any_of(parts_.begin(), parts_.end(), [](const JobPart& p) { return p.edges.any(); });
     if (edges) {
-        // The grid holds the sizes that are cut.
+        // The grid holds the sizes as the job gives them: with finished
+        // sizes those after banding, which the engines plan smaller.
         labels.banding.bands = job_.bands;
+        labels.banding.finishedSizes = job_.settings.finishedSizes;
     }
     for (int row = 0; row <= lastRow; ++row) {
         const int part = partOfRow(row);
