@@ -45,6 +45,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QUndoStack>
@@ -266,6 +267,12 @@ void MainWindow::createJob() {
     for (const char* option : {"PrintPatternsOnce", "PrintCutLists"}) {
         connect(entry(option), &QAction::toggled, this, noteChange);
     }
+    QAction* finished = entry("FinishedSizes");
+    connect(finished, &QAction::toggled, job_, &WindowJob::setFinishedSizes);
+    connect(job_, &WindowJob::changed, finished, [this, finished] {
+        const QSignalBlocker quiet(finished);
+        finished->setChecked(job_->finishedSizes());
+    });
     connect(job_, &WindowJob::modifiedChanged, this, &MainWindow::setWindowModified);
     connect(job_, &WindowJob::pathChanged, this, &MainWindow::showJobTitle);
     showJobTitle();
@@ -438,6 +445,10 @@ QMenu* MainWindow::createLayoutMenu() {
                           [this] { fewestSheets_Click(); });
     Entry(menu, QStringLiteral("S&tock sheets..."), "StockSheets", [this] { stockSheets_Click(); });
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
+    // The sizes of a job given after edge banding: planned less the bands.
+    QAction* finished = menu->addAction(QStringLiteral("Finished sizes (&after edge banding)"));
+    finished->setObjectName(QStringLiteral("FinishedSizes"));
+    finished->setCheckable(true);
     stopAction_ = Entry(menu, QStringLiteral("St&op the search"), "StopSearch", Qt::Key_Escape,
                         [this] { stopSearch_Click(); });
     stopAction_->setEnabled(false);

@@ -436,6 +436,16 @@ void WindowJob::setPlanner(Planner planner) {
     noteChange();
 }
 
+void WindowJob::setFinishedSizes(bool finished) {
+    if (finished == job_.settings.finishedSizes) {
+        return;
+    }
+    job_.settings.finishedSizes = finished;
+    showRows();
+    emit changed();
+    noteChange();
+}
+
 void WindowJob::takePartsList(const PartsList& list) {
     Job job = restOfJob();
     job.columns = {list.hasNames, list.hasGrain};
@@ -559,6 +569,7 @@ Job WindowJob::restOfJob() const {
     rest.parts.clear();
     rest.columns = {};
     rest.plan.reset();
+    rest.settings.finishedSizes = false; // said of the parts' sizes
     return rest;
 }
 

@@ -237,6 +237,40 @@ private slots:
         QCOMPARE(p.workspace->layout, shown);
     }
 
+    // Layout > Finished sizes shows whether the job's sizes are finished
+    // sizes and changes it: unchecked, the grid's sizes are cut as they are.
+    // A parts list imported next starts without, as on the command line.
+    void finishedSizesFollowTheMenu() {
+        const QString file = jobs.filePath(QStringLiteral("menu.kvj"));
+        QVERIFY(!SaveJobFile(file.toStdString(), FinishedSizesJob()));
+        QVERIFY(p.start());
+        p.answerPath = file;
+        ProgramFixture::key(Qt::Key_O, Qt::ControlModifier);
+        QAction* finished = p.entry("FinishedSizes");
+        QVERIFY(finished->isChecked());
+
+        finished->trigger();
+        QVERIFY(!job().finishedSizes());
+        QVERIFY(p.window->isWindowModified());
+        ProgramFixture::key(Qt::Key_F4);
+        const Layout& layout = p.workspace->layout;
+        QCOMPARE(layout.pieceName(0), std::string("Door"));
+        QCOMPARE(layout.pieces.at(0, PieceTable::YSize), 716);
+        QCOMPARE(layout.pieces.at(0, PieceTable::XSize), 446);
+        finished->trigger();
+        ProgramFixture::key(Qt::Key_F4);
+        QVERIFY(PlacedAtCutSizes(p.workspace->layout));
+
+        p.entry("SaveJob")->trigger();
+        const QString list = p.path(QStringLiteral("Cabinet.csv"));
+        WriteFile(list, Cabinet);
+        p.answerPath = list;
+        ProgramFixture::key(Qt::Key_F9);
+        QCOMPARE(job().parts().size(), std::size_t(3));
+        QVERIFY(!finished->isChecked());
+        QVERIFY(!job().job().settings.finishedSizes);
+    }
+
     // Each cell's typing is one edit: undone and redone whole, the part
     // keeping its name throughout.
     void gridEditsUndoWhole() {
