@@ -2,12 +2,17 @@
 // the classic layout and the fewest-sheets layout use, the area bound and the
 // lower bound, with totals; every fewest-sheets layout is checked as well.
 // --stages K adds a column with the layout cut in at most K stages (any first
-// cut), checked for that too; --every N takes every N-th file only.
+// cut), checked for that too; --every N takes every N-th file only;
+// --threads N runs the search on N threads (default: every core). At the end
+// the time per file (mean, mean of the 100-piece files, most), the CPU time,
+// the most memory the program held, and what each stage of the search saved
+// and cost over all files.
 //
-//   korvan_sheets_report DIR [--effort N] [--one-thread] [--stages K] [--every N]
+//   korvan_sheets_report DIR [--effort N] [--threads N] [--one-thread] [--stages K] [--every N]
 #include "LayoutFiles.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/LayoutCheck.h"
+#include "engine/fewest/SearchLog.h"
 #include "engine/fewest/SheetBounds.h"
 #include "files/LayoutFile.h"
 
@@ -18,17 +23,58 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace korvan;
 
 namespace {
 
+// The teams of chains the search runs at most (ChainsStage).
+constexpr int MostTeams = 6;
+
 struct Totals {
     long classic = 0, fewest = 0, staged = 0, area = 0, lower = 0, files = 0, worse = 0,
          invalid = 0;
-    double seconds = 0, slowest = 0, stagedSeconds = 0;
+    double seconds = 0, slowest = 0, stagedSeconds = 0, hundredSeconds = 0;
+    long hundreds = 0;              // files of 100 pieces
+    long withTeams[MostTeams] = {}; // the sheets had only the first T + 1 teams run
 };
+
+// What the search's offers say it would have found with only the first
+// 1, 2, ... teams of chains: the stages of no team as they were.
+void AddTeams(SearchLog& log, int classic, Totals& t) {
+    const std::vector<SearchLog::Offer> offers = log.takeOffers();
+    for (int teams = 1; teams <= MostTeams; ++teams) {
+        int best = classic;
+        for (const SearchLog::Offer& offer : offers)
+            if (offer.team < teams)
+                best = std::min(best, offer.sheets);
+        t.withTeams[teams - 1] += best;
+    }
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// What each stage saved and cost, over all files.
+void PrintStages(const SearchLog& log) {
+    std::printf("\n%-24s %6s %6s %6s %9s %14s\n", "stage", "runs", "saved", "better", "cpu s",
+                "budget units");
+    for (const SearchLog::Stage& stage : log.stages())
+        std::printf("%-24s %6d %6d %6d %9.1f %14lld\n", stage.name.c_str(), stage.runs, stage.saved,
+                    stage.improvements, stage.cpuSeconds, static_cast<long long>(stage.budget));
+}
 
 // The layout in at most `stages` stages, its time and its fault, if any.
 struct StagedRun {
@@ -56,6 +102,7 @@ StagedRun RunStaged(const ProcessInput& input, const LayoutData& data, FewestShe
 
 void Report(const std::filesystem::path& file, const FewestSheetsOptions& options, int stages,
             Totals& t) {
+    options.log->takeOffers();
     LayoutData data;
     if (auto failure = OpenFile(file, data)) {
         std::printf("%-28s cannot be loaded\n", file.filename().c_str());
@@ -80,6 +127,7 @@ void Report(const std::filesystem::path& file, const FewestSheetsOptions& option
     const int area = AreaBound(problem);
     const int lower = LowerBound(problem);
     auto fault = CheckLayout(*fewest, data.plates, fewest->kerf, fewest->rotatable);
+    AddTeams(*options.log, classic->SheetCount, t);
     StagedRun staged;
     if (stages > 0) {
         staged = RunStaged(input, data, options, stages);
@@ -104,13 +152,18 @@ void Report(const std::filesystem::path& file, const FewestSheetsOptions& option
     t.invalid += fault.has_value();
     t.seconds += seconds;
     t.slowest = std::max(t.slowest, seconds);
+    if (problem.pieceCount() == 100) {
+        t.hundreds += 1;
+        t.hundredSeconds += seconds;
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "Usage: korvan_sheets_report DIR [--effort N] [--one-thread]\n");
+        std::fprintf(stderr, "Usage: korvan_sheets_report DIR [--effort N] [--threads N] "
+                             "[--one-thread] [--stages K] [--every N]\n");
         return 2;
     }
     FewestSheetsOptions options;
@@ -122,6 +175,8 @@ int main(int argc, char** argv) {
             options.effort = std::stoi(argv[++k]);
         else if (arg == "--one-thread")
             options.threads = false;
+        else if (arg == "--threads" && k + 1 < argc)
+            options.threadCount = std::max(1, std::stoi(argv[++k]));
         else if (arg == "--stages" && k + 1 < argc)
             stages = std::stoi(argv[++k]);
         else if (arg == "--every" && k + 1 < argc)
@@ -133,6 +188,9 @@ int main(int argc, char** argv) {
         std::printf(" %7s", stagedName.c_str());
     std::printf(" %7s %7s %8s%s\n", "area", "lower", "seconds", stages > 0 ? "  staged s" : "");
     Totals t;
+    SearchLog log;
+    options.log = &log;
+    const double cpuStart = CpuSeconds();
     const std::vector<std::filesystem::path> files = bench::LayoutFiles(argv[1]);
     for (std::size_t k = 0; k < files.size(); k += every)
         Report(files[k], options, stages, t);
@@ -145,5 +203,15 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::printf("%ld files, %ld worse than classic, %ld invalid, slowest %.3f s\n", t.files,
                 t.worse, t.invalid, t.slowest);
+    std::printf("mean %.3f s a file, %.3f s a 100-piece file (%ld), most %.3f s; CPU %.1f s; "
+                "peak %.0f MB\n",
+                t.files ? t.seconds / double(t.files) : 0.0,
+                t.hundreds ? t.hundredSeconds / double(t.hundreds) : 0.0, t.hundreds, t.slowest,
+                CpuSeconds() - cpuStart, PeakMegabytes());
+    PrintStages(log);
+    std::printf("\nteams of chains:");
+    for (int teams = 1; teams <= MostTeams; ++teams)
+        std::printf(" %d: %ld", teams, t.withTeams[teams - 1]);
+    std::printf(" (the search's sheets had only that many run)\n");
     return t.worse == 0 && t.invalid == 0 ? 0 : 1;
 }

@@ -111,6 +111,19 @@ template <class Options> Problem StoreEffort(Options& options, std::string_view 
     return std::nullopt;
 }
 
+// --threads N: a whole number from 1 to 256.
+Problem StoreThreads(ProcessOptions& options, std::string_view value) {
+    constexpr int MostThreads = 256;
+    int threads = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+    if (error != std::errc{} || end != value.data() + value.size() || threads < 1 ||
+        threads > MostThreads)
+        return "The number of threads must be a whole number from 1 to " +
+               std::to_string(MostThreads) + ", not " + std::string(value) + ".";
+    options.threads = threads;
+    return std::nullopt;
+}
+
 // --time-limit S: seconds above 0, with a decimal point, up to a day.
 Problem StoreTimeLimit(ProcessOptions& options, std::string_view value) {
     const auto number = ParseDecimalText(value, {"", "."});
@@ -244,6 +257,10 @@ const Option<ProcessOptions> ProcessOption[] = {
          std::to_string(DefaultEffort) +
          "); higher levels take longer and may find fewer master plates",
      StoreEffort<ProcessOptions>},
+    {"--threads", "", "N",
+     "how many threads that search runs on (default: as many as the computer has cores); "
+     "the layout is the same for every number",
+     StoreThreads},
     {"--time-limit", "", "S",
      "end that search after S seconds of wall-clock time (0.5, say) and write the best "
      "layout found by then, with a note on standard error when it stopped early; what it "
@@ -485,6 +502,8 @@ Problem CheckProcessOptions(const ProcessOptions& options) {
         return std::nullopt;
     if (options.effort != 0 && !options.fewestSheets && options.stock.empty())
         return "The option --effort works only with --fewest-sheets or --stock.";
+    if (options.threads != 0 && !options.fewestSheets && options.stock.empty())
+        return "The option --threads works only with --fewest-sheets or --stock.";
     if (options.timeLimit && !options.fewestSheets && options.stock.empty())
         return "The option --time-limit works only with --fewest-sheets or --stock.";
     if (options.styleGiven && !options.fewestSheets && options.stock.empty())

@@ -39,6 +39,7 @@ struct ProcessOptions {
     SettingsOptions settings;
     bool fewestSheets = false;       // --fewest-sheets
     int effort = 0;                  // --effort N, 1 to 10; 0 for the default
+    int threads = 0;                 // --threads N; 0: every core
     std::optional<double> timeLimit; // --time-limit S, in seconds of wall-clock time
     std::string timeLimitText;       // S as written, for the note that it was reached
     CutStyle style;                  // --stages, --first-cut, --trim

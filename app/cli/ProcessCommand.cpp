@@ -41,10 +41,11 @@ std::string MainOutput(const ProcessOptions& options, const Workspace& workspace
     return LayoutCsv(workspace.layout);
 }
 
-// The search's options: --effort and the cutting style.
+// The search's options: --effort, --threads and the cutting style.
 FewestSheetsOptions SearchOptions(const ProcessOptions& options) {
     FewestSheetsOptions search;
     search.effort = options.effort != 0 ? options.effort : DefaultEffort;
+    search.threadCount = options.threads;
     search.style = options.style;
     return search;
 }

@@ -88,6 +88,7 @@ void CsvRowReader::AddRow(int, void* self) {
 
 void CsvRowReader::addField(std::string_view raw) {
     const std::size_t column = column_++;
+    row_.width = column_;
     if (column == 0)
         row_.line = line_ - LineBreaks(raw);
     const std::size_t first = raw.find_first_not_of(Blanks);

@@ -27,6 +27,7 @@ struct CsvRow {
     int line = 0;                   // the line the row starts on
     std::vector<CsvValue> values;   // the kept values with more than blanks
     std::optional<CsvValue> beyond; // the first such value past the kept columns
+    std::size_t width = 0;          // the values the row has, blank ones and unkept ones too
 
     bool blank() const { return values.empty() && !beyond; }
     // The kept value in `column`; none when the row leaves it empty or no

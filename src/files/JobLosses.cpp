@@ -55,7 +55,8 @@ bool PartsAsPlanned(const Job& job, const JobPlan& plan) {
         const int row = static_cast<int>(index);
         if (part.quantity != counts[row] ||
             (plan.labels.hasNames() && plan.labels.name(row) != part.name) ||
-            plan.labels.mayTurn(row) != (part.grain == Grain::Free)) {
+            plan.labels.mayTurn(row) != (part.grain == Grain::Free) ||
+            plan.labels.material(row) != part.material) {
             return false;
         }
     }

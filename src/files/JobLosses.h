@@ -15,7 +15,8 @@ namespace korvan {
 std::vector<std::string> LayoutFileLosses(const Job& job);
 
 // What changed since the job's plan was made, in words for the status line:
-// "the parts" (quantities, sizes, names or grain of the parts it placed),
+// "the parts" (quantities, sizes, names, grain or materials of the parts it
+// placed),
 // "the settings" (master plate, blade, rotation) and "the cutting style".
 // Empty when the job has no plan or the plan is the job's.
 std::vector<std::string> ChangesSincePlan(const Job& job);

@@ -1,6 +1,8 @@
 #include "BandList.h"
+#include "PartCellReader.h"
 #include "PartsList.h"
 #include "PartsListLosses.h"
+#include "PastedCells.h"
 #include "StockList.h"
 
 #include <string_view>
@@ -42,6 +44,18 @@ PartsListLosses LossesOf(std::string_view) {
 
 PartsListLosses LossesOfFile(const std::filesystem::path&) {
     return {};
+}
+
+// Nor the values typed or pasted into the parts table, which are read as a
+// parts list's.
+std::optional<std::string> PartCellReader::set(JobPart&, PartField, std::string_view) const {
+    return "this build of Korvan cannot read the parts table's values (it was made without "
+           "libcsv); type the plates into the window's grid instead.";
+}
+
+std::variant<PastedParts, PartsListProblem> PasteCells(std::vector<JobPart>, std::size_t, PartField,
+                                                       std::string_view) {
+    return PartsListProblem{0, NoLibcsv};
 }
 
 // Nor can they tell a header row: no first line makes a file a parts list.

@@ -26,6 +26,9 @@ const std::vector<KeysWindow::Entry>& KeysWindow::Entries() {
         {"Ctrl+Z", "Undo the last change of the parts"},
         {"Ctrl+Y", "Redo the change undone last"},
         {"Ctrl+L", "Save the plate list as a parts list (CSV)"},
+        {"Ctrl+T", "Parts: the job's whole parts table"},
+        {"Ctrl+C, Ctrl+V", "In the Parts window: copy the cells chosen, paste cells copied from "
+                           "a spreadsheet at the current one"},
         {"Ctrl+E", "Export the layout shown as PDF"},
         {"Ctrl+Shift+Page Up", "First master plate"},
         {"Ctrl+Page Up", "Previous master plate"},

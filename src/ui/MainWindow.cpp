@@ -11,6 +11,7 @@
 #include "JobFileCommands.h"
 #include "KeysWindow.h"
 #include "MessageBox.h"
+#include "PartsWindow.h"
 #include "PathJoin.h"
 #include "PreviewBox.h"
 #include "ProgressBarSink.h"
@@ -18,6 +19,7 @@
 #include "SummaryWindow.h"
 #include "WindowJob.h"
 #include "engine/GrainTurns.h"
+#include "engine/MaterialsTogether.h"
 #include "engine/fewest/Beats.h"
 #include "engine/fewest/BladeNotice.h"
 #include "files/JobLosses.h"
@@ -185,7 +187,7 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
         if (const auto notice = ProcessBladeNotice(workspace_, "choose Fewest sheets (F6)")) {
             status += QStringLiteral(". ") + QString::fromStdString(*notice);
         }
-        setStatus(status + grainNotice());
+        setStatus(status + grainNotice() + materialsNotice());
         job_->setPlanner(Planner::Process);
         layoutChanged();
     };
@@ -443,10 +445,12 @@ QMenu* MainWindow::createLayoutMenu() {
     Entry(menu, QStringLiteral("&PROCESS\tF4"), "Process", [this] { Form1_->process1_Click(); });
     fewestAction_ = Entry(menu, QStringLiteral("&Fewest sheets"), "FewestSheets", Qt::Key_F6,
                           [this] { fewestSheets_Click(); });
+    Entry(menu, QStringLiteral("P&arts..."), "Parts", QKeySequence(Qt::CTRL | Qt::Key_T),
+          [this] { parts_Click(); });
     Entry(menu, QStringLiteral("S&tock sheets..."), "StockSheets", [this] { stockSheets_Click(); });
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
     // The sizes of a job given after edge banding: planned less the bands.
-    QAction* finished = menu->addAction(QStringLiteral("Finished sizes (&after edge banding)"));
+    QAction* finished = menu->addAction(QStringLiteral("Finished si&zes (after edge banding)"));
     finished->setObjectName(QStringLiteral("FinishedSizes"));
     finished->setCheckable(true);
     stopAction_ = Entry(menu, QStringLiteral("St&op the search"), "StopSearch", Qt::Key_Escape,
@@ -807,6 +811,16 @@ QString MainWindow::grainNotice() const {
                          : QStringLiteral("%1 pieces with grain").arg(turned));
 }
 
+// PROCESS keeps its classic layout, which knows no material; the user hears
+// that its master plates mix the list's materials, and what keeps them apart.
+QString MainWindow::materialsNotice() const {
+    if (MaterialsTogether(workspace_.layout) < 2) {
+        return {};
+    }
+    return QStringLiteral(". Materials not kept apart: PROCESS knows none; Fewest sheets (F6) "
+                          "plans each on its own boards");
+}
+
 // ---- Exports -----------------------------------------------------------------
 
 // A result never replaces the file the plate list was read from: the parts
@@ -1006,6 +1020,13 @@ void MainWindow::stockSheets_Click() {
 
 void MainWindow::cutStyle_Click() {
     cutStyle_->showWindow();
+}
+
+void MainWindow::parts_Click() {
+    if (partsWindow_ == nullptr) {
+        partsWindow_ = new PartsWindow(*job_, this);
+    }
+    partsWindow_->showWindow();
 }
 
 void MainWindow::about_Click() {

@@ -31,6 +31,7 @@ class Form3;
 class ImportedParts;
 class JobFileCommands;
 class KeysWindow;
+class PartsWindow;
 class StockWindow;
 class SummaryWindow;
 class WindowJob;
@@ -68,6 +69,7 @@ public:
     CutStyleWindow& cutStyleWindow() const { return *cutStyle_; }
     QMessageBox* aboutBox() const { return about_; }
     WindowJob& job() const { return *job_; }
+    PartsWindow* partsWindow() const { return partsWindow_; }
     // The status line's text: which layout is shown, and what the user must
     // know about it (a blade PROCESS's layout does not hold with).
     QString status() const;
@@ -94,6 +96,7 @@ public:
     void about_Click();
     void stockSheets_Click();
     void cutStyle_Click();
+    void parts_Click();
     void openJob_Click();
     void openJob(const QString& path);
     void saveJob_Click();
@@ -115,6 +118,7 @@ private:
     bool mayPlanAll(const char* planner);
     bool mayCutAll();
     QString grainNotice() const;
+    QString materialsNotice() const;
     QMenu* createLayoutMenu();
     QMenu* createHelpMenu();
     void fitToForm();
@@ -149,6 +153,7 @@ private:
     QMessageBox* about_ = nullptr;       // about box, made when first asked for
     StockWindow* stock_ = nullptr;       // the stock sizes fewest sheets plans on
     CutStyleWindow* cutStyle_ = nullptr; // how the saw cuts fewest sheets' layouts
+    PartsWindow* partsWindow_ = nullptr; // the job's whole parts table, made when first asked for
     QList<QAction*> needLayout_;         // entries disabled until there is a layout
     QAction* fewestAction_ = nullptr;    // Layout > Fewest sheets (F6)
     QAction* stopAction_ = nullptr;      // Layout > Stop the search (Esc)

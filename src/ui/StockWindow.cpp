@@ -125,6 +125,8 @@ void StockWindow::loadKept(const fs::path& startDir) {
     keeping_ = takeKept("The file was left as it is. The Stock sheets window (Layout menu) starts "
                         "with an empty list, which is not kept in the file this time; correct the "
                         "file, or load it there once corrected.");
+    // The note the rows were shown with did not know yet whether they are kept.
+    showNote();
 }
 
 // The stock file's list into the table, no file giving an empty list. A file

@@ -25,6 +25,8 @@ public:
     QPlainTextEdit* text() const { return Text; }
 
 private:
+    void fitWidestLine();
+
     QPlainTextEdit* Text = nullptr; // the summary
 };
 

@@ -424,6 +424,8 @@ Job WindowJob::job() const {
         job.stock = job_.stock;
     }
     ListMaterials(job); // a material typed in the stock window
+    // A band typed in the Parts window is one of the job's own.
+    ResolveBands(job, nullptr, UnknownBands::Added);
     job.plan.reset();
     if (workspace_.layout.processed()) {
         job.plan = PlanOf(workspace_.layout);
@@ -456,6 +458,7 @@ void WindowJob::takePartsList(const PartsList& list) {
         kept.length = part.length;
         kept.width = part.width;
         kept.grain = part.grain;
+        kept.material = part.material;
         kept.edges = part.edges;
         job.parts.push_back(std::move(kept));
     }

@@ -87,6 +87,15 @@ TEST(ChangesSincePlan, SaysWhatChangedSinceThePlanWasMade) {
         {"a size", [](Job& job) { job.parts[1].width = 250; }, {"the parts"}},
         {"a name", [](Job& job) { job.parts[1].name = "Door"; }, {"the parts"}},
         {"grain", [](Job& job) { job.parts[0].grain = Grain::Fixed; }, {"the parts"}},
+        // A part moved to another material belongs on other boards.
+        {"a material", [](Job& job) { job.parts[1].material = "HDF 3"; }, {"the parts"}},
+        {"materials as planned",
+         [](Job& job) {
+             job.plan->labels.materials = {"Oak 19", "HDF 3"};
+             job.parts[0].material = "Oak 19";
+             job.parts[1].material = "HDF 3";
+         },
+         {}},
         {"a new part", [](Job& job) { job.parts.push_back(Sized(1, 50, 50)); }, {"the parts"}},
         {"the blade", [](Job& job) { job.settings.CutThickness = "4"; }, {"the settings"}},
         {"the same blade written otherwise",

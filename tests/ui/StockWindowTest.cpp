@@ -285,6 +285,9 @@ private slots:
         auto workspace = std::make_unique<Workspace>();
         auto again = restart(*workspace);
         QCOMPARE(again->stockWindow().rows(), (std::vector<StockRowTexts>{Large, Square, {}}));
+        // ... and the window says it is kept there again.
+        QVERIFY2(!again->stockWindow().note().contains(QStringLiteral("not kept")),
+                 qPrintable(again->stockWindow().note()));
 
         // Emptied, the list needs no file.
         again->stockWindow().table()->setCurrentCell(0, 0);

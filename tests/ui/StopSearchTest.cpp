@@ -24,15 +24,16 @@ class StopSearchTest : public QObject {
     QPushButton* stopButton() const { return p.child<QPushButton>("StopButton"); }
 
     // PROCESS (F4), then F6 until the status line says that the search holds
-    // a layout on fewer master plates.
+    // a layout on fewer master plates (after the stage it names).
     bool searchUntilBetter() {
         ProgramFixture::key(Qt::Key_F4);
         processSheets = p.workspace->layout.SheetCount;
         ProgramFixture::key(Qt::Key_F6);
         return QTest::qWaitFor(
             [&] {
-                return p.window->status().startsWith(
-                    QStringLiteral("Searching for fewer master plates... a layout on "));
+                const QString status = p.window->status();
+                return status.startsWith(QStringLiteral("Searching for fewer master plates")) &&
+                       status.contains(QStringLiteral("... a layout on "));
             },
             SearchTimeoutMs);
     }

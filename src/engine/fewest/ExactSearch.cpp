@@ -144,6 +144,11 @@ private:
 
 } // namespace
 
+bool SuitsExactSearch(const SheetProblem& problem) {
+    constexpr int MostPieces = 40;
+    return problem.pieceCount() <= MostPieces && !problem.style.staged();
+}
+
 ExactResult SearchExactly(const SheetProblem& problem, int sheets, const ExactBudget& budget,
                           ProgressSink* progress) {
     return Assignment(problem, sheets, budget, progress).run();

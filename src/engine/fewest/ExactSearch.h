@@ -37,6 +37,10 @@ struct ExactResult {
 // Only unstaged problems: the fits know no stages. The bar of `progress`
 // runs through the budget's nodes; cancelled through it, the search is
 // undecided. Exponential in the pieces: the budget bounds it.
+// Whether a problem suits the exhaustive search: up to 40 pieces (more
+// take too long to decide) and no stage limit (the fits know no stages).
+bool SuitsExactSearch(const SheetProblem& problem);
+
 ExactResult SearchExactly(const SheetProblem& problem, int sheets, const ExactBudget& budget,
                           ProgressSink* progress = nullptr);
 

@@ -3,17 +3,18 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
-#include "ParallelTasks.h"
+#include "PhaseProgress.h"
 #include "PieceList.h"
 #include "SheetBounds.h"
+#include "SheetPieces.h"
 #include "SheetSearch.h"
+#include "ThreadPool.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,13 +22,6 @@
 namespace korvan {
 
 namespace {
-
-int PlacedCount(const std::vector<SheetContent>& sheets) {
-    int n = 0;
-    for (const SheetContent& s : sheets)
-        n += static_cast<int>(s.pieces.size());
-    return n;
-}
 
 bool Better(const Layout& candidate, const Layout& classic) {
     if (candidate.SheetCount != classic.SheetCount)
@@ -48,20 +42,6 @@ template <typename Pick> PieceCounts PiecesWhere(const SheetProblem& problem, Pi
     return counts;
 }
 
-bool AnyPiece(const PieceCounts& counts) {
-    return std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
-}
-
-int Count(const PieceCounts& counts) {
-    return std::accumulate(counts.begin(), counts.end(), 0);
-}
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 // The pieces that fit the problem's master plate in no way they may lie.
 PieceCounts TooBig(const SheetProblem& problem) {
     return PiecesWhere(problem, [&](const PieceType& t) { return !problem.fits(t); });
@@ -70,7 +50,7 @@ PieceCounts TooBig(const SheetProblem& problem) {
 ProcessResult TooBigForTrim(const ProcessInput& input, const SheetProblem& problem,
                             const PieceCounts& beyond) {
     return {ProcessStatus::TooBig,
-            UserMessage{Counted(Count(beyond), "plate does", "plates do") +
+            UserMessage{Counted(CountOf(beyond), "plate does", "plates do") +
                         " not fit the master plate within its trim of " +
                         Number(problem.style.trim) + " mm (quantity x length x width):" +
                         PieceLines(problem, beyond, input.plates, input.partLabels()) +
@@ -89,9 +69,9 @@ ProcessResult TooBigNamed(const ProcessInput& input, const PlacementSettings& se
     const PieceCounts neither = TooBig(problem);
     const std::string master = "the master plate of " + Number(settings.masterHeight) + " x " +
                                Number(settings.masterWidth) + " mm";
-    const bool one = Count(neither) == 1;
+    const bool one = CountOf(neither) == 1;
     std::string& text = refused.message->text;
-    if (AnyPiece(neither))
+    if (AnyLeft(neither))
         text += (one ? "\r\nThis plate does not fit " : "\r\nThese plates do not fit ") + master +
                 " (quantity x length x width):" +
                 PieceLines(problem, neither, input.plates, input.partLabels()) +
@@ -130,8 +110,12 @@ std::unique_ptr<Layout> SearchedLayout(const ProcessInput& input, const SheetPro
 // where it does better.
 ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
                              const FewestSheetsOptions& options, ProgressSink* progress) {
+    // One bar for the whole run: PROCESS's placement takes next to nothing
+    // of it, the search the rest, each stage named.
+    PhaseProgress phases(progress, 0, 100, true);
+    phases.enter("PROCESS", 0, 1);
     auto classic = std::make_unique<Layout>();
-    ProcessResult result = Process(input, *classic, progress);
+    ProcessResult result = Process(input, *classic, &phases);
     if (result.status == ProcessStatus::TooBig)
         return TooBigNamed(input, ReadPlacementSettings(input), std::move(result));
     if (result.status != ProcessStatus::Complete)
@@ -144,7 +128,7 @@ ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
     const SheetProblem problem =
         MakeSheetProblem(input.plates, settings.masterHeight, settings.masterWidth, settings.kerf,
                          settings.rotatable, input.partLabels(), options.style);
-    if (const PieceCounts beyond = TooBig(problem); options.style.trim > 0 && AnyPiece(beyond))
+    if (const PieceCounts beyond = TooBig(problem); options.style.trim > 0 && AnyLeft(beyond))
         return TooBigForTrim(input, problem, beyond);
     // PROCESS places with the settings rounded its own way; with fractions its
     // layout may not hold under the real values.
@@ -160,8 +144,9 @@ ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
     std::unique_ptr<Layout> chosen = std::move(classic);
     bool searchTaken = false;
     if (worthSearching) {
+        phases.enter("the fewest-sheets search", 1, 100);
         std::unique_ptr<Layout> found =
-            SearchedLayout(input, problem, settings, options, progress, result);
+            SearchedLayout(input, problem, settings, options, &phases, result);
         // A layout that holds replaces one that does not, yet never with
         // more master plates than PROCESS needed, unless PROCESS's does not
         // keep the cutting style asked for.
@@ -183,6 +168,8 @@ ProcessResult ProcessInStyle(const ProcessInput& input, Layout& layout,
             "The layout of PROCESS does not hold with the settings as given (" + *classicFault +
             (searchTaken ? "); the fewest-sheets layout, which does, is used."
                          : "): it is the layout PROCESS describes, not a checked one."));
+    if (!Cancelled(progress))
+        phases.finish();
     layout = *chosen;
     // The cut list follows the style asked for, also on the classic layout.
     layout.cutStyle = options.style;
@@ -217,7 +204,7 @@ ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
     std::array<std::unique_ptr<Layout>, std::size(firsts)> layouts;
     std::array<ProcessResult, std::size(firsts)> results;
     CancelWatch watch(progress);
-    RunTasks(static_cast<int>(std::size(firsts)), options.threads, [&](int k) {
+    ThreadPool::For(options).run(static_cast<int>(std::size(firsts)), [&](int k) {
         const auto n = static_cast<std::size_t>(k);
         FewestSheetsOptions own = options;
         own.style.firstCut = firsts[n];

@@ -65,11 +65,13 @@ namespace korvan {
 // asked for, and keeps the best (fewest master plates, then the largest offcut
 // on the last, then the least sawing): three times the work, at once on
 // threads of their own with `threads`.
-// Time at the default effort: about a quarter of a second for a hundred
-// pieces on average, under a second for ten thousand; a dense list of many
-// small pieces that stays one sheet above the lower bound takes the sequence
-// search's full work, up to several seconds. The work of effort e is
-// e (e + 1) / 2 times that of effort 1 (see SearchFewestSheets).
+// Time at the default effort on two cores (`taskset -c 0,1
+// korvan_sheets_report DIR --threads 2` on the generated sets,
+// docs/engine.md): 1.41 s a 100-piece file on average on the first set,
+// 2.01 s on the second; a dense list of many small pieces that stays one
+// sheet above the lower bound takes the sequence search's longer run, up to
+// 45.5 s there. The work of effort e is e (e + 1) / 2 times that of
+// effort 1 for the chains (ChainWork), e times for the sequence search.
 ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options = {},
                                   ProgressSink* progress = nullptr);

@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "PieceList.h"
 #include "engine/Rect.h"
 #include "engine/classic/ExpandPlates.h"
 
@@ -33,13 +34,6 @@ std::string Mm(double value) {
     if (mm.back() == '.')
         mm.pop_back();
     return mm == "-0" ? "0" : mm;
-}
-
-// A setting as typed: whole or with its fraction.
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
 }
 
 std::vector<Rect> PiecesOf(const Layout& layout, const SheetRows& sheet) {

@@ -1,8 +1,9 @@
 #include "PatternCover.h"
 
+#include "Construction.h"
 #include "SearchRandom.h"
 #include "SheetFill.h"
-#include "SheetSearch.h"
+#include "SheetPieces.h"
 #include "StripFill.h"
 
 #include <algorithm>

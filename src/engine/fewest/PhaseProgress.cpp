@@ -5,8 +5,8 @@
 
 namespace korvan {
 
-PhaseProgress::PhaseProgress(ProgressSink* whole, double wholeFrom, double wholeTo)
-    : whole_(whole), wholeFrom_(wholeFrom), wholeTo_(wholeTo) {
+PhaseProgress::PhaseProgress(ProgressSink* whole, double wholeFrom, double wholeTo, bool passInside)
+    : whole_(whole), wholeFrom_(wholeFrom), wholeTo_(wholeTo), passInside_(passInside) {
     if (whole_ != nullptr) {
         whole_->setMax(100);
         show(0);
@@ -41,6 +41,16 @@ void PhaseProgress::setValue(int value) {
 
 bool PhaseProgress::cancelled() const {
     return Cancelled(whole_);
+}
+
+void PhaseProgress::setPhase(const char* phase) {
+    if (passInside_ && whole_ != nullptr)
+        whole_->setPhase(phase);
+}
+
+void PhaseProgress::improved(int sheets, const char* stage) {
+    if (passInside_ && whole_ != nullptr)
+        whole_->improved(sheets, stage);
 }
 
 // Whole percents only, and never back: the bar moves at most 101 times.

@@ -12,10 +12,13 @@ namespace korvan {
 // never back. The user's cancel is passed on, so a phase hands this to the
 // search it runs as that search's sink. Without a sink it reports nothing.
 // A run that is one part of a longer one reports within that part's share of
-// the whole bar, from `wholeFrom` to `wholeTo` percent.
+// the whole bar, from `wholeFrom` to `wholeTo` percent. With `passInside`,
+// the work inside a phase may name its own steps (setPhase), which reach the
+// whole run's sink; improvements always do.
 class PhaseProgress : public ProgressSink {
 public:
-    explicit PhaseProgress(ProgressSink* whole, double wholeFrom = 0, double wholeTo = 100);
+    explicit PhaseProgress(ProgressSink* whole, double wholeFrom = 0, double wholeTo = 100,
+                           bool passInside = false);
 
     // The next phase, from `from` to `to` percent of the whole run; `phase`
     // is a literal (see ProgressSink::setPhase).
@@ -29,6 +32,8 @@ public:
     void setMax(float max) override;
     void setValue(int value) override;
     bool cancelled() const override;
+    void setPhase(const char* phase) override;
+    void improved(int sheets, const char* stage) override;
 
 private:
     void show(double percent);
@@ -40,6 +45,7 @@ private:
     double to_ = 0;
     float max_ = 0;  // the scale of the work inside the phase
     int shown_ = -1; // the value the whole run's sink has, in percent
+    bool passInside_ = false;
 };
 
 } // namespace korvan

@@ -2,6 +2,7 @@
 
 #include "engine/classic/ExpandPlates.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace korvan {
@@ -60,6 +61,12 @@ std::string PieceLines(const SheetProblem& problem, const PieceCounts& counts,
 
 std::string Counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 } // namespace korvan

@@ -18,6 +18,9 @@ namespace korvan {
 std::string PieceLines(const SheetProblem& problem, const PieceCounts& counts,
                        const PlateTable& plates, const PartLabels& labels);
 
+// A setting as typed in a message: whole or with its fraction ("%g").
+std::string Number(double value);
+
 // "1 piece" or "3 pieces", "1 plate" or "3 plates".
 std::string Counted(int count, const char* one, const char* many);
 

@@ -281,6 +281,19 @@ template <typename Searches> std::int64_t NearestLeftover(const Searches& search
     return least;
 }
 
+// The searches that go on where they came near: the first recipe's, which
+// packs densest and placed every list the longer search placed on the
+// instance sets, and of the others the nearest one's (the earlier on a tie).
+// Two, so that two cores take them at once: all four took twice as long
+// there and placed no list more.
+template <typename Searches> std::vector<std::size_t> NearRecipes(const Searches& searches) {
+    std::size_t nearest = 1;
+    for (std::size_t r = 2; r < searches.size(); ++r)
+        if (searches[r]->cost() < searches[nearest]->cost())
+            nearest = r;
+    return {0, nearest};
+}
+
 // The area that every layout of the problem on `sheets` sheets leaves empty.
 std::int64_t Waste(const SheetProblem& problem, int sheets) {
     return std::int64_t{sheets} * problem.sheetArea() - problem.pieceArea();
@@ -294,47 +307,41 @@ bool SuitsSequencePack(const SheetProblem& problem, int sheets) {
 }
 
 std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
-                                                      const SequenceBudget& budget, bool threads,
+                                                      const SequenceBudget& budget,
+                                                      const ThreadPool& threads,
                                                       ProgressSink* progress) {
     if (sheets < 1 || problem.pieceCount() == 0)
         return std::nullopt;
     constexpr std::size_t Count = std::size(PlainRecipes);
+    static_assert(Count == SequenceRecipes);
     static_assert(std::size(StagedRecipes) == Count);
     std::array<std::unique_ptr<SequenceSearch>, Count> searches;
     // The first recipe of the list that found its sequence so far: a later
     // one gives up, since that one is taken whatever it finds.
     std::atomic<std::size_t> first{Count};
-    const std::size_t cores = threads ? std::thread::hardware_concurrency() : 1;
-    // Every recipe's search taken on to `until` steps, at once on the cores.
-    auto runAll = [&](std::int64_t until) {
-        std::atomic<std::size_t> nextRecipe{0};
-        // The calling thread's searches move the progress bar; all of them
-        // watch for the user's cancel.
-        auto work = [&](ProgressSink* report) {
-            for (std::size_t r; (r = nextRecipe++) < Count;) {
-                auto giveUp = [&first, r] { return first.load() < r; };
-                if (!searches[r])
-                    searches[r] = std::make_unique<SequenceSearch>(problem, sheets, r);
-                if (searches[r]->run(until, giveUp, progress, report) && searches[r]->cost() == 0)
-                    for (std::size_t f = first.load();
-                         r < f && !first.compare_exchange_weak(f, r);) {
-                    }
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (std::size_t t = 1; t < std::min(cores, Count); ++t)
-            helpers.emplace_back(work, nullptr);
-        work(progress);
-        for (std::thread& t : helpers)
-            t.join();
+    // The recipes' searches taken on to `until` steps, one work unit each.
+    // The calling thread's searches move the progress bar; all of them watch
+    // for the user's cancel.
+    const std::thread::id caller = std::this_thread::get_id();
+    auto runAll = [&](std::int64_t until, const std::vector<std::size_t>& recipes) {
+        threads.run(static_cast<int>(recipes.size()), [&](int unit) {
+            const std::size_t r = recipes[static_cast<std::size_t>(unit)];
+            auto giveUp = [&first, r] { return first.load() < r; };
+            if (!searches[r])
+                searches[r] = std::make_unique<SequenceSearch>(problem, sheets, r);
+            ProgressSink* report = std::this_thread::get_id() == caller ? progress : nullptr;
+            if (searches[r]->run(until, giveUp, progress, report) && searches[r]->cost() == 0)
+                for (std::size_t f = first.load(); r < f && !first.compare_exchange_weak(f, r);) {
+                }
+        });
     };
-    runAll(budget.steps);
+    runAll(budget.steps, {0, 1, 2, 3});
     // Where some recipe already leaves over no more than the waste that
     // every layout on these sheets has, the pieces are near a layout, and the
-    // searches go on for longer: all of them, whichever is nearest.
+    // searches go on for longer (NearRecipes).
     if (first.load() == Count && budget.nearSteps > budget.steps && !Cancelled(progress) &&
         NearestLeftover(searches) <= Waste(problem, sheets))
-        runAll(budget.nearSteps);
+        runAll(budget.nearSteps, NearRecipes(searches));
     if (first.load() == Count)
         return std::nullopt;
     const SequenceSearch& search = *searches[first.load()];

@@ -3,6 +3,7 @@
 #include "Internal.h"
 #include "SheetFill.h"
 #include "SheetProblem.h"
+#include "ThreadPool.h"
 #include "engine/ProgressSink.h"
 
 #include <cstdint>
@@ -33,11 +34,12 @@ struct SequenceRecipe {
 // were tried, for each recipe of a fixed list (each from its own seed; with
 // a stage limit or a first cut, a list of its own). Where none placed every
 // piece but one leaves over no more area than every layout on those sheets
-// leaves empty, the pieces are near a layout: every recipe's search then
-// goes on, along the same path, to `budget.nearSteps`. The first recipe of the
+// leaves empty, the pieces are near a layout: the first recipe's search and
+// the nearest other one's then go on, along the same path, to
+// `budget.nearSteps`. The first recipe of the
 // list that places every piece is taken, so the result is the same on every
-// run; with `threads` the recipes run at once on as many cores as there are,
-// and a recipe gives up once one before it has succeeded.
+// run; the recipes are the work units of `threads`, and a recipe gives up
+// once one before it has succeeded.
 //
 // The layout with every piece placed, each sheet's pieces in placing order,
 // the first at (0, 0); nothing when no sequence placed every piece, or when
@@ -45,12 +47,16 @@ struct SequenceRecipe {
 // on the calling thread report their steps to `progress`, each on a scale of
 // its own. Time O(r * s * n * f) for r recipes, s steps (`nearSteps` where
 // the searches go on), n pieces and f free rectangles on all sheets together.
+// The recipes each search tries.
+inline constexpr int SequenceRecipes = 4;
+
 struct SequenceBudget {
     std::int64_t steps = 0;     // sequences each recipe tries
     std::int64_t nearSteps = 0; // in all, where the searches came near
 };
 std::optional<std::vector<SheetContent>> PackInSheets(const SheetProblem& problem, int sheets,
-                                                      const SequenceBudget& budget, bool threads,
+                                                      const SequenceBudget& budget,
+                                                      const ThreadPool& threads,
                                                       ProgressSink* progress = nullptr);
 
 // Whether the sequence search suits a layout on `sheets` sheets: at least 12

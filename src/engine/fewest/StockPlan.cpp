@@ -3,12 +3,14 @@
 #include "LastSheet.h"
 #include "LayoutCheck.h"
 #include "Offcut.h"
-#include "ParallelTasks.h"
 #include "PhaseProgress.h"
 #include "PieceList.h"
 #include "PieceOrders.h"
 #include "SheetFill.h"
+#include "SheetPieces.h"
 #include "SheetSearch.h"
+#include "SolutionRank.h"
+#include "ThreadPool.h"
 #include "engine/classic/ProcessLimits.h"
 
 #include <algorithm>
@@ -52,10 +54,6 @@ constexpr double Of(double from, double to, std::size_t k, std::size_t n) {
     return from + (to - from) * double(k) / double(n);
 }
 } // namespace Bar
-
-bool AnyLeft(const PieceCounts& counts) {
-    return std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
-}
 
 std::vector<Kind> KindsOf(const SheetProblem& pieces, const StockList& stock) {
     std::vector<Kind> kinds;
@@ -129,23 +127,19 @@ std::optional<PlannedSheet> CheapestSheet(const std::vector<Kind>& kinds, const 
     return best;
 }
 
-int Count(const PieceCounts& counts) {
-    return std::accumulate(counts.begin(), counts.end(), 0);
-}
-
 // Sheet after sheet of the kind that costs least per covered area, taken
 // from `left`; `counts` keeps what no sheet left could take, or what was
 // left when the user cancelled.
 void GreedyFill(const std::vector<Kind>& kinds, Quantities& left, PieceCounts& counts, Plan& plan,
                 PhaseProgress& progress) {
-    const double pieces = std::max(1, Count(counts));
+    const double pieces = std::max(1, CountOf(counts));
     while (AnyLeft(counts)) {
         std::optional<PlannedSheet> sheet = CheapestSheet(kinds, left, counts, progress);
         if (!sheet)
             break;
         Take(left, sheet->kind, 1);
         plan.push_back(std::move(*sheet));
-        progress.share(1 - Count(counts) / pieces);
+        progress.share(1 - CountOf(counts) / pieces);
     }
 }
 
@@ -225,13 +219,6 @@ std::optional<Plan> SingleKindPlan(const std::vector<Kind>& kinds, std::size_t k
     return plan;
 }
 
-PieceCounts PiecesOf(const SheetContent& sheet, std::size_t types) {
-    PieceCounts counts(types, 0);
-    for (const PlacedPiece& piece : sheet.pieces)
-        ++counts[static_cast<std::size_t>(piece.type)];
-    return counts;
-}
-
 // The kinds of stock, cheapest first.
 std::vector<std::size_t> KindsByCost(const std::vector<Kind>& kinds) {
     std::vector<std::size_t> byCost(kinds.size());
@@ -258,7 +245,7 @@ void OfferToCheaperKinds(const std::vector<Kind>& kinds, Quantities left, Plan& 
                 break;
             if (!Available(left, k))
                 continue;
-            PieceCounts counts = PiecesOf(sheet->content, kinds[k].problem.types.size());
+            PieceCounts counts = PiecesOn(sheet->content, kinds[k].problem.types.size());
             SheetContent refill = BestFill(kinds[k].problem, counts);
             if (AnyLeft(counts))
                 continue;
@@ -274,17 +261,21 @@ double Share(const std::vector<Kind>& kinds, const PlannedSheet& sheet) {
     return double(sheet.content.coveredArea) / double(kinds[sheet.kind].problem.sheetArea());
 }
 
+// The pieces of two sheets together, by type.
+PieceCounts PiecesOnBoth(const std::vector<Kind>& kinds, const PlannedSheet& a,
+                         const PlannedSheet& b) {
+    PieceCounts both = PiecesOn(a.content, kinds.front().problem.types.size());
+    AddPiecesOn(b.content, both);
+    return both;
+}
+
 // The pieces of two sheets on one sheet that costs less than both, if any
 // kind left holds them all; nothing otherwise, or once the user cancelled.
 std::optional<PlannedSheet> MergedSheet(const std::vector<Kind>& kinds, const Quantities& left,
                                         const std::vector<std::size_t>& byCost,
                                         const PlannedSheet& a, const PlannedSheet& b,
                                         const ProgressSink& progress) {
-    const std::size_t types = kinds.front().problem.types.size();
-    PieceCounts both = PiecesOf(a.content, types);
-    const PieceCounts second = PiecesOf(b.content, types);
-    for (std::size_t t = 0; t < types; ++t)
-        both[t] += second[t];
+    const PieceCounts both = PiecesOnBoth(kinds, a, b);
     const double pairCost = kinds[a.kind].stock->cost + kinds[b.kind].stock->cost;
     for (std::size_t k : byCost) {
         if (kinds[k].stock->cost >= pairCost || progress.cancelled())
@@ -306,11 +297,7 @@ std::optional<std::pair<PlannedSheet, PlannedSheet>>
 RefilledPair(const std::vector<Kind>& kinds, Quantities left,
              const std::vector<std::size_t>& byCost, const PlannedSheet& a, const PlannedSheet& b,
              const ProgressSink& progress) {
-    const std::size_t types = kinds.front().problem.types.size();
-    PieceCounts both = PiecesOf(a.content, types);
-    const PieceCounts second = PiecesOf(b.content, types);
-    for (std::size_t t = 0; t < types; ++t)
-        both[t] += second[t];
+    const PieceCounts both = PiecesOnBoth(kinds, a, b);
     const double pairCost = kinds[a.kind].stock->cost + kinds[b.kind].stock->cost;
     std::optional<std::pair<PlannedSheet, PlannedSheet>> best;
     double bestCost = pairCost * (1 - 1e-9);
@@ -433,13 +420,9 @@ void Improve(const std::vector<Kind>& kinds, const Quantities& quantities, Plan&
 // Least cost, then fewest sheets, then the largest offcut on the last sheet.
 bool Better(const std::vector<Kind>& kinds, const Plan& a, const Plan& b,
             const PlacementSettings& settings) {
-    const double costA = CostOf(kinds, a);
-    const double costB = CostOf(kinds, b);
-    if (std::abs(costA - costB) > 1e-9 * std::max({1.0, costA, costB}))
-        return costA < costB;
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return LastOffcut(kinds, a, settings) > LastOffcut(kinds, b, settings);
+    return Outranks(
+        CostOf(kinds, a), a.size(), [&] { return LastOffcut(kinds, a, settings); },
+        CostOf(kinds, b), b.size(), [&] { return LastOffcut(kinds, b, settings); });
 }
 
 std::unique_ptr<Layout> LayoutOf(const std::vector<Kind>& kinds, const Plan& plan,
@@ -464,7 +447,7 @@ std::unique_ptr<Layout> LayoutOf(const std::vector<Kind>& kinds, const Plan& pla
 // otherwise the sheets ran out.
 StockResult NotEnough(const ProcessInput& input, const SheetProblem& problem,
                       const PieceCounts& counts, bool tooLarge) {
-    const int count = Count(counts);
+    const int count = CountOf(counts);
     const std::string pieces = PieceLines(problem, counts, input.plates, input.partLabels());
     const std::string text =
         tooLarge ? Counted(count, "piece is", "pieces are") + " larger than every stock sheet" +
@@ -526,8 +509,8 @@ std::optional<Plan> PlanOnKinds(const ProcessInput& input, const std::vector<Kin
         PieceCounts scarceLeft = AllPieces(pieces);
         plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft, phases);
         if (AnyLeft(scarceLeft) && !phases.cancelled()) {
-            failure = NotEnough(input, pieces, Count(scarceLeft) < Count(left) ? scarceLeft : left,
-                                false);
+            failure = NotEnough(input, pieces,
+                                CountOf(scarceLeft) < CountOf(left) ? scarceLeft : left, false);
             return std::nullopt;
         }
     }
@@ -640,7 +623,8 @@ public:
         // of the bar.
         const double ownShare = freeBesidePaid_ ? 50 : 100;
         CancelWatch watch(progress);
-        RunTasks(static_cast<int>(levels_.size()), options_.threads, [&](int k) {
+        const ThreadPool pool = ThreadPool::For(options_);
+        pool.run(static_cast<int>(levels_.size()), [&](int k) {
             Level& level = levels_[static_cast<std::size_t>(k)];
             PhaseProgress phases(k == 0 ? progress : &watch, 0, ownShare);
             level.own = makePlan(level, level.kinds, phases, level.failure);
@@ -649,7 +633,7 @@ public:
         if (failure.status == StockStatus::Cancelled)
             return std::nullopt;
         if (freeBesidePaid_ && !Cancelled(progress) && mayCostLessWithoutFreeStock())
-            RunTasks(static_cast<int>(levels_.size()), options_.threads, [&](int k) {
+            pool.run(static_cast<int>(levels_.size()), [&](int k) {
                 Level& level = levels_[static_cast<std::size_t>(k)];
                 PhaseProgress phases(k == 0 ? progress : &watch, ownShare, 100);
                 StockResult ignored;

@@ -4,21 +4,28 @@
 #include "engine/fewest/SearchRandom.h"
 #include "engine/fewest/SheetSearch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace korvan {
 namespace {
 
 using namespace test;
 
-// A sink the user cancels: at once, or when the search's first chain starts
-// (its first maximum), and that counts the steps reported after that.
+// A sink the user cancels: at once, or when the search's chains start (the
+// status names their stage), and that counts the steps reported after that.
 class CancellingSink : public ProgressSink {
 public:
     explicit CancellingSink(bool atOnce) : cancelled_(atOnce) {}
-    void setMax(float) override { cancelled_ = true; }
+    void setMax(float) override {}
+    void setPhase(const char* phase) override {
+        if (std::string(phase) == "ruin and recreate")
+            cancelled_ = true;
+    }
     void setValue(int) override { stepsAfterCancel += cancelled_ ? 1 : 0; }
     bool cancelled() const override { return cancelled_; }
 
@@ -142,6 +149,40 @@ TEST(CancelledSearch, HandsBackTheBestLayoutSoFar) {
                                          &uncancelled)
                          .stoppedEarly);
     }
+}
+
+// What the window's bar and status line see of one run.
+class BarSink : public ProgressSink {
+public:
+    void setMax(float max) override { maxima.push_back(max); }
+    void setValue(int value) override { values.push_back(value); }
+    void setPhase(const char* phase) override { phases.emplace_back(phase); }
+    void improved(int sheets, const char*) override { improvements.push_back(sheets); }
+
+    std::vector<float> maxima;
+    std::vector<int> values;
+    std::vector<std::string> phases;
+    std::vector<int> improvements;
+};
+
+// The bar runs once from 0 to 100 through PROCESS and every stage, never
+// back, the status naming each stage; each better layout is heard, the
+// last on the layout's master plates.
+TEST(SearchProgress, OneBarFromNoneToFullEachStageNamed) {
+    const ProcessInput input{MixedPlates(), "1220", "2440", "4", true};
+    auto fewest = std::make_unique<Layout>();
+    BarSink bar;
+    ASSERT_EQ(ProcessFewestSheets(input, *fewest, {1, true}, &bar).status, ProcessStatus::Complete);
+    EXPECT_EQ(bar.maxima, std::vector<float>{100});
+    ASSERT_FALSE(bar.values.empty());
+    EXPECT_EQ(bar.values.front(), 0);
+    EXPECT_EQ(bar.values.back(), 100);
+    EXPECT_TRUE(std::is_sorted(bar.values.begin(), bar.values.end()));
+    for (const char* stage : {"PROCESS", "construction", "ruin and recreate"})
+        EXPECT_NE(std::find(bar.phases.begin(), bar.phases.end(), stage), bar.phases.end())
+            << stage;
+    ASSERT_FALSE(bar.improvements.empty());
+    EXPECT_EQ(bar.improvements.back(), fewest->SheetCount);
 }
 
 } // namespace

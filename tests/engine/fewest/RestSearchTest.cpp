@@ -3,9 +3,9 @@
 #include "EngineTestSupport.h"
 #include "PieceTypes.h"
 #include "SheetsFault.h"
-#include "engine/fewest/ParallelTasks.h"
 #include "engine/fewest/SheetFill.h"
 #include "engine/fewest/SheetSearch.h"
+#include "engine/fewest/ThreadPool.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -77,12 +77,12 @@ TEST(RestSearch, PlacesWhatTheKeptSheetsLeaveOnTheSheetsLeft) {
     EXPECT_FALSE(SearchTheRest(problem, kept, 2, SearchRecipes(), 1, 10000)) << "none left";
 }
 
-TEST(ParallelTasks, RunsEachTaskOnceAndTheFirstOnTheCallingThread) {
+TEST(ThreadPool, RunsEachUnitOnceAndTheFirstOnTheCallingThread) {
     for (const bool threads : {false, true}) {
         std::vector<std::atomic<int>> runs(20);
         std::thread::id first;
         std::vector<int> order;
-        RunTasks(20, threads, [&](int k) {
+        ThreadPool(threads ? 0 : 1).run(20, [&](int k) {
             ++runs[static_cast<std::size_t>(k)];
             if (k == 0)
                 first = std::this_thread::get_id();

@@ -61,7 +61,7 @@ TEST(SequencePack, PutsACutSheetBackTogether) {
     ASSERT_FALSE(FillWithAll(problem, AllPieces(problem), DistinctOrders(problem), SearchRecipes()))
         << "the fixture no longer shows what the sequence search adds";
 
-    const auto packed = PackInSheets(problem, 1, {5000, 5000}, false);
+    const auto packed = PackInSheets(problem, 1, {5000, 5000}, ThreadPool(1));
     ASSERT_TRUE(packed);
     ASSERT_EQ(packed->size(), 1u);
     EXPECT_EQ(Placed(*packed), 17);
@@ -80,8 +80,8 @@ TEST(SequencePack, SameLayoutWithAndWithoutThreads) {
     };
     for (const Case c : {Case{60, 5000}, Case{62, 100}}) {
         const SheetProblem problem = MakeSheetProblem(CutSheet(), c.side, c.side, 0, true);
-        const auto alone = PackInSheets(problem, 1, {c.steps, 10 * c.steps}, false);
-        const auto threaded = PackInSheets(problem, 1, {c.steps, 10 * c.steps}, true);
+        const auto alone = PackInSheets(problem, 1, {c.steps, 10 * c.steps}, ThreadPool(1));
+        const auto threaded = PackInSheets(problem, 1, {c.steps, 10 * c.steps}, ThreadPool(0));
         ASSERT_TRUE(alone) << c.side;
         ASSERT_TRUE(threaded) << c.side;
         ASSERT_EQ(alone->size(), threaded->size());
@@ -108,23 +108,24 @@ public:
     int values = 0;
 };
 
-// Where the searches' leftover is no more than the sheets' waste, they go
-// on to the longer count, and there the cut sheet's pieces on 62 x 62 find
-// their layout; too many pieces for the sheet never come near.
+// Where the searches' leftover is no more than the sheets' waste, two of
+// them (the first and the nearest other) go on to the longer count, and
+// there the cut sheet's pieces on 62 x 62 find their layout; too many pieces
+// for the sheet never come near.
 TEST(SequencePack, GoesOnWhereTheSearchesCameNear) {
     const PlateTable plates = CutSheet();
     const SheetProblem roomy = MakeSheetProblem(plates, 62, 62, 0, true);
     ReportCounter near;
-    const auto packed = PackInSheets(roomy, 1, {100, 1000}, false, &near);
+    const auto packed = PackInSheets(roomy, 1, {100, 1000}, ThreadPool(1), &near);
     ASSERT_TRUE(packed);
     EXPECT_EQ(Placed(*packed), 17);
     const auto fault = Fault(roomy, plates, *packed);
     EXPECT_FALSE(fault) << *fault;
-    EXPECT_EQ(near.maxima, 8); // four searches, then four on the longer scale
+    EXPECT_EQ(near.maxima, 6); // four searches, then two on the longer scale
 
     const SheetProblem crowded = MakeSheetProblem(Plates({{13, 15, 20}}), 60, 60, 0, true);
     ReportCounter far;
-    EXPECT_FALSE(PackInSheets(crowded, 1, {100, 1000}, false, &far));
+    EXPECT_FALSE(PackInSheets(crowded, 1, {100, 1000}, ThreadPool(1), &far));
     EXPECT_EQ(far.maxima, 4);
 }
 
@@ -133,8 +134,8 @@ TEST(SequencePack, NothingWhenItCannotOrMayNotFinish) {
     // 13 pieces of 20 x 15 on 60 x 60: one more than a sheet holds.
     const SheetProblem crowded = MakeSheetProblem(Plates({{13, 15, 20}}), 60, 60, 0, true);
     ReportCounter reports;
-    EXPECT_FALSE(PackInSheets(crowded, 1, {2000, 2000}, false, &reports));
-    EXPECT_TRUE(PackInSheets(crowded, 2, {2000, 2000}, true));
+    EXPECT_FALSE(PackInSheets(crowded, 1, {2000, 2000}, ThreadPool(1), &reports));
+    EXPECT_TRUE(PackInSheets(crowded, 2, {2000, 2000}, ThreadPool(0)));
     // Each of the four searches ran its 2000 steps, the bar moving every 256
     // and once more, full, at the end.
     EXPECT_EQ(reports.maxima, 4);
@@ -142,7 +143,7 @@ TEST(SequencePack, NothingWhenItCannotOrMayNotFinish) {
 
     const SheetProblem problem = MakeSheetProblem(CutSheet(), 60, 60, 0, true);
     CancelledSink cancelled;
-    EXPECT_FALSE(PackInSheets(problem, 1, {5000, 50000}, true, &cancelled));
+    EXPECT_FALSE(PackInSheets(problem, 1, {5000, 50000}, ThreadPool(0), &cancelled));
 }
 
 // With a stage limit every sheet it returns keeps it.
@@ -152,7 +153,7 @@ TEST(SequencePack, KeepsTheCuttingStyle) {
         CutStyle style;
         style.stages = stages;
         const SheetProblem problem = MakeSheetProblem(plates, 60, 60, 0, true, {}, style);
-        const auto packed = PackInSheets(problem, 2, {5000, 5000}, true);
+        const auto packed = PackInSheets(problem, 2, {5000, 5000}, ThreadPool(0));
         ASSERT_TRUE(packed) << stages << " stages";
         EXPECT_EQ(Placed(*packed), 18);
         const auto fault = Fault(problem, plates, *packed, style);
