@@ -15,7 +15,7 @@ Job BigJob() {
     Job job;
     job.materials = {{"Oak 19", BoardGrain::AlongLength}};
     job.bands = {{"Oak band 0.8", 0.8, 30, 1.25}};
-    job.stock = {{"Oak 19", StockKind::Board, {"oak 2800", std::nullopt, 2800, 2070, 45}}};
+    job.stock = {{"Oak 19", {"oak 2800", std::nullopt, 2800, 2070, 45}}};
     for (int k = 0; k < 10000; ++k)
         job.parts.push_back({"Cabinet " + std::to_string(k / 10) + " side " + std::to_string(k),
                              1 + k % 4,

@@ -288,6 +288,10 @@ const Option<ProcessOptions> StockOption[] = {
     {"--offcuts-out", "", "OFFCUTS.csv",
      "also write every offcut of at least --min-offcut as a stock list for the next job",
      StoreName<ProcessOptions, &ProcessOptions::offcutsOut>},
+    {"--rack-out", "", "RACK.csv",
+     "also write the stock after the job: the boards cut taken off, the offcuts of at least "
+     "--min-offcut added",
+     StoreName<ProcessOptions, &ProcessOptions::rackOut>},
     {"--min-offcut", "", "LxW", "the smallest offcut worth keeping, either way round, in mm",
      StoreMinOffcut},
     {"--offcut-cost", "", "C", "the cost each kept offcut gets (default 0: used first)",
@@ -495,8 +499,27 @@ template <class Options> std::string GroupText(std::span<const OptionGroup<Optio
     return text;
 }
 
+// The options that keep offcuts: each needs the smallest one worth keeping.
+Problem CheckOffcutOptions(const ProcessOptions& options) {
+    const bool keeping = !options.offcutsOut.empty() || !options.rackOut.empty();
+    if (!options.rackOut.empty() && !options.minOffcut)
+        return "The option --rack-out RACK.csv needs --min-offcut LxW, the smallest offcut "
+               "worth putting on the rack.";
+    if (keeping != options.minOffcut.has_value())
+        return "The options --offcuts-out OFFCUTS.csv and --min-offcut LxW go together: give "
+               "both.";
+    if (options.offcutCost && !keeping)
+        return "The option --offcut-cost works only with --offcuts-out or --rack-out.";
+    if (!options.rackOut.empty() && options.stock.empty() && !IsJobFileName(options.input))
+        return "The option --rack-out RACK.csv needs the rack the job is cut from: give it with "
+               "--stock RACK.csv.";
+    return std::nullopt;
+}
+
 // Options that only work together.
 Problem CheckProcessOptions(const ProcessOptions& options) {
+    if (auto problem = CheckOffcutOptions(options))
+        return problem;
     // A job file holds its own way of planning, which the options change.
     if (IsJobFileName(options.input))
         return std::nullopt;
@@ -509,11 +532,6 @@ Problem CheckProcessOptions(const ProcessOptions& options) {
     if (options.styleGiven && !options.fewestSheets && options.stock.empty())
         return "The options --stages, --first-cut and --trim work only with --fewest-sheets or "
                "--stock.";
-    if (options.offcutsOut.empty() != !options.minOffcut)
-        return "The options --offcuts-out OFFCUTS.csv and --min-offcut LxW go together: give "
-               "both.";
-    if (options.offcutCost && options.offcutsOut.empty())
-        return "The option --offcut-cost works only with --offcuts-out.";
     if (!options.exports.labelFormat.empty() && options.exports.labels.empty())
         return "The option --label-format works only with --labels LABELS.pdf.";
     if ((!options.bands.empty() || options.finishedSizes) && !IsPartsListName(options.input))

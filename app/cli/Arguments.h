@@ -47,6 +47,7 @@ struct ProcessOptions {
     StyleGiven given;                // which of them
     std::vector<std::string> stock;  // --stock STOCK.csv, any number: plan on this stock
     std::string offcutsOut;          // --offcuts-out OFFCUTS.csv
+    std::string rackOut;             // --rack-out RACK.csv: the stock after the job
     std::optional<std::pair<int, int>> minOffcut; // --min-offcut LxW, in mm
     std::optional<double> offcutCost;             // --offcut-cost C
     std::string bands;          // --bands BANDS.csv: the band list the parts' edges name

@@ -107,6 +107,7 @@ CommandFiles CommandFiles::Of(const ProcessOptions& options) {
     // The layout goes to standard output: "" names it.
     files.write("", "-", OutputFailure, true);
     files.write("--offcuts-out", options.offcutsOut, SaveFailure, false);
+    files.write("--rack-out", options.rackOut, SaveFailure, false);
     files.write("--bands-out", options.bandsOut, SaveFailure, false);
     files.write("--pdf", options.exports.pdf, ExportFailure, false);
     files.writePictures("--svg", options.exports.svg, options.input, "svg");

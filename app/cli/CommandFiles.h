@@ -11,14 +11,16 @@
 namespace korvan::cli {
 
 // The files one command line reads and writes, so that no result replaces
-// what is read, nor another result: `--offcuts-out stock.csv --stock
-// stock.csv` would lose the workshop's stock list, `--offcuts-out x.csv
+// what is read, nor another result: `--rack-out stock.csv --stock
+// stock.csv` would lose the workshop's stock list (with nothing to undo
+// it by), `--offcuts-out x.csv
 // --pdf x.csv` the offcuts. Checked before anything is read or written.
 class CommandFiles {
 public:
     // process: the layout file, job file or parts list, each --stock, --bands;
-    // standard output, --offcuts-out, --bands-out, --pdf, --labels, the
-    // pictures of --svg and --png and the files of --dxf and --svg-true-size.
+    // standard output, --offcuts-out, --rack-out, --bands-out, --pdf,
+    // --labels, the pictures of --svg and --png and the files of --dxf and
+    // --svg-true-size.
     static CommandFiles Of(const ProcessOptions& options);
     // import: the parts list, each --stock, --bands; the layout file or job
     // file of -o.

@@ -13,12 +13,14 @@
 #include "files/JobMapping.h"
 #include "files/MaterialPlan.h"
 #include "files/PartsListFile.h"
+#include "files/StockListFile.h"
 #include "files/WorkspaceLayout.h"
 #include "report/BandTotals.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
 #include "report/OffcutList.h"
+#include "report/RackAfterJob.h"
 #include "report/Summary.h"
 #include "shared/FileAccess.h"
 
@@ -108,14 +110,40 @@ std::optional<ExitCode> PlanJob(const ProcessOptions& options, const StockList& 
     return std::nullopt;
 }
 
+OffcutKeeping KeepingOf(const ProcessOptions& options) {
+    return {options.minOffcut->first, options.minOffcut->second, options.offcutCost.value_or(0)};
+}
+
+// --rack-out: the stock the job was planned on, less the boards cut, with
+// the offcuts worth keeping, for the next job.
+ExitCode WriteRack(const ProcessOptions& options, const StockList& rack, const Workspace& workspace,
+                   std::ostream& err) {
+    auto after = RackAfterJob(rack, workspace.layout, ReadPlacementSettings(workspace).kerf,
+                              KeepingOf(options),
+                              OffcutJobOf(options.input, options.rackOut, std::time(nullptr)));
+    if (const auto* refusal = std::get_if<UserMessage>(&after)) {
+        Report(err, *refusal);
+        return Refused;
+    }
+    const StockList& kinds = std::get<StockList>(after);
+    if (const auto reason = ReplaceFileSafely(options.rackOut, StockListCsv(StockRowsOf(kinds)))) {
+        err << "Cannot write the rack to " << options.rackOut << ": " << *reason
+            << "\nAny file of that name was left as it was; choose another place.\n";
+        return SaveFailure;
+    }
+    if (kinds.empty())
+        err << "Every board of the rack was cut and no offcut is kept; " << options.rackOut
+            << " lists none.\n";
+    return Success;
+}
+
 // --offcuts-out: the offcuts worth keeping as a stock list for the next job.
 ExitCode WriteOffcuts(const ProcessOptions& options, const Workspace& workspace,
                       std::ostream& err) {
     int kept = 0;
-    const std::string list = OffcutList(
-        workspace.layout, ReadPlacementSettings(workspace).kerf,
-        {options.minOffcut->first, options.minOffcut->second, options.offcutCost.value_or(0)},
-        OffcutJobOf(options.input, options.offcutsOut, std::time(nullptr)), kept);
+    const std::string list =
+        OffcutList(workspace.layout, ReadPlacementSettings(workspace).kerf, KeepingOf(options),
+                   OffcutJobOf(options.input, options.offcutsOut, std::time(nullptr)), kept);
     if (const auto reason = ReplaceFileSafely(options.offcutsOut, list)) {
         err << "Cannot write the offcuts to " << options.offcutsOut << ": " << *reason
             << "\nAny file of that name was left as it was; choose another place.\n";
@@ -253,6 +281,12 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
         options.stock.empty() && jobStock ? *jobStock : LoadStockLists(options.stock, err);
     if (!stock)
         return PartsListFailure;
+    if (!options.rackOut.empty() && stock->empty()) {
+        err << "The job file " << options.input
+            << " holds no stock, so there is no rack to take the job from: give the rack with "
+               "--stock RACK.csv. Nothing was written.\n";
+        return UsageError;
+    }
     std::vector<std::string> notices;
     if (const auto failure = PlanJob(options, *stock, *workspace, notices, err))
         return *failure;
@@ -268,6 +302,10 @@ ExitCode Plan(const ProcessOptions& options, LoadedPartsList list, const StockLi
         err << LayoutSummary(workspace->layout, ReadPlacementSettings(*workspace).kerf);
     if (!options.offcutsOut.empty())
         if (const ExitCode written = WriteOffcuts(options, *workspace, err); written != Success)
+            return written;
+    if (!options.rackOut.empty())
+        if (const ExitCode written = WriteRack(options, *stock, *workspace, err);
+            written != Success)
             return written;
     if (!options.bandsOut.empty())
         if (const ExitCode written = WriteBandTotals(options, *workspace, err); written != Success)

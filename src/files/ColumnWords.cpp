@@ -175,6 +175,9 @@ const std::array<PartsColumnWords, PartsColumnCount>& ColumnWords() {
          "overlength",
          {"overlength", "overhang", "extra length", "overmaat", "Überstand", "Zugabe",
           "Längenzugabe", "surlongueur", "sobrelongitud", "sovralunghezza", "naddatek"}},
+        // Not "type" nor "Art": stock lists name the board's type (MDF, oak)
+        // so, and the kind is bought board or offcut.
+        {PartsColumn::Kind, "kind", {"kind", "soort", "sorte", "rodzaj"}},
     }};
     return words;
 }

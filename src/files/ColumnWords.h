@@ -10,7 +10,7 @@ namespace korvan {
 
 // The columns a parts list, a stock list or a band list can have: the edge
 // columns of a part's four edges (L1, L2, W1, W2) and a band's thickness and
-// overlength among them.
+// overlength among them, and a stock list's kind: bought board or offcut.
 enum class PartsColumn {
     Quantity,
     Length,
@@ -24,9 +24,10 @@ enum class PartsColumn {
     EdgeW1,
     EdgeW2,
     Thickness,
-    Overlength
+    Overlength,
+    Kind
 };
-inline constexpr std::size_t PartsColumnCount = 13;
+inline constexpr std::size_t PartsColumnCount = 14;
 
 // What a column is called in messages ("quantity") and the words and phrases
 // a header names it with, in English, Dutch, German, French, Spanish, Italian

@@ -38,14 +38,10 @@ struct JobMaterial {
     bool operator==(const JobMaterial&) const = default;
 };
 
-// A board of the rack: bought at a standard size or left over from an earlier
-// job, of one material.
-enum class StockKind { Board, Offcut };
-
+// A board of the rack, bought or an offcut (its sheet's kind), of one material.
 struct JobStock {
     std::string material; // a name of the job's materials; empty: the job's only board
-    StockKind kind = StockKind::Board;
-    StockSheet sheet; // name unique within its material; its own material unused
+    StockSheet sheet;     // name unique within its material; its own material unused
 
     bool operator==(const JobStock&) const = default;
 };

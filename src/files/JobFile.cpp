@@ -36,7 +36,7 @@ Json PartJson(const JobPart& part) {
 Json StockJson(const JobStock& stock) {
     const StockSheet& sheet = stock.sheet;
     return {{"material", stock.material},
-            {"kind", WordOf(StockKindWords, stock.kind)},
+            {"kind", WordOf(StockKindWords, sheet.kind)},
             {"name", sheet.name},
             {"quantity", sheet.quantity ? Json(*sheet.quantity) : Json(nullptr)},
             {"length", sheet.length},

@@ -244,7 +244,7 @@ private:
             JobStock stock;
             stock.material = Text(object, "material", at);
             Known(materials_, stock.material, at + ".material", "materials");
-            stock.kind = Choice(object, "kind", at, StockKindWords);
+            stock.sheet.kind = Choice(object, "kind", at, StockKindWords);
             stock.sheet.name = Text(object, "name", at);
             Register(names[stock.material], stock.sheet.name, at, "board of the stock");
             if (Field(object, "quantity") != nullptr)

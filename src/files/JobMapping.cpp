@@ -104,7 +104,7 @@ Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock)
         job.parts.push_back(std::move(kept));
     }
     for (const StockSheet& sheet : stock) {
-        job.stock.push_back({sheet.material, StockKind::Board, sheet});
+        job.stock.push_back({sheet.material, sheet});
         job.stock.back().sheet.material.clear(); // the job's stock says it
     }
     ListMaterials(job);

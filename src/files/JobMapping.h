@@ -31,7 +31,7 @@ std::variant<EngineJob, std::string> EngineJobOf(const Job& job);
 
 // A job of the parts of a parts list (their edges as the list names them,
 // see ResolveBands), with the settings of `data` and the stock of `stock`,
-// every board of it bought; its materials are those the parts and the stock
+// each board bought or an offcut as its kind says; its materials are those the parts and the stock
 // name, in the order they first appear.
 Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock);
 

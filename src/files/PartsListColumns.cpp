@@ -29,7 +29,7 @@ bool Takes(ListKind kind, PartsColumn column) {
                column == PartsColumn::Grain || column == PartsColumn::Material;
     case ListKind::Stock:
         return IsSize(column) || column == PartsColumn::Name || column == PartsColumn::Cost ||
-               column == PartsColumn::Material;
+               column == PartsColumn::Material || column == PartsColumn::Kind;
     case ListKind::Bands:
         return column == PartsColumn::Name || column == PartsColumn::Thickness ||
                column == PartsColumn::Overlength || column == PartsColumn::Cost;
@@ -182,7 +182,7 @@ std::optional<std::string> HeaderReading::take(const CsvValue& value) {
         return place(value, cell);
     if (kind_ == ListKind::Stock && column == PartsColumn::Grain)
         return NoPlaceFor(value);
-    return std::nullopt; // the price of a part, a board's thickness: they change nothing
+    return std::nullopt; // a part's price or kind, a board's thickness: they change nothing
 }
 
 std::optional<std::string> HeaderReading::place(const CsvValue& value, const HeaderCell& cell) {

@@ -16,8 +16,9 @@ namespace korvan {
 // The lists whose header rows name their columns: a parts list takes the
 // quantity, length, width, name, grain, material and the four edges, and
 // needs the first three; a stock list takes the name, quantity, length,
-// width, cost and material, and needs the name, length and width; a band
-// list takes the name, thickness, overlength and cost, and needs the name.
+// width, cost, material and kind (board or offcut), and needs the name,
+// length and width; a band list takes the name, thickness, overlength and
+// cost, and needs the name.
 enum class ListKind { Parts, Stock, Bands };
 
 // Where the columns stand in the rows and what the size columns' values are

@@ -43,6 +43,7 @@ std::optional<PartField> FieldOf(PartsColumn column) {
     case PartsColumn::Cost:       // a part's price changes no cut
     case PartsColumn::Thickness:  // a band list's
     case PartsColumn::Overlength: // a band list's
+    case PartsColumn::Kind:       // a stock list's
         break;
     }
     return std::nullopt;

@@ -3,7 +3,9 @@
 #include "ListReading.h"
 #include "PartsListColumns.h"
 #include "PartsListValues.h"
+#include "shared/FoldedText.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -11,6 +13,28 @@ namespace korvan {
 namespace {
 
 using Problem = PartsListProblem;
+
+// The words of a stock kind, folded: empty is a bought board.
+const std::vector<std::string_view> BoardWords{"board",   "bought",  "plaat",    "Platte",
+                                               "panneau", "tablero", "pannello", "płyta"};
+const std::vector<std::string_view> OffcutWords{
+    "offcut", "rest", "restant", "reststuk", "Reststück", "chute", "retal", "ritaglio", "odpad"};
+
+bool IsKindWord(const std::string& key, const std::vector<std::string_view>& words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view word) { return Folded(word) == key; });
+}
+
+std::variant<StockKind, std::string> KindOf(std::string_view text) {
+    const std::string key = Folded(text);
+    if (key.empty() || IsKindWord(key, BoardWords))
+        return StockKind::Board;
+    if (IsKindWord(key, OffcutWords))
+        return StockKind::Offcut;
+    return "the kind \"" + std::string(text) +
+           "\" is not understood; write offcut for a board left over from an earlier job, and "
+           "board (or leave it empty) for one bought.";
+}
 
 // Every offcut list the program writes reads back: the cut list of a master
 // plate frees fewer than ten offcuts a piece, and a job holds at most 10000
@@ -111,6 +135,12 @@ std::optional<Problem> StockListBuilder::takeStock(const CsvRow& row) {
         if (auto* reason = std::get_if<std::string>(&read))
             return Problem{cost->line, *reason};
         stock.cost = std::get<double>(read);
+    }
+    if (const CsvValue* kind = row.valueAt(columns_.of(PartsColumn::Kind))) {
+        auto read = KindOf(kind->text);
+        if (auto* reason = std::get_if<std::string>(&read))
+            return Problem{kind->line, *reason};
+        stock.kind = std::get<StockKind>(read);
     }
     if (list_.size() == MaxKinds)
         return Problem{row.line, "this is the " + std::to_string(MaxKinds + 1) +

@@ -45,20 +45,24 @@ bool StockRowTexts::blank() const {
         return text.find_first_not_of(" \t") == std::string::npos;
     };
     return empty(name) && empty(quantity) && empty(length) && empty(width) && empty(cost) &&
-           empty(material);
+           empty(material) && empty(kind);
 }
 
 std::string StockListCsv(const std::vector<StockRowTexts>& rows) {
     const bool materials = std::any_of(rows.begin(), rows.end(), [](const StockRowTexts& row) {
         return row.material.find_first_not_of(" \t") != std::string::npos;
     });
-    std::string csv = materials ? "name,quantity,length,width,cost,material\r\n"
-                                : "name,quantity,length,width,cost\r\n";
+    const bool kinds = std::any_of(rows.begin(), rows.end(), [](const StockRowTexts& row) {
+        return !row.blank() && !row.kind.empty();
+    });
+    std::string csv = std::string("name,quantity,length,width,cost") +
+                      (materials ? ",material" : "") + (kinds ? ",kind" : "") + "\r\n";
     for (const StockRowTexts& row : rows)
         if (!row.blank())
             csv += Field(row.name) + ',' + Field(row.quantity) + ',' + Field(row.length) + ',' +
                    Field(row.width) + ',' + Field(row.cost) +
-                   (materials ? ',' + Field(row.material) : std::string()) + "\r\n";
+                   (materials ? ',' + Field(row.material) : std::string()) +
+                   (kinds ? ',' + Field(row.kind) : std::string()) + "\r\n";
     return csv;
 }
 
@@ -85,7 +89,8 @@ std::vector<StockRowTexts> StockRowsOf(const StockList& list) {
         const double area = double(stock.length) * stock.width / 1e6;
         rows.push_back({stock.name, stock.quantity ? std::to_string(*stock.quantity) : "",
                         std::to_string(stock.length), std::to_string(stock.width),
-                        stock.cost == area ? "" : NumberText(stock.cost), stock.material});
+                        stock.cost == area ? "" : NumberText(stock.cost), stock.material,
+                        stock.kind == StockKind::Offcut ? "offcut" : ""});
     }
     return rows;
 }

@@ -22,14 +22,15 @@ inline constexpr const char* StockFileName = "Korvan-stock.csv";
 
 // One kind of stock as typed: each value as text, an empty quantity for as
 // many as needed, an empty cost for the sheet's area in m², an empty material
-// for the job's one material.
+// for the job's one material, an empty kind for a bought board.
 struct StockRowTexts {
     std::string name;
     std::string quantity;
     std::string length;
     std::string width;
     std::string cost;
-    std::string material = {};
+    std::string material{}; // defaults, so that the rows of five texts need none
+    std::string kind{};
 
     bool operator==(const StockRowTexts&) const = default;
     bool blank() const;
@@ -37,7 +38,8 @@ struct StockRowTexts {
 
 // The rows as a comma separated stock list with a header row, a value quoted
 // only when it needs to be, CR LF line ends. Blank rows are left out; the
-// material column is written when a row names a material.
+// material column is written when a row names a material, the kind column
+// when a row gives a kind.
 std::string StockListCsv(const std::vector<StockRowTexts>& rows);
 
 // Reads the rows as a stock list (see ReadStockList). A problem's line is the
@@ -45,7 +47,8 @@ std::string StockListCsv(const std::vector<StockRowTexts>& rows);
 std::variant<StockList, PartsListProblem> ReadStockRows(const std::vector<StockRowTexts>& rows);
 
 // A list read from a file as rows to edit: the quantity empty for as many as
-// needed, the cost empty when it is the sheet's area.
+// needed, the cost empty when it is the sheet's area, the kind empty for a
+// bought board and "offcut" for an offcut.
 std::vector<StockRowTexts> StockRowsOf(const StockList& list);
 
 // Reads the stock list at `path`. A file that cannot be read or a list that

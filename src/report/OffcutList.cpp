@@ -63,6 +63,32 @@ std::string DateText(std::time_t now) {
     return std::string(text, length);
 }
 
+// The offcuts worth keeping of master plate `sheet` (from 1) and the `count`
+// identical ones from it on, each as one kind of stock of that quantity.
+void KeepOffcuts(const Layout& layout, const SheetRows& rows, int sheet, int count, double kerf,
+                 const OffcutKeeping& keeping, const OffcutJob& job, StockList& kept) {
+    const auto cuts = FindGuillotineCuts(layout, rows, kerf);
+    if (!cuts)
+        return;
+    const Rect own = layout.sheetArea(sheet - 1);
+    const std::string sheets = count == 1 ? " of sheet " + std::to_string(sheet)
+                                          : " of sheets " + std::to_string(sheet) + "-" +
+                                                std::to_string(sheet + count - 1);
+    const std::string origin = sheets + " (" + Whole(own.ySize) + "x" + Whole(own.xSize) +
+                               ") from " + job.file + " on " + job.date;
+    int number = 0;
+    for (const Rect& offcut : cuts->offcuts) {
+        const int length = std::stoi(Whole(offcut.ySize));
+        const int width = std::stoi(Whole(offcut.xSize));
+        if (!WorthKeeping(length, width, keeping))
+            continue;
+        const std::string name =
+            "offcut " + std::to_string(sheet) + "-" + std::to_string(++number) + origin;
+        kept.push_back({name, count, length, width, keeping.cost, layout.sheetMaterial(sheet - 1),
+                        StockKind::Offcut});
+    }
+}
+
 } // namespace
 
 OffcutJob OffcutJobOf(std::string_view input, std::string_view offcuts, std::time_t now) {
@@ -70,40 +96,35 @@ OffcutJob OffcutJobOf(std::string_view input, std::string_view offcuts, std::tim
     return {IsUtf8(file) ? std::string(file) : Windows1252ToUtf8(file), DateText(now)};
 }
 
+StockList KeptOffcuts(const Layout& layout, double kerf, const OffcutKeeping& keeping,
+                      const OffcutJob& job, OffcutRows rows) {
+    StockList kept;
+    if (rows == OffcutRows::EachRun) {
+        for (const SheetRun& run : SheetRuns(layout))
+            KeepOffcuts(layout, run.rows, run.firstSheet, run.count, kerf, keeping, job, kept);
+        return kept;
+    }
+    if (!layout.processed())
+        return kept;
+    int sheet = 0;
+    for (const SheetRows& sheetRows : layout.sheets())
+        KeepOffcuts(layout, sheetRows, ++sheet, 1, kerf, keeping, job, kept);
+    return kept;
+}
+
 std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping,
                        const OffcutJob& job, int& kept) {
     // The offcuts of a job of materials are boards of their master plate's
     // material, for the next job to plan that material on.
-    std::string csv = layout.hasMaterials() ? "name,quantity,length,width,cost,material\n"
-                                            : "name,quantity,length,width,cost\n";
-    kept = 0;
-    if (!layout.processed())
-        return csv;
-    int sheet = 0;
-    for (const SheetRows& rows : layout.sheets()) {
-        ++sheet;
-        const auto cuts = FindGuillotineCuts(layout, rows, kerf);
-        if (!cuts)
-            continue;
-        const Rect own = layout.sheetArea(sheet - 1);
-        const std::string origin = " of sheet " + std::to_string(sheet) + " (" + Whole(own.ySize) +
-                                   "x" + Whole(own.xSize) + ") from " + job.file + " on " +
-                                   job.date;
-        int number = 0;
-        for (const Rect& offcut : cuts->offcuts) {
-            const std::string length = Whole(offcut.ySize);
-            const std::string width = Whole(offcut.xSize);
-            if (!WorthKeeping(std::stoi(length), std::stoi(width), keeping))
-                continue;
-            csv +=
-                Field("offcut " + std::to_string(sheet) + "-" + std::to_string(++number) + origin) +
-                ",1," + length + "," + width + "," + CostText(keeping.cost) +
-                (layout.hasMaterials() ? "," + Field(layout.sheetMaterial(sheet - 1))
-                                       : std::string()) +
-                "\n";
-            ++kept;
-        }
-    }
+    const bool materials = layout.hasMaterials();
+    std::string csv =
+        std::string("name,quantity,length,width,cost") + (materials ? ",material" : "") + ",kind\n";
+    const StockList offcuts = KeptOffcuts(layout, kerf, keeping, job);
+    for (const StockSheet& offcut : offcuts)
+        csv += Field(offcut.name) + ",1," + std::to_string(offcut.length) + "," +
+               std::to_string(offcut.width) + "," + CostText(offcut.cost) +
+               (materials ? "," + Field(offcut.material) : std::string()) + ",offcut\n";
+    kept = static_cast<int>(offcuts.size());
     return csv;
 }
 

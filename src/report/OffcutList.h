@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Layout.h"
+#include "engine/Stock.h"
 
 #include <ctime>
 #include <string>
@@ -30,14 +31,25 @@ struct OffcutJob {
 // named after the offcut list itself.
 OffcutJob OffcutJobOf(std::string_view input, std::string_view offcuts, std::time_t now);
 
+// How the offcuts of identical master plates are listed: one row each, or
+// one row of a run of identical master plates with the run's count.
+enum class OffcutRows { EachSheet, EachRun };
+
 // The offcuts the cut list of every master plate leaves, the ones worth
-// keeping, as a stock list the next job reads back (one row each, quantity 1,
-// sizes rounded down to whole mm, named after where they came from:
-// "offcut 3-1 of sheet 3 (2440x1220) from kitchen.csv on 2025-01-31", the
-// master plate's length x width), with its master plate's material when the
-// layout's master plates have one. A name with a separator or a quote is
-// quoted, and a line break in it becomes a blank. `kept` is set to the
-// number of rows. O(pieces log pieces) per master plate.
+// keeping, as kinds of stock (kind offcut, sizes rounded down to whole mm, of
+// their master plate's material), named after where they came from: "offcut
+// 3-1 of sheet 3 (2440x1220) from kitchen.csv on 2025-01-31", the master
+// plate's length x width, quantity 1; by run, "offcut 3-1 of sheets 3-5
+// (2440x1220) from ...", quantity 3. O(pieces log pieces) per master plate
+// (per run).
+StockList KeptOffcuts(const Layout& layout, double kerf, const OffcutKeeping& keeping,
+                      const OffcutJob& job, OffcutRows rows = OffcutRows::EachSheet);
+
+// The offcuts of KeptOffcuts, one row each, as a stock list the next job
+// reads back, its kind column saying offcut, with a material column when the
+// layout's master plates have materials. A name with a separator or a quote
+// is quoted, and a line break in it becomes a blank. `kept` is set to the
+// number of rows.
 std::string OffcutList(const Layout& layout, double kerf, const OffcutKeeping& keeping,
                        const OffcutJob& job, int& kept);
 

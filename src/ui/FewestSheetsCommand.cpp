@@ -305,6 +305,7 @@ void FewestSheetsCommand::take(const Job& job) {
     processSheets_ = job.stock.empty() ? job.classic.SheetCount : 0;
     notices_ = job.result.notices;
     usedStyle_ = job.style;
+    usedStock_ = job.stock;
     stoppedEarly_ = job.result.stoppedEarly;
     workspace_.layout = job.fewest;
 }

@@ -68,6 +68,9 @@ public:
     const std::vector<std::string>& notices() const { return notices_; }
     // The cutting style the layout returned last keeps to.
     const CutStyle& usedStyle() const { return usedStyle_; }
+    // The stock the layout returned last was planned on; empty when on the
+    // master plate size.
+    const StockList& usedStock() const { return usedStock_; }
     // The layout returned last is the best of a search that was stopped.
     bool stoppedEarly() const { return stoppedEarly_; }
 
@@ -121,6 +124,7 @@ private:
     int processSheets_ = 0;
     std::vector<std::string> notices_;
     CutStyle usedStyle_;
+    StockList usedStock_;
     bool stoppedEarly_ = false;
 };
 

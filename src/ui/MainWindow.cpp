@@ -15,6 +15,7 @@
 #include "PathJoin.h"
 #include "PreviewBox.h"
 #include "ProgressBarSink.h"
+#include "RackCommand.h"
 #include "StockWindow.h"
 #include "SummaryWindow.h"
 #include "WindowJob.h"
@@ -212,6 +213,17 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     stock_->askPath = hooks_.askPath;
     stock_->onFewestSheets = [this] { fewestSheets_Click(); };
     fewest_->stock = [this] { return stock_->stockList(); };
+    rack_ = std::make_unique<RackCommand>(workspace_, *stock_, *fewest_, job_->undoStack());
+    // The offcuts are named after the job's own file, else the parts list or
+    // layout file it came from.
+    rack_->jobFile = [this] {
+        if (!job_->path().empty())
+            return job_->path();
+        return !parts_->source().empty() ? parts_->source()
+                                         : std::filesystem::path(workspace_.settings.DataFilePath);
+    };
+    rack_->refused = [this](const UserMessage& refusal) { MessageBox::critical(Form1_, refusal); };
+    rack_->told = [this](const QString& text) { setStatus(text); };
     cutStyle_ = new CutStyleWindow(this);
     fewest_->cutStyle = [this] { return cutStyle_->style(); };
 
@@ -244,7 +256,7 @@ void MainWindow::createJob() {
                           const auto stock = stock_->stockList();
                           if (const auto* list = std::get_if<StockList>(&stock)) {
                               for (const StockSheet& sheet : *list) {
-                                  into.stock.push_back({sheet.material, StockKind::Board, sheet});
+                                  into.stock.push_back({sheet.material, sheet});
                                   into.stock.back().sheet.material.clear(); // the job's says it
                               }
                           }
@@ -448,6 +460,8 @@ QMenu* MainWindow::createLayoutMenu() {
     Entry(menu, QStringLiteral("P&arts..."), "Parts", QKeySequence(Qt::CTRL | Qt::Key_T),
           [this] { parts_Click(); });
     Entry(menu, QStringLiteral("S&tock sheets..."), "StockSheets", [this] { stockSheets_Click(); });
+    Entry(menu, QStringLiteral("Take the job from the &rack"), "TakeFromRack",
+          [this] { takeFromRack_Click(); });
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
     // The sizes of a job given after edge banding: planned less the bands.
     QAction* finished = menu->addAction(QStringLiteral("Finished si&zes (after edge banding)"));
@@ -1016,6 +1030,21 @@ void MainWindow::keys_Click() {
 
 void MainWindow::stockSheets_Click() {
     stock_->showWindow();
+}
+
+void MainWindow::takeFromRack_Click() {
+    if (fewest_->running()) {
+        setStatus(QStringLiteral("Fewest sheets is still running; take the job from the rack "
+                                 "once it has planned."));
+        return;
+    }
+    stock_->followKeptFile();
+    const auto taken = rack_->take();
+    if (const auto* refusal = std::get_if<UserMessage>(&taken)) {
+        MessageBox::critical(Form1_, *refusal);
+        return;
+    }
+    setStatus(std::get<QString>(taken));
 }
 
 void MainWindow::cutStyle_Click() {

@@ -32,6 +32,7 @@ class ImportedParts;
 class JobFileCommands;
 class KeysWindow;
 class PartsWindow;
+class RackCommand;
 class StockWindow;
 class SummaryWindow;
 class WindowJob;
@@ -66,6 +67,7 @@ public:
     SummaryWindow* summaryWindow() const { return summary_; }
     CutListWindow* cutListWindow() const { return cutList_; }
     StockWindow& stockWindow() const { return *stock_; }
+    RackCommand& rackCommand() const { return *rack_; }
     CutStyleWindow& cutStyleWindow() const { return *cutStyle_; }
     QMessageBox* aboutBox() const { return about_; }
     WindowJob& job() const { return *job_; }
@@ -95,6 +97,7 @@ public:
     void keys_Click();
     void about_Click();
     void stockSheets_Click();
+    void takeFromRack_Click();
     void cutStyle_Click();
     void parts_Click();
     void openJob_Click();
@@ -151,7 +154,8 @@ private:
     SummaryWindow* summary_ = nullptr;   // summary of the layout shown, made when first asked for
     CutListWindow* cutList_ = nullptr;   // cut list of the layout shown, made when first asked for
     QMessageBox* about_ = nullptr;       // about box, made when first asked for
-    StockWindow* stock_ = nullptr;       // the stock sizes fewest sheets plans on
+    StockWindow* stock_ = nullptr;       // the stock sizes fewest sheets plans on: the rack
+    std::unique_ptr<RackCommand> rack_;  // takes the job from the rack and puts it back
     CutStyleWindow* cutStyle_ = nullptr; // how the saw cuts fewest sheets' layouts
     PartsWindow* partsWindow_ = nullptr; // the job's whole parts table, made when first asked for
     QList<QAction*> needLayout_;         // entries disabled until there is a layout

@@ -6,11 +6,13 @@
 #include "shared/FileIdentity.h"
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <set>
@@ -37,12 +39,21 @@ enum Column {
     WidthColumn,
     CostColumn,
     MaterialColumn,
+    KindColumn,
     Columns
 };
 
 QString RowProblem(const PartsListProblem& problem) {
     const QString reason = QString::fromStdString(problem.reason);
     return problem.line > 0 ? QStringLiteral("Row %1: %2").arg(problem.line).arg(reason) : reason;
+}
+
+QSpinBox* SizeBox(QWidget* parent, const char* name, int mm) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(1, 32767);
+    box->setValue(mm);
+    return box;
 }
 
 QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
@@ -61,7 +72,11 @@ StockWindow::StockWindow(QWidget* parent) : QDialog(parent) {
     Table->setObjectName(QStringLiteral("Table"));
     Table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Quantity"),
                                       QStringLiteral("Length (mm)"), QStringLiteral("Width (mm)"),
-                                      QStringLiteral("Cost"), QStringLiteral("Material")});
+                                      QStringLiteral("Cost"), QStringLiteral("Material"),
+                                      QStringLiteral("Kind")});
+    Table->horizontalHeaderItem(KindColumn)
+        ->setToolTip(QStringLiteral("offcut: left over from an earlier job; empty or board: "
+                                    "bought. Of two that cost the same, the offcut is cut."));
     Table->setTabKeyNavigation(true);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
@@ -90,6 +105,21 @@ StockWindow::StockWindow(QWidget* parent) : QDialog(parent) {
     Note->setObjectName(QStringLiteral("Note"));
     Note->setWordWrap(true);
 
+    MinLength = SizeBox(this, "MinLength", 300);
+    MinWidth = SizeBox(this, "MinWidth", 200);
+    OffcutCost = new QDoubleSpinBox(this);
+    OffcutCost->setObjectName(QStringLiteral("OffcutCost"));
+    OffcutCost->setRange(0, 1e6);
+    OffcutCost->setDecimals(2);
+    auto* keeping = new QHBoxLayout;
+    keeping->addWidget(new QLabel(QStringLiteral("Offcuts put on the rack: at least"), this));
+    keeping->addWidget(MinLength);
+    keeping->addWidget(new QLabel(QStringLiteral("x"), this));
+    keeping->addWidget(MinWidth);
+    keeping->addWidget(new QLabel(QStringLiteral("mm, each at the cost"), this));
+    keeping->addWidget(OffcutCost);
+    keeping->addStretch(1);
+
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {AddRow, RemoveRow, LoadList, SaveList}) {
         buttons->addWidget(button);
@@ -100,6 +130,7 @@ StockWindow::StockWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Table, 1);
     layout->addWidget(Note);
+    layout->addLayout(keeping);
     layout->addLayout(buttons);
     showNote();
 }
@@ -235,7 +266,8 @@ std::vector<StockRowTexts> StockWindow::rows() const {
     };
     for (int row = 0; row < Table->rowCount(); ++row) {
         rows.push_back({text(row, NameColumn), text(row, QuantityColumn), text(row, LengthColumn),
-                        text(row, WidthColumn), text(row, CostColumn), text(row, MaterialColumn)});
+                        text(row, WidthColumn), text(row, CostColumn), text(row, MaterialColumn),
+                        text(row, KindColumn)});
     }
     return rows;
 }
@@ -248,8 +280,9 @@ void StockWindow::setRows(const std::vector<StockRowTexts>& rows) {
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             const StockRowTexts& texts = rows[static_cast<std::size_t>(row)];
             int column = 0;
-            for (const std::string* text : {&texts.name, &texts.quantity, &texts.length,
-                                            &texts.width, &texts.cost, &texts.material}) {
+            for (const std::string* text :
+                 {&texts.name, &texts.quantity, &texts.length, &texts.width, &texts.cost,
+                  &texts.material, &texts.kind}) {
                 Table->setItem(row, column++, new QTableWidgetItem(QString::fromStdString(*text)));
             }
         }
@@ -309,6 +342,15 @@ void StockWindow::showNote() {
         }
     }
     Note->setText(note.join(QLatin1Char('\n')));
+}
+
+void StockWindow::replaceRows(const std::vector<StockRowTexts>& rows) {
+    setRows(rows);
+    edited();
+}
+
+OffcutKeeping StockWindow::keeping() const {
+    return {MinLength->value(), MinWidth->value(), OffcutCost->value()};
 }
 
 QString StockWindow::note() const {

@@ -3,6 +3,7 @@
 #include "PathQuestion.h"
 #include "engine/Stock.h"
 #include "files/StockListFile.h"
+#include "report/OffcutList.h"
 #include "shared/KeptFile.h"
 #include "shared/UserMessage.h"
 
@@ -12,19 +13,24 @@
 #include <variant>
 #include <vector>
 
+class QDoubleSpinBox;
 class QLabel;
+class QSpinBox;
 class QPushButton;
 class QTableWidget;
 
 namespace korvan::ui {
 
-// The "Stock sheets" window: the sizes of board a workshop has, typed into a
-// small table (name, quantity, length, width, cost, material) or loaded from
-// a stock list, for fewest sheets to plan on, each material on its own boards. The table always
-// ends in a blank row to type the next kind into; blank rows are no stock. Every change that reads
-// as a stock list is kept at once in the stock file beside the settings file, so the list is there
-// again at the next start. Another program may change that file meanwhile: the window takes the
-// change when it has nothing of its own to keep, and asks before it would write over it.
+// The "Stock sheets" window: the rack, the boards a workshop has, typed into
+// a small table (name, quantity, length, width, cost, material, and the kind:
+// bought board or offcut) or loaded from a stock list, for fewest sheets to
+// plan on, each material on its own boards; below it, which offcuts of a job
+// are put on the rack. The table always ends in a blank row to type the next
+// kind into; blank rows are no stock. Every change that reads as a stock list
+// is kept at once in the stock file beside the settings file, so the list is
+// there again at the next start. Another program may change that file
+// meanwhile: the window takes the change when it has nothing of its own to
+// keep, and asks before it would write over it.
 class StockWindow : public QDialog {
     Q_OBJECT
 
@@ -64,6 +70,10 @@ public:
 
     // The rows as typed, the trailing blank one included.
     std::vector<StockRowTexts> rows() const;
+    // The rows replaced as an edit of the user's would: kept in the stock file.
+    void replaceRows(const std::vector<StockRowTexts>& rows);
+    // The offcuts worth putting on the rack, as the window's boxes say.
+    OffcutKeeping keeping() const;
     QTableWidget* table() const { return Table; }
     QString note() const;
 
@@ -85,6 +95,9 @@ private:
     QPushButton* PlanOnStock = nullptr;   // plans the plate list on this stock
     QPushButton* Close = nullptr;         // hides the window; the list stays
     QLabel* Note = nullptr;               // whether the list reads and is kept
+    QSpinBox* MinLength = nullptr;        // the shortest offcut put on the rack, mm
+    QSpinBox* MinWidth = nullptr;         // the narrowest offcut put on the rack, mm
+    QDoubleSpinBox* OffcutCost = nullptr; // the cost each offcut put on the rack gets
     KeptFile kept_;                       // the stock file beside the settings file
     std::vector<StockRowTexts> keptRows_; // the rows as the stock file last held them
     bool keeping_ = false;                // false while a stock file is left alone

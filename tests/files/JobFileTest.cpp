@@ -3,6 +3,7 @@
 #include "engine/classic/Process.h"
 #include "files/JobMapping.h"
 #include "files/WorkspaceLayout.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,8 +16,8 @@ Job FullJob() {
     Job job;
     job.materials = {{"Oak 19", BoardGrain::AlongLength}};
     job.bands = {{"Oak band", 0.8, 30, 1.25}};
-    job.stock = {{"Oak 19", StockKind::Board, {"oak", std::nullopt, 2440, 1220, 30}},
-                 {"Oak 19", StockKind::Offcut, {"oak offcut", 2, 900, 600, 0}}};
+    job.stock = {{"Oak 19", {"oak", std::nullopt, 2440, 1220, 30}},
+                 {"Oak 19", {"oak offcut", 2, 900, 600, 0, "", StockKind::Offcut}}};
     job.parts = {{"Door",
                   2,
                   720,
@@ -122,15 +123,15 @@ TEST(JobFile, EnginesTakeEveryRowsAndBoardsMaterial) {
     job.parts.resize(2, {"", 1, 10, 10, Grain::Free, "", {}, ""});
     job.parts[1].material = "HDF 3";
     job.materials = {{"HDF 3", BoardGrain::None}};
-    job.stock = {{"HDF 3", StockKind::Board, {"hdf", std::nullopt, 2440, 1220, 10}}};
+    job.stock = {{"HDF 3", {"hdf", std::nullopt, 2440, 1220, 10}}};
     const auto engine = std::get<EngineJob>(EngineJobOf(job));
     EXPECT_EQ(engine.labels.materials, (std::vector<std::string>{"", "HDF 3"}));
     EXPECT_EQ(engine.stock.at(0).material, "HDF 3");
 }
 
 TEST(JobFile, SavesWholeOrNotAtAll) {
-    const auto folder = std::filesystem::temp_directory_path() / "korvan-job-test";
-    std::filesystem::create_directories(folder);
+    const test::TempDir temp;
+    const auto& folder = temp.path();
     const auto path = folder / "kitchen.kvj";
     const Job job = FullJob();
     ASSERT_FALSE(SaveJobFile(path, job));
@@ -138,7 +139,6 @@ TEST(JobFile, SavesWholeOrNotAtAll) {
     EXPECT_TRUE(SaveJobFile(folder / "missing" / "x.kvj", job));
     EXPECT_TRUE(IsJobFileName("A.KVJ"));
     EXPECT_FALSE(IsJobFileName("a.kvn"));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST(LayoutFileLosses, NamesEachThingALayoutFileCannotKeep) {
         {"notes", [](Job& job) { job.parts[1].note = "drill first"; }},
         {"stock",
          [](Job& job) {
-             job.stock = {{"", StockKind::Board, {"A", 2, 2440, 1220, 0}}};
+             job.stock = {{"", {"A", 2, 2440, 1220, 0}}};
          }},
         {"the cutting style", [](Job& job) { job.settings.style.stages = 2; }},
         {"the print options", [](Job& job) { job.print.cutLists = true; }},

@@ -1,5 +1,7 @@
 #include "files/PartsListFile.h"
 
+#include "support/TempDir.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -115,8 +117,8 @@ TEST(PartsListFile, UnreadableRowIsNotWritten) {
     plates.set(0, PlateTable::XSize, 200);
     plates.set(1, PlateTable::Quantity, 1);
     plates.set(1, PlateTable::YSize, 300); // X size 0
-    const auto path = std::filesystem::temp_directory_path() / "korvan-unwritten.csv";
-    std::filesystem::remove(path);
+    const test::TempDir folder;
+    const auto path = folder / "unwritten.csv";
     const auto message = SavePartsListFile(path, plates);
     ASSERT_TRUE(message);
     EXPECT_NE(message->text.find("Row 2"), std::string::npos) << message->text;

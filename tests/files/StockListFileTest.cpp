@@ -41,6 +41,32 @@ TEST(StockListFile, TypedRowsReadAsTheReaderReadsThem) {
     EXPECT_EQ(std::get<StockList>(ReadStockRows({{}, {" ", "", "", "", ""}})), StockList{});
 }
 
+// The kind column is written when a row has a kind, and reads back.
+TEST(StockListFile, KindsAreWrittenOnlyWhenARowHasOne) {
+    EXPECT_EQ(StockListCsv({{"a", "", "100", "100", ""}}),
+              "name,quantity,length,width,cost\r\na,,100,100,\r\n");
+    const StockList rack = {{"board", std::nullopt, 2440, 1220, 30},
+                            {"rest", 2, 800, 600, 0, "", StockKind::Offcut}};
+    const std::string csv = StockListCsv(StockRowsOf(rack));
+    EXPECT_EQ(csv, "name,quantity,length,width,cost,kind\r\nboard,,2440,1220,30,\r\n"
+                   "rest,2,800,600,0,offcut\r\n");
+    EXPECT_EQ(std::get<StockList>(ReadStockRows(StockRowsOf(rack))), rack);
+}
+
+// With both, the material comes before the kind, and a rack of two materials
+// whose offcuts share a name reads back as it was.
+TEST(StockListFile, MaterialAndKindColumnsTogether) {
+    const StockList rack = {{"full", std::nullopt, 2800, 2070, 95, "Oak 19"},
+                            {"rest", 1, 900, 600, 0, "Oak 19", StockKind::Offcut},
+                            {"rest", 2, 800, 600, 0, "HDF 3", StockKind::Offcut}};
+    const std::string csv = StockListCsv(StockRowsOf(rack));
+    EXPECT_EQ(csv, "name,quantity,length,width,cost,material,kind\r\n"
+                   "full,,2800,2070,95,Oak 19,\r\n"
+                   "rest,1,900,600,0,Oak 19,offcut\r\n"
+                   "rest,2,800,600,0,HDF 3,offcut\r\n");
+    EXPECT_EQ(std::get<StockList>(ReadStockRows(StockRowsOf(rack))), rack);
+}
+
 // A material typed for any row gives the list its material column, and each
 // material's boards may share a name; without one the list keeps its columns.
 TEST(StockListFile, MaterialsGoWithTheirRows) {

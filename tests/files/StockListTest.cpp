@@ -80,6 +80,33 @@ TEST(StockList, TellsColumnsByTheirWords) {
         EXPECT_EQ(Read(csv), expected) << csv;
 }
 
+// The kind column tells the offcuts from the bought boards, in the words of
+// the list's language; empty, or no column at all, is a bought board.
+TEST(StockList, ReadsTheKindOfEachBoard) {
+    const auto kinds = [](std::string_view csv) {
+        std::string text;
+        const auto read = ReadStockList(csv);
+        if (const auto* problem = std::get_if<PartsListProblem>(&read))
+            return "line " + std::to_string(problem->line) + ": " + problem->reason;
+        for (const StockSheet& s : std::get<StockList>(read))
+            text += s.kind == StockKind::Offcut ? 'O' : 'B';
+        return text;
+    };
+    const std::pair<std::string, std::string> lists[] = {
+        {"name,length,width,kind\na,100,100,offcut\nb,100,100,\nc,100,100,Board\n", "OBB"},
+        {"naam;lengte;breedte;soort\na;100;100;restant\nb;100;100;plaat\nc;100;100;Rest\n", "OBO"},
+        {"Bezeichnung;Länge;Breite;Sorte\na;100;100;Reststück\nb;100;100;Platte\n", "OB"},
+        {"name,length,width\na,100,100\n", "B"},
+        // A column of the user's own stays so: "Type" often names the material.
+        {"name,length,width,type\na,100,100,MDF\n", "B"},
+        {"name,length,width,kind\na,100,100,scrap\n",
+         "line 2: the kind \"scrap\" is not understood; write offcut for a board left over from "
+         "an earlier job, and board (or leave it empty) for one bought."},
+    };
+    for (const auto& [csv, expected] : lists)
+        EXPECT_EQ(kinds(csv), expected) << csv;
+}
+
 TEST(StockList, RefusesWithTheLineAndTheReason) {
     const std::pair<std::string, std::string> refused[] = {
         {"name,length,width\na,100,100\n\na,200,200\n",

@@ -5,6 +5,7 @@
 #include "output/DxfSheet.h"
 #include "output/TrueSizeSvg.h"
 #include "shared/FileAccess.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -113,17 +114,10 @@ TEST(CncSheet, BandedSidesOnALayerOfTheirOwn) {
 
 class CncFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("korvan-cnc-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    // A folder of its own: other runs of the suite may be at work at once.
+    test::TempDir temp_;
+    const fs::path folder_ = temp_.path();
     void touch(const char* name) { std::ofstream(folder_ / name) << "old"; }
-
-    fs::path folder_;
 };
 
 TEST_F(CncFolder, WritesEachSheetAndRemovesOnlyItsOwnStaleFiles) {

@@ -1,6 +1,7 @@
 #include "output_qt/Export.h"
 
 #include "TestLayouts.h"
+#include "support/TempDir.h"
 
 #include <QFile>
 #include <QImage>
@@ -22,14 +23,9 @@ namespace fs = std::filesystem;
 
 class Export : public testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("korvan-export-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    // A folder of its own: other runs of the suite may be at work at once.
+    TempDir temp;
+    const fs::path folder = temp.path();
 
     static std::string Contents(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -38,7 +34,6 @@ protected:
         return bytes.str();
     }
 
-    fs::path folder;
     std::unique_ptr<Layout> twoSheets =
         MakeLayout(1500, 1000, {{0, 0, 600, 400}, {605, 0, 300, 200}, {0, 0, 500, 500}}, 2);
 };

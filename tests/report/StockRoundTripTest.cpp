@@ -41,10 +41,10 @@ TEST(StockRoundTrip, OffcutsOfOneJobAreUsedFirstByTheNext) {
     const std::string offcuts =
         OffcutList(*layout, 4, {600, 400, 0}, {"half board.csv", "2025-01-31"}, kept);
     EXPECT_EQ(kept, 1);
-    EXPECT_EQ(
-        offcuts,
-        "name,quantity,length,width,cost\n"
-        "offcut 1-1 of sheet 1 (2440x1220) from half board.csv on 2025-01-31,1,1236,1220,0\n");
+    EXPECT_EQ(offcuts,
+              "name,quantity,length,width,cost,kind\n"
+              "offcut 1-1 of sheet 1 (2440x1220) from half board.csv on 2025-01-31,1,1236,1220,0,"
+              "offcut\n");
     StockList stock = Read(offcuts);
     stock.insert(stock.end(), bought.begin(), bought.end());
 

@@ -381,6 +381,108 @@ private slots:
         QCOMPARE(ReadAll(keptFile()), QByteArray::fromStdString(StockListCsv(
                                           {{"sheet", "", "2440", "1220", ""}, Square})));
     }
+
+    // A rack loaded into the window, a job planned on it with F6 and taken
+    // off it from the Layout menu: the boards cut come off (worked out from
+    // the layout), the offcuts kept go on, named after the job, and the
+    // stock file keeps the new rack. A second take is refused, as the plan
+    // is older than the rack; Edit > Undo brings back the rack as it was.
+    void takeTheJobFromTheRackAndPutItBack() {
+        QVERIFY(p.start());
+        StockWindow& stock = openStock();
+        const QByteArray rack = "name,quantity,length,width,cost,kind\r\n"
+                                "board,3,2440,1220,30,\r\n"
+                                "rest,1,1000,1000,30,offcut\r\n";
+        p.answerPath = p.path(QStringLiteral("rack.csv"));
+        QVERIFY(WriteAll(p.answerPath, rack));
+        Click(&stock, "LoadList");
+        const std::vector<StockRowTexts> before = stock.rows();
+        QCOMPARE(before.size(), std::size_t(3));
+
+        // PROCESS's layout is on no stock: nothing to take.
+        p.setPlates({{1, 900, 900}, {2, 2000, 1000}});
+        MessageBox::setAutoAnswer(MessageBox::Cancel);
+        ProgramFixture::key(Qt::Key_F4);
+        MessageBox::setAutoAnswer(MessageBox::Ok);
+        p.entry("TakeFromRack")->trigger();
+        QVERIFY2(MessageBox::lastShown().text.contains(
+                     QStringLiteral("There is no plan on the rack's stock")),
+                 qPrintable(MessageBox::lastShown().text));
+        QCOMPARE(stock.rows(), before);
+
+        MessageBox::setAutoAnswer(MessageBox::Cancel); // the preview stops at the first plate
+        p.entry("FewestSheets")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.window->fewestSheets().running(), SearchTimeoutMs);
+        MessageBox::setAutoAnswer(MessageBox::Ok);
+        const Layout& layout = p.workspace->layout;
+        int boards = 0;
+        int rests = 0;
+        for (const SheetStock& sheet : layout.stock) {
+            (sheet.name == "board" ? boards : rests) += 1;
+        }
+        // The small part goes on the offcut, which costs no more.
+        QCOMPARE(rests, 1);
+        QVERIFY(boards >= 1);
+
+        p.entry("TakeFromRack")->trigger();
+        QVERIFY2(p.window->status().startsWith(
+                     QStringLiteral("Taken from the rack: %1 boards cut").arg(layout.SheetCount)),
+                 qPrintable(p.window->status()));
+        const std::vector<StockRowTexts> after = stock.rows();
+        QCOMPARE(after.front(),
+                 (StockRowTexts{"board", std::to_string(3 - boards), "2440", "1220", "30", ""}));
+        QVERIFY(std::none_of(after.begin(), after.end(),
+                             [](const StockRowTexts& row) { return row.name == "rest"; }));
+        QVERIFY(after.size() > 2);
+        QVERIFY2(after[1].name.starts_with("offcut ") &&
+                     after[1].name.find(" from Korvan on ") != std::string::npos &&
+                     after[1].kind == "offcut",
+                 after[1].name.c_str());
+        QCOMPARE(ReadAll(keptFile()), QByteArray::fromStdString(StockListCsv(after)));
+
+        const int shown = MessageBox::lastShown().count;
+        p.entry("TakeFromRack")->trigger();
+        QCOMPARE(MessageBox::lastShown().count, shown + 1);
+        QVERIFY(MessageBox::lastShown().text.contains(QStringLiteral("older than the rack")));
+        QCOMPARE(stock.rows(), after);
+
+        // Edit > Undo puts the job back, byte for byte, and Redo takes it again.
+        QAction* undo = p.entry("Undo");
+        QVERIFY2(undo->text().contains(QStringLiteral("Take the job from the rack")),
+                 qPrintable(undo->text()));
+        undo->trigger();
+        QCOMPARE(stock.rows(), before);
+        QCOMPARE(ReadAll(keptFile()), rack);
+        QVERIFY2(p.window->status().startsWith(QStringLiteral("The job was put back on the rack")),
+                 qPrintable(p.window->status()));
+        p.entry("Redo")->trigger();
+        QCOMPARE(stock.rows(), after);
+        undo->trigger();
+        QCOMPARE(stock.rows(), before);
+        // The rack is as the plan found it: the job can be taken again.
+        p.entry("TakeFromRack")->trigger();
+        QCOMPARE(stock.rows(), after);
+
+        // A rack changed after the take is not put back over that change:
+        // the take leaves the undo stack, and the rack stays as it is.
+        std::vector<StockRowTexts> changed = after;
+        changed.front().quantity = "7";
+        stock.replaceRows(changed);
+        undo->trigger();
+        QVERIFY2(MessageBox::lastShown().text.contains(
+                     QStringLiteral("The rack changed after the job was taken from it")),
+                 qPrintable(MessageBox::lastShown().text));
+        QCOMPARE(stock.rows(), changed);
+        QVERIFY(!undo->text().contains(QStringLiteral("rack")));
+
+        // A job with a file names its offcuts after it.
+        stock.replaceRows(before);
+        p.answerPath = p.path(QStringLiteral("kitchen.kvj"));
+        p.entry("SaveJobAs")->trigger();
+        p.entry("TakeFromRack")->trigger();
+        QVERIFY2(stock.rows()[1].name.find(" from kitchen.kvj on ") != std::string::npos,
+                 stock.rows()[1].name.c_str());
+    }
 };
 
 QTEST_MAIN(StockWindowTest)

@@ -177,6 +177,16 @@ wait_for() {
     shot
     return 1
 }
+# ended PID WHAT: waits until the process has ended; a question left open
+# (unsaved changes, say) fails the test instead of hanging it.
+ended() {
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    shot
+    fail "$2"
+}
 # gone NAME: waits until no window has that title.
 gone() {
     for _ in $(seq 300); do
@@ -278,9 +288,14 @@ SETTINGS="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Korvan/Korvan.INI"
 keys alt+F4
 gone "Korvan Printform" || fail "the print window does not close"
 sleep 0.5
+# The typed list is the job's unsaved work: Save job keeps it, so EXIT does
+# not ask, and the Linux program plans the saved job as the window did.
+keys ctrl+s
+save_as "Save job" "$WORK/out/example1.kvj"
+"$LINUX_CLI" process "$WORK/out/example1.kvj" | cmp - "$DATA/example1.csv" ||
+    fail "the job saved on Windows plans otherwise on Linux"
 keys F10
-gone "Korvan 1.2" || fail "EXIT (F10) leaves the window open"
-wait "$KORVAN_PID"
+ended "$KORVAN_PID" "EXIT (F10) leaves Korvan running"
 [[ -f $SETTINGS ]] || fail "EXIT wrote no settings file $SETTINGS"
 [[ ! -e "$PROGRAM_FOLDER/Korvan.INI" && ! -e "$WORK/out/Korvan.INI" ]] ||
     fail "the settings file was written beside the program or into the current folder"
@@ -289,7 +304,7 @@ say "EXIT: the settings in the user's application data folder"
 # --- a layout file opened by its file type -----------------------------------
 cp "$DATA/example1.kvn" "$WORK/out/opened.kvn"
 (cd "$WORK/out" && exec "$WINE" start /unix "$WORK/out/opened.kvn" >>"$WORK/korvan.log" 2>&1) &
-wait_for "Korvan 1.2" >/dev/null || fail "opening a .kvn file starts no Korvan"
+wait_for "Korvan 1.2.*" >/dev/null || fail "opening a .kvn file starts no Korvan"
 sleep 1
 keys F4
 answer_pauses 1
@@ -297,8 +312,8 @@ keys alt+f e c
 save_as "Export as CSV" "$WORK/out/opened.csv"
 cmp "$WORK/out/opened.csv" "$DATA/example1.csv" || fail "the opened layout file gives another layout"
 keys F10
-gone "Korvan 1.2" || fail "EXIT (F10) leaves the window open"
-"$WINESERVER" -w
+gone "Korvan 1.2.*" || fail "EXIT (F10) leaves the window open"
+timeout 60 "$WINESERVER" -w || fail "Korvan does not end after EXIT (F10)"
 say "a double-click on a .kvn file opens it in Korvan"
 
 # --- uninstall ----------------------------------------------------------------

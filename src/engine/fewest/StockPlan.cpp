@@ -89,6 +89,12 @@ double CostOf(const std::vector<Kind>& kinds, const Plan& plan) {
     return cost;
 }
 
+// Of two kinds that cost the same, the offcut goes first, so that the rack
+// empties instead of filling.
+bool OffcutBeforeBoard(const StockSheet& a, const StockSheet& b) {
+    return a.kind == StockKind::Offcut && b.kind == StockKind::Board;
+}
+
 bool Available(const Quantities& left, std::size_t kind) {
     return !left[kind] || *left[kind] > 0;
 }
@@ -98,8 +104,9 @@ void Take(Quantities& left, std::size_t kind, int sheets) {
         *left[kind] -= sheets;
 }
 
-// The kind and fill for the next sheet: least cost per covered area, then
-// the larger fill, then the earlier kind. Nothing when no kind takes a piece.
+// The kind and fill for the next sheet: least cost per covered area, then an
+// offcut before a bought board, then the larger fill, then the earlier kind.
+// Nothing when no kind takes a piece.
 // Nothing, too, once the user cancelled.
 std::optional<PlannedSheet> CheapestSheet(const std::vector<Kind>& kinds, const Quantities& left,
                                           PieceCounts& counts, const ProgressSink& progress) {
@@ -116,8 +123,14 @@ std::optional<PlannedSheet> CheapestSheet(const std::vector<Kind>& kinds, const 
         if (fill.coveredArea == 0)
             continue;
         const double rate = kinds[k].stock->cost / double(fill.coveredArea);
-        if (!best || rate < bestRate ||
-            (rate == bestRate && fill.coveredArea > best->content.coveredArea)) {
+        const auto tie = [&] {
+            const StockSheet& other = *kinds[best->kind].stock;
+            if (OffcutBeforeBoard(*kinds[k].stock, other) ||
+                OffcutBeforeBoard(other, *kinds[k].stock))
+                return OffcutBeforeBoard(*kinds[k].stock, other);
+            return fill.coveredArea > best->content.coveredArea;
+        };
+        if (!best || rate < bestRate || (rate == bestRate && tie())) {
             best = PlannedSheet{k, std::move(fill)};
             bestRate = rate;
             bestLeft = std::move(rest);
@@ -220,18 +233,22 @@ std::optional<Plan> SingleKindPlan(const std::vector<Kind>& kinds, std::size_t k
     return plan;
 }
 
-// The kinds of stock, cheapest first.
+// The kinds of stock, cheapest first, offcuts before boards of their cost.
 std::vector<std::size_t> KindsByCost(const std::vector<Kind>& kinds) {
     std::vector<std::size_t> byCost(kinds.size());
     std::iota(byCost.begin(), byCost.end(), std::size_t{0});
     std::stable_sort(byCost.begin(), byCost.end(), [&](std::size_t a, std::size_t b) {
-        return kinds[a].stock->cost < kinds[b].stock->cost;
+        const StockSheet& first = *kinds[a].stock;
+        const StockSheet& second = *kinds[b].stock;
+        return first.cost < second.cost ||
+               (first.cost == second.cost && OffcutBeforeBoard(first, second));
     });
     return byCost;
 }
 
 // Offers each sheet, last first, to the cheapest kind left that holds all
-// of its pieces and costs less; a cancel stops it between two offers.
+// of its pieces and costs less, or as much when it is an offcut and the
+// sheet a bought board; a cancel stops it between two offers.
 void OfferToCheaperKinds(const std::vector<Kind>& kinds, Quantities left, Plan& plan,
                          PhaseProgress& progress) {
     for (const PlannedSheet& sheet : plan)
@@ -242,7 +259,10 @@ void OfferToCheaperKinds(const std::vector<Kind>& kinds, Quantities left, Plan& 
         for (std::size_t k : byCost) {
             if (progress.cancelled())
                 return;
-            if (kinds[k].stock->cost >= kinds[sheet->kind].stock->cost)
+            const StockSheet& offered = *kinds[k].stock;
+            const StockSheet& own = *kinds[sheet->kind].stock;
+            if (offered.cost > own.cost ||
+                (offered.cost == own.cost && !OffcutBeforeBoard(offered, own)))
                 break;
             if (!Available(left, k))
                 continue;
@@ -418,12 +438,25 @@ void Improve(const std::vector<Kind>& kinds, const Quantities& quantities, Plan&
     TightenLast(kinds, plan, settings);
 }
 
-// Least cost, then fewest sheets, then the largest offcut on the last sheet.
+std::size_t OffcutsIn(const std::vector<Kind>& kinds, const Plan& plan) {
+    return static_cast<std::size_t>(std::count_if(plan.begin(), plan.end(), [&](const auto& sheet) {
+        return kinds[sheet.kind].stock->kind == StockKind::Offcut;
+    }));
+}
+
+// Least cost, then fewest sheets, then the most offcuts cut, then the largest
+// offcut on the last sheet.
 bool Better(const std::vector<Kind>& kinds, const Plan& a, const Plan& b,
             const PlacementSettings& settings) {
-    return Outranks(
-        CostOf(kinds, a), a.size(), [&] { return LastOffcut(kinds, a, settings); },
-        CostOf(kinds, b), b.size(), [&] { return LastOffcut(kinds, b, settings); });
+    // On a tie of cost and sheets, the plan that cuts more offcuts empties
+    // the rack; then the larger offcut on the last sheet.
+    const auto restA = [&] {
+        return std::pair(OffcutsIn(kinds, a), LastOffcut(kinds, a, settings));
+    };
+    const auto restB = [&] {
+        return std::pair(OffcutsIn(kinds, b), LastOffcut(kinds, b, settings));
+    };
+    return Outranks(CostOf(kinds, a), a.size(), restA, CostOf(kinds, b), b.size(), restB);
 }
 
 std::unique_ptr<Layout> LayoutOf(const std::vector<Kind>& kinds, const Plan& plan,

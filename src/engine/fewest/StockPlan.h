@@ -34,8 +34,10 @@ struct StockResult {
 // Plans the plate list on the stock a workshop has instead of one master
 // plate size: each master plate is one of the kinds of stock, and the layout
 // records which (Layout::stock). What counts, in this order: the least total
-// cost, then the fewest sheets, then the largest offcut on the last sheet.
-// A kind's quantity is never exceeded.
+// cost, then the fewest sheets, then the most sheets cut from offcuts
+// (StockKind::Offcut), then the largest offcut on the last sheet. A kind's
+// quantity is never exceeded; where an offcut and a bought board would do at
+// the same cost, the offcut is cut.
 //
 // How: a greedy plan fills sheet after sheet with the kind whose best fill
 // (every piece order with every fill recipe of the fewest-sheets search) costs

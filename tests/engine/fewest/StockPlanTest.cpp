@@ -75,6 +75,53 @@ TEST(StockPlan, FindsTheCheapestPlan) {
     }
 }
 
+// Where an offcut does at the cost of a bought board, the offcut is cut, the
+// board listed first or not; an offcut that costs more, or that takes more
+// sheets, is not.
+TEST(StockPlan, TiesGoToOffcuts) {
+    const auto offcut = [](const char* name, int length, int width, double cost, int quantity) {
+        StockSheet sheet = Board(name, length, width, cost, quantity);
+        sheet.kind = StockKind::Offcut;
+        return sheet;
+    };
+    struct Case {
+        const char* what;
+        PlateTable plates;
+        StockList stock;
+        const char* used;
+    };
+    const Case cases[] = {
+        {"the same size and cost",
+         Plates({{2, 700, 500}, {3, 500, 400}}),
+         {Board("board", 2440, 1220, 30), offcut("rest", 2440, 1220, 30, 1)},
+         "rest "},
+        {"a smaller offcut at the board's cost",
+         Plates({{1, 900, 900}}),
+         {Board("board", 2000, 1000, 1), offcut("rest", 1000, 1000, 1, 1)},
+         "rest "},
+        {"the offcuts first, then the board",
+         Plates({{3, 1000, 1000}}),
+         {Board("board", 1000, 1000, 1), offcut("rest", 1000, 1000, 1, 2)},
+         "rest rest board "},
+        {"an offcut that costs more",
+         Plates({{1, 900, 900}}),
+         {Board("board", 1000, 1000, 1), offcut("rest", 1000, 1000, 1.5, 1)},
+         "board "},
+        {"fewer sheets before offcuts",
+         Plates({{2, 1000, 1000}}),
+         {Board("board", 2000, 1000, 0), offcut("rest", 1000, 1000, 0, 2)},
+         "board "},
+    };
+    for (const Case& c : cases) {
+        const ProcessInput input{c.plates, "1", "1", "0", false};
+        auto layout = std::make_unique<Layout>();
+        ASSERT_EQ(PlanOnStock(input, c.stock, *layout).status, StockStatus::Complete) << c.what;
+        std::string used = Used(*layout);
+        EXPECT_EQ(used, c.used) << c.what;
+        ExpectSoundOnStock(*layout, input, c.stock);
+    }
+}
+
 // A mixed job with the cutting thickness and rotation, on three sizes, one
 // limited: sound, and the same plan on every run.
 TEST(StockPlan, MixedJobIsSoundAndRepeatable) {
