@@ -119,6 +119,7 @@ private:
     void showJobTitle();
     void showOpenedPlan();
     bool mayPlanAll(const char* planner);
+    bool mayCutAll();
     QString grainNotice() const;
     QString materialsNotice() const;
     QMenu* createLayoutMenu();

@@ -4,6 +4,7 @@
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/StockPlan.h"
 #include "files/MaterialPlan.h"
+#include "plates/PlatesToCut.h"
 #include "ui/widgets/SharedProgress.h"
 
 #include <QProgressBar>
@@ -165,7 +166,8 @@ bool FewestSheetsCommand::start() {
     if (cutStyle) {
         job->style = cutStyle();
     }
-    job->plates = workspace_.plates;
+    // Planned at the sizes to cut, as PROCESS is.
+    job->plates = PlatesToCut(workspace_.plates, workspace_.labels.banding);
     job->settings = workspace_.settings;
     job->rotatable = workspace_.rotatable;
     job->labels = workspace_.labels;

@@ -339,8 +339,10 @@ void WindowJob::showRows() {
     const bool edges =
         std::any_of(parts_.begin(), parts_.end(), [](const JobPart& p) { return p.edges.any(); });
     if (edges) {
-        // The grid holds the sizes that are cut.
+        // The grid holds the sizes as the job gives them: with finished
+        // sizes those after banding, which the engines plan smaller.
         labels.banding.bands = job_.bands;
+        labels.banding.finishedSizes = job_.settings.finishedSizes;
     }
     for (int row = 0; row <= lastRow; ++row) {
         const int part = partOfRow(row);
@@ -433,6 +435,16 @@ Job WindowJob::job() const {
 
 void WindowJob::setPlanner(Planner planner) {
     job_.settings.planner = planner;
+    noteChange();
+}
+
+void WindowJob::setFinishedSizes(bool finished) {
+    if (finished == job_.settings.finishedSizes) {
+        return;
+    }
+    job_.settings.finishedSizes = finished;
+    showRows();
+    emit changed();
     noteChange();
 }
 
@@ -560,6 +572,7 @@ Job WindowJob::restOfJob() const {
     rest.parts.clear();
     rest.columns = {};
     rest.plan.reset();
+    rest.settings.finishedSizes = false; // said of the parts' sizes
     return rest;
 }
 
