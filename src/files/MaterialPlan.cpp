@@ -309,6 +309,13 @@ MaterialPlanResult PlanEach(Workspace& workspace, const std::vector<MaterialGrou
         auto part = WorkspaceOf(workspace, group.rows);
         ShareProgress share(progress, index, count);
         MaterialPlanResult result = PlanOne(*part, group.stock, planner, options, &share);
+        if (result.status == Status::Cancelled) {
+            // Stopped in this material's first plan, or before its turn: it
+            // gets that first plan, so the stop loses none of the others.
+            result = FromStock(
+                FirstPlanOnStock(ProcessInputOf(*part), group.stock, part->layout, options));
+            result.stoppedEarly = true;
+        }
         if (result.status == Status::NothingToDo)
             continue; // rows that place no piece
         if (result.status != Status::Complete)

@@ -51,7 +51,10 @@ struct MaterialPlanResult {
 // planned in one call of the engine, so its layout is exactly the engine's.
 // Any material's failure leaves the layout as it was, and its message names
 // the material when there are several. Progress runs once from 0 to the end
-// over all materials.
+// over all materials. A cancel (the user's stop, a time limit) ends the
+// search in hand with its best plan so far; of several materials on stock,
+// each one not yet planned whole by then gets its first plan on the stock
+// (FirstPlanOnStock), so the result is stoppedEarly but holds every piece.
 MaterialPlanResult PlanMaterials(Workspace& workspace, const StockList& stock, Planner planner,
                                  const FewestSheetsOptions& options = {},
                                  ProgressSink* progress = nullptr);

@@ -8,6 +8,7 @@
 #include "files/PartsListFile.h"
 #include "files/PartsListLosses.h"
 #include "output_qt/Export.h"
+#include "plates/PlatesToCut.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
@@ -47,6 +48,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QUndoStack>
@@ -283,6 +285,12 @@ void MainWindow::createJob() {
     for (const char* option : {"PrintPatternsOnce", "PrintCutLists"}) {
         connect(entry(option), &QAction::toggled, this, noteChange);
     }
+    QAction* finished = entry("FinishedSizes");
+    connect(finished, &QAction::toggled, job_, &WindowJob::setFinishedSizes);
+    connect(job_, &WindowJob::changed, finished, [this, finished] {
+        const QSignalBlocker quiet(finished);
+        finished->setChecked(job_->finishedSizes());
+    });
     connect(job_, &WindowJob::modifiedChanged, this, &MainWindow::setWindowModified);
     connect(job_, &WindowJob::pathChanged, this, &MainWindow::showJobTitle);
     showJobTitle();
@@ -459,6 +467,10 @@ QMenu* MainWindow::createLayoutMenu() {
     Entry(menu, QStringLiteral("Take the job from the &rack"), "TakeFromRack",
           [this] { takeFromRack_Click(); });
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
+    // The sizes of a job given after edge banding: planned less the bands.
+    QAction* finished = menu->addAction(QStringLiteral("Finished si&zes (after edge banding)"));
+    finished->setObjectName(QStringLiteral("FinishedSizes"));
+    finished->setCheckable(true);
     stopAction_ = Entry(menu, QStringLiteral("St&op the search"), "StopSearch", Qt::Key_Escape,
                         [this] { stopSearch_Click(); });
     stopAction_->setEnabled(false);
@@ -516,7 +528,9 @@ void MainWindow::fewestSheets_Click() {
         return;
     }
     // A job longer than the grid is planned whole, every part in order.
-    if (job_->parts().size() <= job_->partsShown() && !Form1_->confirmListEnd()) {
+    const WindowJob::PlanList list = job_->planList();
+    if (!mayCutAll(list.plates, list.labels.banding) ||
+        (job_->parts().size() <= job_->partsShown() && !Form1_->confirmListEnd())) {
         return;
     }
     stock_->followKeptFile();
@@ -782,7 +796,7 @@ QString MainWindow::moreThanShown() const {
 bool MainWindow::mayPlanAll(const char* planner) {
     const std::size_t parts = job_->parts().size();
     if (parts <= job_->partsShown()) {
-        return true;
+        return mayCutAll(workspace_.plates, workspace_.labels.banding);
     }
     MessageBox::critical(
         Form1_, QStringLiteral("The job has %1 parts, and the plate list shows the first %2.\r\n"
@@ -796,13 +810,33 @@ bool MainWindow::mayPlanAll(const char* planner) {
     return false;
 }
 
+// A row of finished sizes that its bands leave nothing of would be planned at
+// a size of 0, which ends the plate list there: the rows after it would not
+// be cut.
+bool MainWindow::mayCutAll(const PlateTable& plates, const PartBanding& banding) {
+    const int row = RowLeftNothing(plates, banding);
+    if (row < 0) {
+        return true;
+    }
+    MessageBox::critical(
+        Form1_, QStringLiteral("Row %1 of the plate list, %2 x %3 mm, is no larger than the edge "
+                               "bands on its sides, so nothing of it is left to cut.\r\n"
+                               "The job gives its sizes as finished sizes, after edge banding: "
+                               "correct the row's sizes, or its bands.")
+                    .arg(row + 1)
+                    .arg(plates.at(row, PlateTable::YSize))
+                    .arg(plates.at(row, PlateTable::XSize)));
+    return false;
+}
+
 // Whether the plan kept the grain of the parts that have it.
 QString MainWindow::grainNotice() const {
     const Layout& layout = workspace_.layout;
     if (!HasGrainParts(layout)) {
         return {};
     }
-    const int turned = TurnedGrainPieces(layout, job_->planList().plates);
+    const WindowJob::PlanList list = job_->planList();
+    const int turned = TurnedGrainPieces(layout, PlatesToCut(list.plates, list.labels.banding));
     if (turned == 0) {
         return QStringLiteral(". Grain kept: no piece with grain was turned");
     }

@@ -121,6 +121,7 @@ private:
     bool mayPlanAll(const char* planner);
     // The status line's words for a job longer than the grid.
     QString moreThanShown() const;
+    bool mayCutAll(const PlateTable& plates, const PartBanding& banding);
     QString grainNotice() const;
     QString materialsNotice() const;
     QMenu* createLayoutMenu();

@@ -5,6 +5,7 @@
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/StockPlan.h"
 #include "files/MaterialPlan.h"
+#include "plates/PlatesToCut.h"
 #include "ui/widgets/SharedProgress.h"
 
 #include <QProgressBar>
@@ -176,6 +177,8 @@ bool FewestSheetsCommand::start() {
         job->plates = workspace_.plates;
         job->labels = workspace_.labels;
     }
+    // Planned at the sizes to cut, as PROCESS is.
+    job->plates = PlatesToCut(job->plates, job->labels.banding);
     job->settings = workspace_.settings;
     job->rotatable = workspace_.rotatable;
     job->read = ReadPlacementSettings(workspace_);

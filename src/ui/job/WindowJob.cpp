@@ -85,7 +85,7 @@ std::vector<StockSheet> SheetsOf(const std::vector<JobStock>& stock) {
 // The labels of `rows` plate rows, row r holding the part partAt(r) (-1 for
 // none): a column only when some part fills it, or the list had it.
 PartLabels RowLabels(const std::vector<JobPart>& parts, const PartColumns& columns,
-                     const std::vector<EdgeBand>& bands, int rows,
+                     const std::vector<EdgeBand>& bands, bool finishedSizes, int rows,
                      const std::function<int(int)>& partAt) {
     PartLabels labels;
     const bool names =
@@ -100,8 +100,10 @@ PartLabels RowLabels(const std::vector<JobPart>& parts, const PartColumns& colum
     const bool edges =
         std::any_of(parts.begin(), parts.end(), [](const JobPart& p) { return p.edges.any(); });
     if (edges) {
-        // The grid holds the sizes that are cut.
+        // The grid holds the sizes as the job gives them: with finished
+        // sizes those after banding, which the engines plan smaller.
         labels.banding.bands = bands;
+        labels.banding.finishedSizes = finishedSizes;
     }
     for (int row = 0; row < rows; ++row) {
         const int part = partAt(row);
@@ -380,14 +382,15 @@ WindowJob::PlanList WindowJob::planList() const {
     for (int row = 0; row < count; ++row) {
         PutPart(list.plates, row, parts_[static_cast<std::size_t>(row)]);
     }
-    list.labels = RowLabels(parts_, columns_, job_.bands, count, [](int row) { return row; });
+    list.labels = RowLabels(parts_, columns_, job_.bands, job_.settings.finishedSizes, count,
+                            [](int row) { return row; });
     return list;
 }
 
 void WindowJob::showRows() {
     workspace_.plates = shown_;
-    workspace_.labels = RowLabels(parts_, columns_, job_.bands, lastShownRow() + 1,
-                                  [this](int row) { return partOfRow(row); });
+    workspace_.labels = RowLabels(parts_, columns_, job_.bands, job_.settings.finishedSizes,
+                                  lastShownRow() + 1, [this](int row) { return partOfRow(row); });
     // A row with grain is tinted, so that no one misses that it never turns.
     const QPalette colours = grid_.palette();
     const QColor base = colours.color(QPalette::Base);
@@ -460,6 +463,16 @@ Job WindowJob::job() const {
 
 void WindowJob::setPlanner(Planner planner) {
     job_.settings.planner = planner;
+    noteChange();
+}
+
+void WindowJob::setFinishedSizes(bool finished) {
+    if (finished == job_.settings.finishedSizes) {
+        return;
+    }
+    job_.settings.finishedSizes = finished;
+    showRows();
+    emit changed();
     noteChange();
 }
 
@@ -587,6 +600,7 @@ Job WindowJob::restOfJob() const {
     rest.parts.clear();
     rest.columns = {};
     rest.plan.reset();
+    rest.settings.finishedSizes = false; // said of the parts' sizes
     return rest;
 }
 

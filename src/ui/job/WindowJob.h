@@ -115,6 +115,11 @@ public:
     void noteChange();
     // How the layout shown was planned: PROCESS or fewest sheets.
     void setPlanner(Planner planner);
+    // Whether the parts' sizes are those after edge banding, so that the
+    // engines plan each banded part smaller by its bands. A new job starts
+    // without: its parts list says nothing of it.
+    bool finishedSizes() const { return job_.settings.finishedSizes; }
+    void setFinishedSizes(bool finished);
 
     // The tooltip of a grid row: its part's name and grain, empty without.
     QString rowTip(int row) const;
