@@ -41,7 +41,9 @@ struct MaterialPlanResult {
 // one material only takes the other's boards when that side names none. With
 // no stock at all, every material is planned on the settings' master plate,
 // by PROCESS or by fewest sheets as `planner` says. A material with no boards
-// when there is stock refuses the plan, naming the material.
+// when there is stock refuses the plan, naming the material. PROCESS refuses
+// a plate list longer than its 101 rows; fewest sheets and the stock planner
+// plan it whole.
 //
 // The layout holds the materials one after the other, in the order they first
 // appear in the plate list, and records each master plate's material

@@ -20,7 +20,7 @@ bool Banded(const PartBanding& banding, int row) {
 
 PlateTable PlatesToCut(const PlateTable& plates, const PartBanding& banding) {
     PlateTable cut = plates;
-    for (int row = 0; row < PlateTable::Rows; ++row) {
+    for (int row = 0; row < plates.rows(); ++row) {
         if (Banded(banding, row)) {
             const PartSize size = CutSizeOfRow(plates, row, banding);
             cut.set(row, PlateTable::YSize, static_cast<std::int16_t>(size.length));
@@ -31,7 +31,7 @@ PlateTable PlatesToCut(const PlateTable& plates, const PartBanding& banding) {
 }
 
 int RowLeftNothing(const PlateTable& plates, const PartBanding& banding) {
-    for (int row = 0; row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0; ++row) {
+    for (int row = 0; row < plates.rows() && plates.at(row, PlateTable::YSize) != 0; ++row) {
         if (!Banded(banding, row)) {
             continue;
         }

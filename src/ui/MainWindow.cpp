@@ -226,6 +226,10 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     rack_->told = [this](const QString& text) { setStatus(text); };
     cutStyle_ = new CutStyleWindow(this);
     fewest_->cutStyle = [this] { return cutStyle_->style(); };
+    fewest_->plateList = [this] {
+        WindowJob::PlanList list = job_->planList();
+        return std::pair(std::move(list.plates), std::move(list.labels));
+    };
 
     statusText_ = new QLabel(this);
     statusText_->setObjectName(QStringLiteral("statusText"));
@@ -523,7 +527,10 @@ void MainWindow::fewestSheets_Click() {
         setStatus(QStringLiteral("Fewest sheets is still running; Esc stops it."));
         return;
     }
-    if (!mayPlanAll("Fewest sheets") || !Form1_->confirmListEnd()) {
+    // A job longer than the grid is planned whole, every part in order.
+    const WindowJob::PlanList list = job_->planList();
+    if (!mayCutAll(list.plates, list.labels.banding) ||
+        (job_->parts().size() <= job_->partsShown() && !Form1_->confirmListEnd())) {
         return;
     }
     stock_->followKeptFile();
@@ -614,10 +621,15 @@ void MainWindow::offerStoppedLayout() {
 
 void MainWindow::showFewestSheets() {
     processSheets_ = fewest_->processSheets();
-    QString status = StockPlanStatus(workspace_.layout)
-                         .value_or(QStringLiteral("Fewest sheets: %1; PROCESS: %2")
-                                       .arg(MasterPlates(workspace_.layout.SheetCount))
-                                       .arg(processSheets_));
+    const std::size_t parts = job_->parts().size();
+    const QString counts = parts > job_->partsShown()
+                               ? QStringLiteral("Fewest sheets: %1 for all %2 parts of the job")
+                                     .arg(MasterPlates(workspace_.layout.SheetCount))
+                                     .arg(parts)
+                               : QStringLiteral("Fewest sheets: %1; PROCESS: %2")
+                                     .arg(MasterPlates(workspace_.layout.SheetCount))
+                                     .arg(processSheets_);
+    QString status = StockPlanStatus(workspace_.layout).value_or(counts);
     // A style other than the default is named, so the count is read with it.
     const QString style = CutStyleWindow::Words(fewest_->usedStyle());
     if (!style.isEmpty()) {
@@ -673,6 +685,9 @@ void MainWindow::importPartsList(const QString& path) {
     QString status = QStringLiteral("Parts list read: %1 parts, %2 pieces.")
                          .arg(list.parts.size())
                          .arg(list.pieces());
+    if (list.parts.size() > job_->partsShown()) {
+        status += moreThanShown();
+    }
     // What the list may mean otherwise stays in the status line until the next message.
     for (const PartsListNote& note : list.notes) {
         status +=
@@ -739,7 +754,7 @@ void MainWindow::showOpenedPlan() {
     QString status =
         QStringLiteral("Job opened: %1, %2 parts.").arg(job_->name()).arg(job.parts.size());
     if (job.parts.size() > job_->partsShown()) {
-        status += QStringLiteral(" The grid shows the first %1 of them.").arg(job_->partsShown());
+        status += moreThanShown();
     }
     processSheets_ = 0;
     layoutChanged();
@@ -770,12 +785,18 @@ void MainWindow::saveJobAs_Click() {
     jobFiles_->saveAs();
 }
 
-// A plan of the first rows only would leave parts uncut without a word; the
-// engines plan the plate list's rows and no more.
+QString MainWindow::moreThanShown() const {
+    return QStringLiteral(
+               " The grid shows the first %1 of them; Fewest sheets (F6) plans them all.")
+        .arg(job_->partsShown());
+}
+
+// A plan of the first rows only would leave parts uncut without a word;
+// PROCESS lays out the grid's rows and no more.
 bool MainWindow::mayPlanAll(const char* planner) {
     const std::size_t parts = job_->parts().size();
     if (parts <= job_->partsShown()) {
-        return mayCutAll();
+        return mayCutAll(workspace_.plates, workspace_.labels.banding);
     }
     MessageBox::critical(
         Form1_, QStringLiteral("The job has %1 parts, and the plate list shows the first %2.\r\n"
@@ -792,9 +813,8 @@ bool MainWindow::mayPlanAll(const char* planner) {
 // A row of finished sizes that its bands leave nothing of would be planned at
 // a size of 0, which ends the plate list there: the rows after it would not
 // be cut.
-bool MainWindow::mayCutAll() {
-    const PlateTable& plates = workspace_.plates;
-    const int row = RowLeftNothing(plates, workspace_.labels.banding);
+bool MainWindow::mayCutAll(const PlateTable& plates, const PartBanding& banding) {
+    const int row = RowLeftNothing(plates, banding);
     if (row < 0) {
         return true;
     }
@@ -815,8 +835,8 @@ QString MainWindow::grainNotice() const {
     if (!HasGrainParts(layout)) {
         return {};
     }
-    const int turned =
-        TurnedGrainPieces(layout, PlatesToCut(workspace_.plates, workspace_.labels.banding));
+    const WindowJob::PlanList list = job_->planList();
+    const int turned = TurnedGrainPieces(layout, PlatesToCut(list.plates, list.labels.banding));
     if (turned == 0) {
         return QStringLiteral(". Grain kept: no piece with grain was turned");
     }
