@@ -4,6 +4,9 @@
 #       -DKORVAN_BUILD_QT=OFF -DKORVAN_BUILD_BENCH=OFF
 # With the Qt that scripts/build-windows-qt makes, the window too:
 #   -DKORVAN_WINDOWS_QT=QT-FOLDER (and KORVAN_BUILD_QT=ON)
+# With the libraries that scripts/build-windows-libs makes (parts and stock
+# lists, QR codes), their folders as a list:
+#   -DKORVAN_WINDOWS_LIBS="$(scripts/build-windows-libs | paste -sd';')"
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -13,7 +16,9 @@ set(CMAKE_CXX_COMPILER ${KORVAN_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${KORVAN_MINGW_TRIPLE}-windres)
 
 set(KORVAN_WINDOWS_QT "" CACHE PATH "Qt built for Windows (scripts/build-windows-qt)")
-set(CMAKE_FIND_ROOT_PATH /usr/${KORVAN_MINGW_TRIPLE} ${KORVAN_WINDOWS_QT})
+set(KORVAN_WINDOWS_LIBS "" CACHE STRING
+    "Folders of the libraries built for Windows (scripts/build-windows-libs)")
+set(CMAKE_FIND_ROOT_PATH /usr/${KORVAN_MINGW_TRIPLE} ${KORVAN_WINDOWS_QT} ${KORVAN_WINDOWS_LIBS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -106,6 +106,13 @@ ExitCode RunImport(const ImportOptions& options, std::istream& in, std::ostream&
     std::optional<LoadedPartsList> list = LoadPartsList(options.input, in, err);
     if (!list)
         return PartsListFailure;
+    if (const std::size_t parts = list->list.parts.size(); parts >= PlateTable::Rows) {
+        err << "Cannot import the parts list " << options.input << " into a layout file: it has "
+            << parts << " parts, and a layout file holds at most " << PlateTable::Rows - 1
+            << ".\nImport it into a job file (-o JOB.kvj), which holds them all, or process "
+               "the parts list directly; nothing was written.\n";
+        return PartsListFailure;
+    }
     if (!list->labels.empty())
         NoteLabelsNotKept(options.input, list->labels, err);
     ApplySettings(options.settings, list->data);

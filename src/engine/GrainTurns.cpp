@@ -13,7 +13,7 @@ int TurnedGrainPieces(const Layout& layout, const PlateTable& plates) {
             continue;
         }
         const int part = layout.parts[index];
-        if (part < 0 || part >= PlateTable::Rows) {
+        if (part < 0 || part >= plates.rows()) {
             continue;
         }
         const int length = plates.at(part, PlateTable::YSize);

@@ -262,6 +262,9 @@ private:
         if (parts == nullptr)
             Refuse("parts is missing; a job file lists its parts, [] for none");
         const Json& list = List(parts, "parts");
+        if (list.size() > std::size_t{MaxParts})
+            Refuse("parts lists " + std::to_string(list.size()) + " parts; a job holds at most " +
+                   std::to_string(MaxParts));
         job.parts.reserve(list.size());
         for (std::size_t k = 0; k < list.size(); ++k)
             job.parts.push_back(partOf(list[k], Place("parts", k)));
@@ -319,13 +322,14 @@ PartLabels PlanLabelsOf(const Json* value, const std::string& at) {
     if (value == nullptr)
         return labels;
     const Json& object = Object(*value, at);
+    // One row a part, and the grid's rows for a plan of fewer parts.
+    constexpr std::size_t MostRows = MaxParts + 1;
     const std::string tooMany =
-        at + " has more rows than the plate list's " + std::to_string(PlateTable::Rows);
-    labels.names = Texts(Field(object, "names"), at + ".names", PlateTable::Rows, tooMany);
-    labels.materials =
-        Texts(Field(object, "materials"), at + ".materials", PlateTable::Rows, tooMany);
+        at + " has more rows than a job's " + std::to_string(MostRows) + " plate rows";
+    labels.names = Texts(Field(object, "names"), at + ".names", MostRows, tooMany);
+    labels.materials = Texts(Field(object, "materials"), at + ".materials", MostRows, tooMany);
     const Json& grain = List(Field(object, "grain"), at + ".grain");
-    if (grain.size() > PlateTable::Rows)
+    if (grain.size() > MostRows)
         Refuse(tooMany);
     for (std::size_t k = 0; k < grain.size(); ++k) {
         const Json row = {{"grain", grain[k]}};
@@ -408,8 +412,8 @@ JobPlan JobReader::PlanOf(const Json& value, const Job& job) {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const auto n = Numbers(pieces[k], Place("plan.pieces", k), 5, -1, 32767);
         const auto whole = [&](double number) { return number == std::floor(number); };
-        if (!std::all_of(n.begin(), n.end(), whole) || n[0] >= PlateTable::Rows || n[1] < 0 ||
-            n[2] < 0 || n[3] < 1 || n[4] < 1)
+        if (!std::all_of(n.begin(), n.end(), whole) || n[0] > MaxParts || n[1] < 0 || n[2] < 0 ||
+            n[3] < 1 || n[4] < 1)
             Refuse(Place("plan.pieces", k) + " is " + Quoted(pieces[k]) +
                    "; give [part, x, y, x size, y size] in whole mm, sizes of at least 1");
         plan.pieces.push_back({static_cast<int>(n[0]), static_cast<int>(n[1]),

@@ -58,11 +58,11 @@ std::optional<std::string> NothingToCut(const Job& job) {
 } // namespace
 
 std::variant<EngineJob, std::string> EngineJobOf(const Job& job) {
-    constexpr std::size_t MostParts = PlateTable::Rows - 1;
+    constexpr std::size_t MostParts = MaxParts;
     if (job.parts.size() > MostParts)
-        return "the job has " + std::to_string(job.parts.size()) +
-               " parts; a plate list holds at most " + std::to_string(MostParts) +
-               ". Split the job into jobs of at most " + std::to_string(MostParts) + " parts";
+        return "the job has " + std::to_string(job.parts.size()) + " parts; a job holds at most " +
+               std::to_string(MostParts) + ". Split the job into jobs of at most " +
+               std::to_string(MostParts) + " parts";
     if (const JobPart* part = GrainAcross(job))
         return "the part \"" + part->name + "\" has grain, and the grain of its material \"" +
                part->material +

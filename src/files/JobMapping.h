@@ -23,7 +23,8 @@ struct EngineJob {
 };
 
 // The job as the engines take it, or why they cannot plan it: more parts than
-// the plate list holds, grain that must run across its boards, a band its
+// a job holds (MaxParts; a plate list of more than 101 rows only fewest sheets
+// plans), grain that must run across its boards, a band its
 // band list lacks, or finished sizes its bands leave nothing of. With finished
 // sizes the plate list holds the sizes to cut, and the labels' banding the
 // sizes asked for.

@@ -24,7 +24,7 @@ struct MaterialGroup {
 
 int ListEnd(const PlateTable& plates) {
     int row = 0;
-    while (row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0)
+    while (row < plates.rows() && plates.at(row, PlateTable::YSize) != 0)
         ++row;
     return row;
 }
@@ -105,6 +105,8 @@ std::variant<std::vector<MaterialGroup>, UserMessage> Groups(const Workspace& wo
 // The rows of one material as a plate list of their own, with their labels.
 std::unique_ptr<Workspace> WorkspaceOf(const Workspace& whole, const std::vector<int>& rows) {
     auto part = std::make_unique<Workspace>();
+    // The grid's rows, or one a part and an empty one after them.
+    part->plates = PlateTable(std::max(PlateTable::Rows, static_cast<int>(rows.size()) + 1));
     part->settings = whole.settings;
     part->rotatable = whole.rotatable;
     const PartLabels& labels = whole.labels;
@@ -307,6 +309,13 @@ MaterialPlanResult PlanEach(Workspace& workspace, const std::vector<MaterialGrou
         auto part = WorkspaceOf(workspace, group.rows);
         ShareProgress share(progress, index, count);
         MaterialPlanResult result = PlanOne(*part, group.stock, planner, options, &share);
+        if (result.status == Status::Cancelled) {
+            // Stopped in this material's first plan, or before its turn: it
+            // gets that first plan, so the stop loses none of the others.
+            result = FromStock(
+                FirstPlanOnStock(ProcessInputOf(*part), group.stock, part->layout, options));
+            result.stoppedEarly = true;
+        }
         if (result.status == Status::NothingToDo)
             continue; // rows that place no piece
         if (result.status != Status::Complete)
@@ -332,6 +341,9 @@ MaterialPlanResult PlanMaterials(Workspace& workspace, const StockList& stock, P
                                  const FewestSheetsOptions& options, ProgressSink* progress) {
     if (workspace.plates.at(0, PlateTable::YSize) == 0)
         return PlanOne(workspace, stock, planner, options, progress);
+    if (planner == Planner::Process && stock.empty())
+        if (auto refusal = CheckProcessRows(workspace.plates))
+            return {Status::Refused, std::move(*refusal), {}};
     auto groups = Groups(workspace, stock);
     if (auto* refusal = std::get_if<UserMessage>(&groups))
         return {Status::NotEnoughStock, std::move(*refusal), {}};

@@ -41,7 +41,9 @@ struct MaterialPlanResult {
 // one material only takes the other's boards when that side names none. With
 // no stock at all, every material is planned on the settings' master plate,
 // by PROCESS or by fewest sheets as `planner` says. A material with no boards
-// when there is stock refuses the plan, naming the material.
+// when there is stock refuses the plan, naming the material. PROCESS refuses
+// a plate list longer than its 101 rows; fewest sheets and the stock planner
+// plan it whole.
 //
 // The layout holds the materials one after the other, in the order they first
 // appear in the plate list, and records each master plate's material
@@ -49,7 +51,10 @@ struct MaterialPlanResult {
 // planned in one call of the engine, so its layout is exactly the engine's.
 // Any material's failure leaves the layout as it was, and its message names
 // the material when there are several. Progress runs once from 0 to the end
-// over all materials.
+// over all materials. A cancel (the user's stop, a time limit) ends the
+// search in hand with its best plan so far; of several materials on stock,
+// each one not yet planned whole by then gets its first plan on the stock
+// (FirstPlanOnStock), so the result is stoppedEarly but holds every piece.
 MaterialPlanResult PlanMaterials(Workspace& workspace, const StockList& stock, Planner planner,
                                  const FewestSheetsOptions& options = {},
                                  ProgressSink* progress = nullptr);

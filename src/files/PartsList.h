@@ -24,9 +24,9 @@ struct PartsListProblem {
 // order and among others, by their words in seven languages (ColumnWords);
 // without it the columns are quantity, Y size and X size. Numbers are read
 // in the list's decimal mark (DecimalMarkSurvey) and only when they are
-// unambiguous; a part under 10 mm on a side is noted. More than 100 parts, more than 10000 pieces,
-// a size that does not round to 1 ... 32767 mm or a row that cannot be read refuse the whole list,
-// as does a list too large for the memory there is.
+// unambiguous; a part under 10 mm on a side is noted. More than 10000 pieces (so more than
+// MaxParts parts), a size that does not round to 1 ... 32767 mm or a row that cannot be read
+// refuse the whole list, as does a list too large for the memory there is.
 std::variant<PartsList, PartsListProblem> ReadPartsList(std::string_view bytes);
 
 // Whether this build reads parts lists at all (builds without libcsv do not).

@@ -6,8 +6,10 @@
 namespace korvan {
 namespace {
 
-constexpr int MaxTypes = PlateTable::Rows - 1; // a layout file ends with an empty row
-constexpr int MaxPieces = 10000;               // what PROCESS places at most
+// What PROCESS places at most; every part is a piece at least, so this also
+// holds a list to MaxParts parts.
+constexpr int MaxPieces = 10000;
+static_assert(MaxParts <= MaxPieces);
 
 using Problem = PartsListProblem;
 
@@ -188,12 +190,6 @@ std::optional<Problem> PartsListBuilder::merge(const CsvRow& row, Part part) {
         same->quantity += part.quantity;
         return std::nullopt;
     }
-    if (parts.size() == MaxTypes)
-        return Problem{row.line, list_.hasNames || list_.hasGrain
-                                     ? "this is the 101st different part; a layout "
-                                       "holds at most 100."
-                                     : "this is the 101st different size; a layout "
-                                       "holds at most 100."};
     if (part.length < SmallSide || part.width < SmallSide)
         list_.notes.push_back({row.line, SmallPartNote(part)});
     parts.push_back(std::move(part));

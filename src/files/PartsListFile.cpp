@@ -136,7 +136,7 @@ std::string PartsListCsv(const PlateTable& plates, const PartLabels& labels) {
     csv += labels.hasMaterials() ? ",Material" : "";
     csv += labels.banding.empty() ? "" : ",Edge L1,Edge L2,Edge W1,Edge W2";
     csv += "\r\n";
-    for (int row = 0; row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0; ++row) {
+    for (int row = 0; row < plates.rows() && plates.at(row, PlateTable::YSize) != 0; ++row) {
         // A negative quantity places one piece, as PROCESS reads it.
         const int quantity = std::max<int>(plates.at(row, PlateTable::Quantity), -1);
         csv += std::to_string(quantity < 0 ? 1 : quantity) + ',' +

@@ -16,7 +16,8 @@ constexpr const char* NoLibcsv = "this build of Korvan cannot read parts lists (
 
 } // namespace
 
-// Builds without libcsv (the Windows cross build) cannot split parts lists.
+// Builds without libcsv (a Windows cross build without the libraries of
+// scripts/build-windows-libs) cannot split parts lists.
 std::variant<PartsList, PartsListProblem> ReadPartsList(std::string_view) {
     return PartsListProblem{0, NoLibcsv};
 }

@@ -2,6 +2,7 @@
 
 #include "MmText.h"
 #include "engine/cuts/GuillotineCuts.h"
+#include "report/PieceBands.h"
 
 #include <algorithm>
 
@@ -36,6 +37,22 @@ std::string Title(const Layout& layout, const std::string& job, int number, int 
     return title + SizeText(board.xSize, board.ySize);
 }
 
+// A line on each banded side of the piece in this row, as it lies.
+void AddBands(std::vector<CncLine>& lines, const Layout& layout, int row) {
+    const auto piece = PieceBandsOf(layout, row);
+    if (!piece)
+        return;
+    const Rect area = layout.pieceRect(row);
+    if (!piece->top.empty())
+        lines.push_back({area.x, area.y, area.right(), area.y});
+    if (!piece->right.empty())
+        lines.push_back({area.right(), area.y, area.right(), area.bottom()});
+    if (!piece->bottom.empty())
+        lines.push_back({area.x, area.bottom(), area.right(), area.bottom()});
+    if (!piece->left.empty())
+        lines.push_back({area.x, area.y, area.x, area.bottom()});
+}
+
 } // namespace
 
 const char* CncLayerName(CncLayer layer) {
@@ -48,6 +65,8 @@ const char* CncLayerName(CncLayer layer) {
         return "NAMES";
     case CncLayer::Cuts:
         return "CUTS";
+    case CncLayer::Bands:
+        return "BANDS";
     }
     return "";
 }
@@ -68,7 +87,9 @@ std::vector<CncSheet> CncSheets(const Layout& layout, const std::string& job) {
             const std::string& name = layout.pieceName(row);
             sheet.pieces.push_back({row, layout.pieceRect(row),
                                     "#" + std::to_string(row) + (name.empty() ? "" : " " + name)});
+            AddBands(sheet.bands, layout, row);
         }
+        sheet.banded = !layout.labels.banding.empty();
         if (const auto cuts = FindGuillotineCuts(layout, sheetRows, layout.kerf)) {
             for (const Cut& cut : cuts->cuts)
                 sheet.cuts.push_back(CutLine(cut, sheet.board));

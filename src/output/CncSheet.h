@@ -14,11 +14,12 @@ namespace korvan {
 // kind of thing on its own named layer. The DXF and the true-size SVG both
 // draw this, so they always agree.
 
-// The layers, in drawing order.
-enum class CncLayer { Board, Pieces, Names, Cuts };
+// The layers, in drawing order; a layout with edge banding adds the layer of
+// the banded edges (CncSheet::banded), so one without is written as before.
+enum class CncLayer { Board, Pieces, Names, Cuts, Bands };
 inline constexpr std::array<CncLayer, 4> CncLayers{CncLayer::Board, CncLayer::Pieces,
                                                    CncLayer::Names, CncLayer::Cuts};
-// "BOARD", "PIECES", "NAMES", "CUTS".
+// "BOARD", "PIECES", "NAMES", "CUTS", "BANDS".
 const char* CncLayerName(CncLayer layer);
 
 struct CncPiece {
@@ -43,6 +44,10 @@ struct CncSheet {
     std::vector<CncPiece> pieces;
     // Empty when edge-to-edge cuts cannot take the master plate apart.
     std::vector<CncLine> cuts;
+    // Whether the layout has edge banding: its files have the layer BANDS,
+    // with a line along each banded side of a piece, on that side.
+    bool banded = false;
+    std::vector<CncLine> bands;
 };
 
 // Every master plate of a processed layout; `job` names it in the titles.

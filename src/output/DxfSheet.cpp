@@ -93,11 +93,13 @@ int ColourOf(CncLayer layer) {
         return 3; // green
     case CncLayer::Cuts:
         return 1; // red
+    case CncLayer::Bands:
+        return 6; // magenta
     }
     return 7;
 }
 
-void WriteTables(DL_Dxf& dxf, DxfText& dw) {
+void WriteTables(DL_Dxf& dxf, DxfText& dw, bool banded) {
     dw.sectionTables();
     dxf.writeVPort(dw);
     dw.tableLinetypes(3);
@@ -105,11 +107,16 @@ void WriteTables(DL_Dxf& dxf, DxfText& dw) {
     dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     dw.tableEnd();
-    dw.tableLayers(static_cast<int>(CncLayers.size()) + 1);
+    dw.tableLayers(static_cast<int>(CncLayers.size()) + (banded ? 2 : 1));
     dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 7, 100, "CONTINUOUS", 1.0));
-    for (const CncLayer layer : CncLayers)
+    const auto writeLayer = [&](CncLayer layer) {
         dxf.writeLayer(dw, DL_LayerData(CncLayerName(layer), 0),
                        DL_Attributes("", ColourOf(layer), 100, "CONTINUOUS", 1.0));
+    };
+    for (const CncLayer layer : CncLayers)
+        writeLayer(layer);
+    if (banded)
+        writeLayer(CncLayer::Bands);
     dw.tableEnd();
     dw.tableStyle(1);
     dxf.writeStyle(dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
@@ -166,9 +173,14 @@ void WriteEntities(DL_Dxf& dxf, DxfText& dw, const CncSheet& sheet) {
                                   "standard", 0),
                       On(CncLayer::Names));
     }
+    const auto writeLine = [&](const CncLine& line, CncLayer layer) {
+        dxf.writeLine(dw, DL_LineData(line.x1, height - line.y1, 0, line.x2, height - line.y2, 0),
+                      On(layer));
+    };
     for (const CncLine& cut : sheet.cuts)
-        dxf.writeLine(dw, DL_LineData(cut.x1, height - cut.y1, 0, cut.x2, height - cut.y2, 0),
-                      On(CncLayer::Cuts));
+        writeLine(cut, CncLayer::Cuts);
+    for (const CncLine& band : sheet.bands)
+        writeLine(band, CncLayer::Bands);
     dw.sectionEnd();
 }
 
@@ -187,7 +199,7 @@ std::optional<std::string> DxfSheet(const CncSheet& sheet) {
     dw.dxfReal(10, sheet.board.xSize);
     dw.dxfReal(20, sheet.board.ySize);
     dw.sectionEnd();
-    WriteTables(dxf, dw);
+    WriteTables(dxf, dw, sheet.banded);
     WriteBlocks(dxf, dw);
     WriteEntities(dxf, dw, sheet);
     dxf.writeObjects(dw);

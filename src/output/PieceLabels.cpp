@@ -91,6 +91,8 @@ std::vector<PieceLabel> PieceLabels(const Layout& layout, const std::string& job
             label.sheet = static_cast<int>(index) + 1;
             label.piece = row;
             label.job = job;
+            if (layout.hasMaterials())
+                label.material = MaterialName(layout.sheetMaterial(static_cast<int>(index)));
             AddBanding(label, layout, row);
             labels.push_back(std::move(label));
         }

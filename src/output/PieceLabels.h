@@ -17,9 +17,9 @@ struct EdgeBanding {
     bool left = false;
 };
 
-// What the label stuck on one piece says. The plate list knows each part's
-// name, sizes and grain; material and edge banding are left empty until a job
-// keeps them, and a label then says nothing of them.
+// What the label stuck on one piece says: the part's name and sizes, the
+// material of its master plate and the part's edge banding when the layout
+// has them; without, a label says nothing of them.
 struct PieceLabel {
     std::string part;                   // the part's name; empty for a part without one
     double length = 0;                  // the finished size: along the master plate's height

@@ -62,11 +62,11 @@ std::string Names(const CncSheet& sheet) {
     return content;
 }
 
-std::string Cuts(const CncSheet& sheet) {
+std::string Lines(const std::vector<CncLine>& lines) {
     std::string content;
-    for (const CncLine& cut : sheet.cuts)
-        content += "<line x1=\"" + MmText(cut.x1) + "\" y1=\"" + MmText(cut.y1) + "\" x2=\"" +
-                   MmText(cut.x2) + "\" y2=\"" + MmText(cut.y2) + "\"/>\n";
+    for (const CncLine& line : lines)
+        content += "<line x1=\"" + MmText(line.x1) + "\" y1=\"" + MmText(line.y1) + "\" x2=\"" +
+                   MmText(line.x2) + "\" y2=\"" + MmText(line.y2) + "\"/>\n";
     return content;
 }
 
@@ -86,7 +86,9 @@ std::string TrueSizeSvg(const CncSheet& sheet) {
     svg += Group(CncLayer::Pieces, "fill=\"none\" stroke=\"blue\" stroke-width=\"0.5\"",
                  Pieces(sheet));
     svg += Group(CncLayer::Names, "fill=\"black\" font-family=\"sans-serif\"", Names(sheet));
-    svg += Group(CncLayer::Cuts, "stroke=\"red\" stroke-width=\"0.5\"", Cuts(sheet));
+    svg += Group(CncLayer::Cuts, "stroke=\"red\" stroke-width=\"0.5\"", Lines(sheet.cuts));
+    if (sheet.banded)
+        svg += Group(CncLayer::Bands, "stroke=\"magenta\" stroke-width=\"1\"", Lines(sheet.bands));
     return svg + "</svg>\n";
 }
 

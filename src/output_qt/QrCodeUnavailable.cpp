@@ -1,4 +1,5 @@
-// Builds without libqrencode (the Windows build) print labels without QR codes.
+// Builds without libqrencode (a Windows build where scripts/build-windows-libs
+// could not build it) print labels without QR codes.
 #include "QrCode.h"
 
 namespace korvan {

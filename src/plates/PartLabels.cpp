@@ -23,9 +23,8 @@ bool HoldsPart(const PlateTable& plates, int row, const Part& part) {
 // one row at most, by its own row first, so that parts of equal sizes and
 // quantities do not trade names.
 std::vector<int> PartRows(const PartsList& list, const PlateTable& plates) {
-    const int parts =
-        static_cast<int>(std::min(list.parts.size(), std::size_t{PlateTable::Rows - 1}));
-    std::vector<int> partOf(PlateTable::Rows, -1);
+    const int parts = std::min(static_cast<int>(list.parts.size()), plates.rows() - 1);
+    std::vector<int> partOf(static_cast<std::size_t>(plates.rows()), -1);
     std::vector<bool> held(static_cast<std::size_t>(parts), false);
     const auto hold = [&](int row, int part) {
         partOf[static_cast<std::size_t>(row)] = part;
@@ -35,7 +34,7 @@ std::vector<int> PartRows(const PartsList& list, const PlateTable& plates) {
         if (HoldsPart(plates, row, list.parts[static_cast<std::size_t>(row)]))
             hold(row, row);
     }
-    for (int row = 0; row < PlateTable::Rows; ++row) {
+    for (int row = 0; row < plates.rows(); ++row) {
         for (int part = 0; part < parts && partOf[static_cast<std::size_t>(row)] < 0; ++part) {
             if (!held[static_cast<std::size_t>(part)] &&
                 HoldsPart(plates, row, list.parts[static_cast<std::size_t>(part)]))
@@ -75,9 +74,8 @@ bool PartLabels::sameLabel(int row, int other) const {
 PartLabels LabelsOf(const PartsList& list) {
     PartLabels labels;
     const bool edges = AnyEdges(list);
-    // As plates() gives the rows: the last plate row stays empty.
-    const std::size_t rows = std::min(list.parts.size(), std::size_t{PlateTable::Rows - 1});
-    for (std::size_t row = 0; row < rows; ++row) {
+    // As plates() gives the rows, one a part.
+    for (std::size_t row = 0; row < list.parts.size(); ++row) {
         if (list.hasNames)
             labels.names.push_back(list.parts[row].name);
         if (list.hasGrain)

@@ -1,5 +1,6 @@
 #include "Parts.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace korvan {
@@ -12,11 +13,10 @@ int PartsList::pieces() const {
 }
 
 PlateTable PartsList::plates() const {
-    PlateTable table;
+    const int rows = static_cast<int>(parts.size()) + 1; // the last row stays empty
+    PlateTable table(std::max(rows, PlateTable::Rows));
     int row = 0;
     for (const Part& part : parts) {
-        if (row == PlateTable::Rows - 1)
-            break; // the reader never gives more; the last row stays empty
         table.set(row, PlateTable::Quantity, static_cast<std::int16_t>(part.quantity));
         table.set(row, PlateTable::YSize, static_cast<std::int16_t>(part.length));
         table.set(row, PlateTable::XSize, static_cast<std::int16_t>(part.width));

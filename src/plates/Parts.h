@@ -35,9 +35,12 @@ struct PartsListNote {
     bool operator==(const PartsListNote&) const = default;
 };
 
+// The most parts a parts list or a job holds: each part is a piece at least.
+inline constexpr int MaxParts = 10000;
+
 // The parts of a job in the order they first appear: rows with the same name,
-// grain, material, sizes and edges are one part, so at most 100 parts of 1 to 32767 mm and 10000
-// pieces in all, as a plate list holds them.
+// grain, material, sizes and edges are one part, so at most MaxParts parts of
+// 1 to 32767 mm and 10000 pieces in all.
 struct PartsList {
     std::vector<Part> parts;
     bool hasNames = false;            // the list had a name column
@@ -47,8 +50,9 @@ struct PartsList {
     bool hasEdges = false;            // the list had an edge column
 
     int pieces() const;
-    // The quantities and sizes as the plate list holds them, then an empty row;
-    // names, grain and materials have no place there.
+    // The quantities and sizes as the plate list holds them, then an empty row:
+    // the grid's 101 rows, or one more than the parts when there are more.
+    // Names, grain and materials have no place there.
     PlateTable plates() const;
 
     bool operator==(const PartsList&) const = default;

@@ -22,7 +22,7 @@ void SortPlates(PlateTable& table, int column) {
     int exchanges = 0;
     do {
         exchanges = 0;
-        for (int x = 1; x < PlateTable::Rows && table.at(x, PlateTable::Quantity) != 0; ++x) {
+        for (int x = 1; x < table.rows() && table.at(x, PlateTable::Quantity) != 0; ++x) {
             if (table.at(x, column) > table.at(x - 1, column)) {
                 ExchangeRows(table, x - 1, x);
                 ++exchanges;

@@ -8,6 +8,7 @@
 #include "files/PartsListFile.h"
 #include "files/PartsListLosses.h"
 #include "output_qt/Export.h"
+#include "plates/PlatesToCut.h"
 #include "report/CutList.h"
 #include "report/LayoutCsv.h"
 #include "report/LayoutJson.h"
@@ -47,6 +48,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QUndoStack>
@@ -224,6 +226,10 @@ MainWindow::MainWindow(Workspace& workspace, Hooks hooks)
     rack_->told = [this](const QString& text) { setStatus(text); };
     cutStyle_ = new CutStyleWindow(this);
     fewest_->cutStyle = [this] { return cutStyle_->style(); };
+    fewest_->plateList = [this] {
+        WindowJob::PlanList list = job_->planList();
+        return std::pair(std::move(list.plates), std::move(list.labels));
+    };
 
     statusText_ = new QLabel(this);
     statusText_->setObjectName(QStringLiteral("statusText"));
@@ -279,6 +285,12 @@ void MainWindow::createJob() {
     for (const char* option : {"PrintPatternsOnce", "PrintCutLists"}) {
         connect(entry(option), &QAction::toggled, this, noteChange);
     }
+    QAction* finished = entry("FinishedSizes");
+    connect(finished, &QAction::toggled, job_, &WindowJob::setFinishedSizes);
+    connect(job_, &WindowJob::changed, finished, [this, finished] {
+        const QSignalBlocker quiet(finished);
+        finished->setChecked(job_->finishedSizes());
+    });
     connect(job_, &WindowJob::modifiedChanged, this, &MainWindow::setWindowModified);
     connect(job_, &WindowJob::pathChanged, this, &MainWindow::showJobTitle);
     showJobTitle();
@@ -455,6 +467,10 @@ QMenu* MainWindow::createLayoutMenu() {
     Entry(menu, QStringLiteral("Take the job from the &rack"), "TakeFromRack",
           [this] { takeFromRack_Click(); });
     Entry(menu, QStringLiteral("Cutting st&yle..."), "CuttingStyle", [this] { cutStyle_Click(); });
+    // The sizes of a job given after edge banding: planned less the bands.
+    QAction* finished = menu->addAction(QStringLiteral("Finished si&zes (after edge banding)"));
+    finished->setObjectName(QStringLiteral("FinishedSizes"));
+    finished->setCheckable(true);
     stopAction_ = Entry(menu, QStringLiteral("St&op the search"), "StopSearch", Qt::Key_Escape,
                         [this] { stopSearch_Click(); });
     stopAction_->setEnabled(false);
@@ -511,7 +527,10 @@ void MainWindow::fewestSheets_Click() {
         setStatus(QStringLiteral("Fewest sheets is still running; Esc stops it."));
         return;
     }
-    if (!mayPlanAll("Fewest sheets") || !Form1_->confirmListEnd()) {
+    // A job longer than the grid is planned whole, every part in order.
+    const WindowJob::PlanList list = job_->planList();
+    if (!mayCutAll(list.plates, list.labels.banding) ||
+        (job_->parts().size() <= job_->partsShown() && !Form1_->confirmListEnd())) {
         return;
     }
     stock_->followKeptFile();
@@ -602,10 +621,15 @@ void MainWindow::offerStoppedLayout() {
 
 void MainWindow::showFewestSheets() {
     processSheets_ = fewest_->processSheets();
-    QString status = StockPlanStatus(workspace_.layout)
-                         .value_or(QStringLiteral("Fewest sheets: %1; PROCESS: %2")
-                                       .arg(MasterPlates(workspace_.layout.SheetCount))
-                                       .arg(processSheets_));
+    const std::size_t parts = job_->parts().size();
+    const QString counts = parts > job_->partsShown()
+                               ? QStringLiteral("Fewest sheets: %1 for all %2 parts of the job")
+                                     .arg(MasterPlates(workspace_.layout.SheetCount))
+                                     .arg(parts)
+                               : QStringLiteral("Fewest sheets: %1; PROCESS: %2")
+                                     .arg(MasterPlates(workspace_.layout.SheetCount))
+                                     .arg(processSheets_);
+    QString status = StockPlanStatus(workspace_.layout).value_or(counts);
     // A style other than the default is named, so the count is read with it.
     const QString style = CutStyleWindow::Words(fewest_->usedStyle());
     if (!style.isEmpty()) {
@@ -661,6 +685,9 @@ void MainWindow::importPartsList(const QString& path) {
     QString status = QStringLiteral("Parts list read: %1 parts, %2 pieces.")
                          .arg(list.parts.size())
                          .arg(list.pieces());
+    if (list.parts.size() > job_->partsShown()) {
+        status += moreThanShown();
+    }
     // What the list may mean otherwise stays in the status line until the next message.
     for (const PartsListNote& note : list.notes) {
         status +=
@@ -727,7 +754,7 @@ void MainWindow::showOpenedPlan() {
     QString status =
         QStringLiteral("Job opened: %1, %2 parts.").arg(job_->name()).arg(job.parts.size());
     if (job.parts.size() > job_->partsShown()) {
-        status += QStringLiteral(" The grid shows the first %1 of them.").arg(job_->partsShown());
+        status += moreThanShown();
     }
     processSheets_ = 0;
     layoutChanged();
@@ -758,12 +785,18 @@ void MainWindow::saveJobAs_Click() {
     jobFiles_->saveAs();
 }
 
-// A plan of the first rows only would leave parts uncut without a word; the
-// engines plan the plate list's rows and no more.
+QString MainWindow::moreThanShown() const {
+    return QStringLiteral(
+               " The grid shows the first %1 of them; Fewest sheets (F6) plans them all.")
+        .arg(job_->partsShown());
+}
+
+// A plan of the first rows only would leave parts uncut without a word;
+// PROCESS lays out the grid's rows and no more.
 bool MainWindow::mayPlanAll(const char* planner) {
     const std::size_t parts = job_->parts().size();
     if (parts <= job_->partsShown()) {
-        return true;
+        return mayCutAll(workspace_.plates, workspace_.labels.banding);
     }
     MessageBox::critical(
         Form1_, QStringLiteral("The job has %1 parts, and the plate list shows the first %2.\r\n"
@@ -777,13 +810,33 @@ bool MainWindow::mayPlanAll(const char* planner) {
     return false;
 }
 
+// A row of finished sizes that its bands leave nothing of would be planned at
+// a size of 0, which ends the plate list there: the rows after it would not
+// be cut.
+bool MainWindow::mayCutAll(const PlateTable& plates, const PartBanding& banding) {
+    const int row = RowLeftNothing(plates, banding);
+    if (row < 0) {
+        return true;
+    }
+    MessageBox::critical(
+        Form1_, QStringLiteral("Row %1 of the plate list, %2 x %3 mm, is no larger than the edge "
+                               "bands on its sides, so nothing of it is left to cut.\r\n"
+                               "The job gives its sizes as finished sizes, after edge banding: "
+                               "correct the row's sizes, or its bands.")
+                    .arg(row + 1)
+                    .arg(plates.at(row, PlateTable::YSize))
+                    .arg(plates.at(row, PlateTable::XSize)));
+    return false;
+}
+
 // Whether the plan kept the grain of the parts that have it.
 QString MainWindow::grainNotice() const {
     const Layout& layout = workspace_.layout;
     if (!HasGrainParts(layout)) {
         return {};
     }
-    const int turned = TurnedGrainPieces(layout, workspace_.plates);
+    const WindowJob::PlanList list = job_->planList();
+    const int turned = TurnedGrainPieces(layout, PlatesToCut(list.plates, list.labels.banding));
     if (turned == 0) {
         return QStringLiteral(". Grain kept: no piece with grain was turned");
     }

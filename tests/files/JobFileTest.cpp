@@ -112,10 +112,19 @@ TEST(JobFile, RefusesBrokenFilesByTheFaultsPlace) {
     }
 }
 
+// Every part reaches the engines, past the grid's 101 rows; a job holds 10000.
 TEST(JobFile, EnginesRefuseWhatTheyWouldPlanWrongly) {
     Job job;
-    job.parts.resize(101, {"", 1, 10, 10, Grain::Free, "", {}, ""});
-    EXPECT_EQ(std::get<std::string>(EngineJobOf(job)).substr(0, 22), "the job has 101 parts;");
+    job.parts.resize(150, {"", 1, 10, 10, Grain::Free, "", {}, ""});
+    job.parts[149].length = 20;
+    const auto engine = EngineJobOf(job);
+    ASSERT_TRUE(std::holds_alternative<EngineJob>(engine));
+    const PlateTable& plates = std::get<EngineJob>(engine).data.plates;
+    ASSERT_EQ(plates.rows(), 151);
+    EXPECT_EQ(plates.at(149, PlateTable::YSize), 20);
+    EXPECT_EQ(plates.at(150, PlateTable::YSize), 0);
+    job.parts.resize(10001, job.parts[0]);
+    EXPECT_EQ(std::get<std::string>(EngineJobOf(job)).substr(0, 24), "the job has 10001 parts;");
 }
 
 TEST(JobFile, EnginesTakeEveryRowsAndBoardsMaterial) {

@@ -98,8 +98,10 @@ public:
 
 // A stop reaches the plan of every material and the result says so: on the
 // master plate each search hands back what it had (PROCESS's layout here),
-// marked as stopped early also when another material's search was not; on
-// stock nothing holds every piece yet.
+// marked as stopped early also when another material's search was not. On
+// stock, a material stopped before its plan held every piece (or before its
+// turn came) gets its first plan, so the stop loses none of the job; a list
+// of one material is the stock planner's own, which then has nothing.
 TEST(MaterialPlan, StoppedEarlyIsPassedOn) {
     // Oak's 17 pieces take PROCESS 10 boards, a search 9, so its search
     // runs; HDF's 4 pieces fill one board, with nothing to search.
@@ -117,8 +119,18 @@ TEST(MaterialPlan, StoppedEarlyIsPassedOn) {
     EXPECT_FALSE(PlanMaterials(*unstopped, {}, Planner::FewestSheets, Quick).stoppedEarly);
 
     auto onStock = WorkspaceOf(rows);
+    const auto stopped = PlanMaterials(*onStock, TwoMaterials, Planner::FewestSheets, Quick, &stop);
+    ASSERT_EQ(stopped.status, MaterialPlanStatus::Complete);
+    EXPECT_TRUE(stopped.stoppedEarly);
+    ExpectNoBoardShared(onStock->layout, TwoMaterials);
+    int pieces = 0;
+    for (const SheetRows& sheet : onStock->layout.sheets())
+        pieces += sheet.pieceCount;
+    EXPECT_EQ(pieces, 21);
+
+    auto oakOnly = WorkspaceOf({rows.begin(), rows.end() - 1});
     const auto cancelled =
-        PlanMaterials(*onStock, TwoMaterials, Planner::FewestSheets, Quick, &stop);
+        PlanMaterials(*oakOnly, TwoMaterials, Planner::FewestSheets, Quick, &stop);
     EXPECT_EQ(cancelled.status, MaterialPlanStatus::Cancelled);
     EXPECT_TRUE(cancelled.stoppedEarly);
 }

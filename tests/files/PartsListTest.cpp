@@ -67,10 +67,24 @@ TEST(PartsList, ReadsWhatSpreadsheetsExport) {
         EXPECT_EQ(Imported(e.csv), LayoutFileOf(e.plates)) << e.what;
 }
 
-TEST(PartsList, RefusesWithTheLineAndTheReason) {
+// A list longer than the grid is read whole: its plate list grows past the
+// 101 rows, one a part and an empty row after them; a layout file cannot hold it.
+TEST(PartsList, ReadsMorePartsThanTheGridHolds) {
     std::string sizes;
-    for (int k = 1; k <= 101; ++k)
+    for (int k = 1; k <= 150; ++k)
         sizes += "1," + std::to_string(k) + ",10\n";
+    const auto read = ReadPartsList(sizes);
+    ASSERT_TRUE(std::holds_alternative<PartsList>(read));
+    const PlateTable plates = std::get<PartsList>(read).plates();
+    ASSERT_EQ(plates.rows(), 151);
+    EXPECT_EQ(plates.at(149, PlateTable::YSize), 150);
+    EXPECT_EQ(plates.at(150, PlateTable::YSize), 0);
+    EXPECT_EQ(PartsList{}.plates().rows(), PlateTable::Rows)
+        << "a short list keeps the grid's rows";
+    EXPECT_TRUE(WriteLayout({false, "5", "1500", "1000", plates}).error);
+}
+
+TEST(PartsList, RefusesWithTheLineAndTheReason) {
     const std::pair<std::string, std::string> refused[] = {
         {"quantity,length,width\n2,800,abc\n", "line 2: the width \"abc\" is not a number."},
         {"\n\n2;0,4;500\n", "line 3: the length 0,4 does not round to a size of 1 to 32767 mm."},
@@ -99,7 +113,6 @@ TEST(PartsList, RefusesWithTheLineAndTheReason) {
          "line 2: \"1,000\" could be 1000 or 1; write it without a thousands separator."},
         {"2;1.2.3;400\n",
          "line 1: \"1.2.3\" has more than one point; write it without a thousands separator."},
-        {sizes, "line 101: this is the 101st different size; a layout holds at most 100."},
         {"9999,10,10\n1,10,10\n1,20,20\n",
          "line 3: the list reaches 10001 pieces here; at most 10000 can be placed."},
         {"10001,10,10\n",

@@ -2,6 +2,7 @@
 
 #include "TestLayouts.h"
 #include "output/CncFiles.h"
+#include "output/DxfSheet.h"
 #include "output/TrueSizeSvg.h"
 #include "shared/FileAccess.h"
 #include "support/TempDir.h"
@@ -77,6 +78,38 @@ TEST(TrueSizeSvg, MillimetresLayersAndEscapedNames) {
     EXPECT_NE(svg.find(">#1 Top &amp; &lt;back&gt;</text>"), std::string::npos);
     EXPECT_NE(svg.find("<line x1=\"0\" y1=\"402.5\" x2=\"1000\" y2=\"402.5\"/>"),
               std::string::npos);
+}
+
+// The first piece banded at its top (W1) and right (L2); the second, of a
+// part 300 long and 200 wide, turned, so its L1 band lies along its top.
+TEST(CncSheet, BandedSidesOnALayerOfTheirOwn) {
+    auto layout = MakeLayout(1500, 1000, {{0, 0, 600, 400}, {605, 0, 300, 200}}, 1);
+    const std::string plainSvg = TrueSizeSvg(CncSheets(*layout, "Data")[0]);
+    const auto plainDxf = DxfSheet(CncSheets(*layout, "Data")[0]);
+    layout->parts = {0, 1};
+    layout->labels.banding = {{{"Oak", 2, 0, 0}},
+                              {{"", "Oak", "Oak", ""}, {"Oak", "", "", ""}},
+                              {{400, 600}, {300, 200}}};
+    const CncSheet sheet = CncSheets(*layout, "Data")[0];
+    ASSERT_TRUE(sheet.banded);
+    ASSERT_EQ(sheet.bands.size(), 3u);
+    const auto at = [](const CncLine& line) {
+        return std::vector<double>{line.x1, line.y1, line.x2, line.y2};
+    };
+    EXPECT_EQ(at(sheet.bands[0]), (std::vector<double>{0, 0, 600, 0}));
+    EXPECT_EQ(at(sheet.bands[1]), (std::vector<double>{600, 0, 600, 400}));
+    EXPECT_EQ(at(sheet.bands[2]), (std::vector<double>{605, 0, 905, 0}));
+
+    const std::string svg = TrueSizeSvg(sheet);
+    const auto group = svg.find("<g id=\"BANDS\"");
+    ASSERT_NE(group, std::string::npos);
+    EXPECT_NE(svg.find("<line x1=\"600\" y1=\"0\" x2=\"600\" y2=\"400\"/>", group),
+              std::string::npos);
+    EXPECT_EQ(plainSvg.find("BANDS"), std::string::npos);
+    if (HasDxfWriter()) {
+        EXPECT_NE(DxfSheet(sheet)->find("\nBANDS\n"), std::string::npos);
+        EXPECT_EQ(plainDxf->find("BANDS"), std::string::npos);
+    }
 }
 
 class CncFolder : public testing::Test {

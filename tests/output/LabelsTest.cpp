@@ -89,6 +89,20 @@ TEST(PieceLabels, MaterialOnlyWhenKnown) {
     EXPECT_NE(label.code().find("material: Oak 19"), std::string::npos);
 }
 
+// Sorted at the saw by what they are cut from: each label names its master
+// plate's material, "(no material)" for the parts beside them that name none;
+// a layout without materials names none.
+TEST(PieceLabels, NameTheMaterialOfTheirMasterPlate) {
+    auto layout = MakeLayout(1500, 1000, {{0, 0, 600, 400}, {0, 0, 500, 500}}, 2);
+    EXPECT_EQ(PieceLabels(*layout, "Data")[1].material, "");
+    layout->materials = {"HDF 3", ""};
+    const auto labels = PieceLabels(*layout, "Data");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].material, "HDF 3");
+    EXPECT_EQ(labels[0].lines()[2], "HDF 3");
+    EXPECT_EQ(labels[1].material, "(no material)");
+}
+
 TEST(PieceLabels, NoneForTheEmptyLayout) {
     EXPECT_TRUE(PieceLabels(*MakeLayout(1500, 1000, {}, 1), "Data").empty());
 }

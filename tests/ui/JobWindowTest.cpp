@@ -6,6 +6,9 @@
 
 #include "ProgramFixture.h"
 #include "dialogs/DialogFixture.h"
+#include "engine/classic/Process.h"
+#include "files/JobFile.h"
+#include "files/JobMapping.h"
 #include "report/LayoutCsv.h"
 #include "ui/commands/FewestSheetsCommand.h"
 #include "ui/forms/FileList.h"
@@ -17,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QtTest>
+#include <map>
+#include <utility>
 
 using namespace korvan;
 using namespace korvan::ui;
@@ -46,6 +51,43 @@ int TurnedGrainPieces(const Layout& layout, const std::vector<JobPart>& parts) {
         }
     }
     return turned;
+}
+
+// A job whose sizes are those after edge banding: the door loses 2 mm on
+// every side, the shelf 2 mm off its length and 0.8 mm (rounded up to
+// nothing) off its width, the back has no bands.
+Job FinishedSizesJob() {
+    Job job;
+    job.settings.MasterHeight = "2440";
+    job.settings.MasterWidth = "1220";
+    job.settings.CutThickness = "4";
+    job.settings.rotatable = true;
+    job.settings.finishedSizes = true;
+    job.bands = {{"Oak 2", 2.0, 40, 1.2}, {"White 0.8", 0.8, 30, 0.45}};
+    job.parts = {{"Door", 4, 716, 446, Grain::Fixed, "", {"Oak 2", "Oak 2", "Oak 2", "Oak 2"}, ""},
+                 {"Shelf", 3, 540, 562, Grain::Free, "", {"White 0.8", "", "Oak 2", ""}, ""},
+                 {"Back", 1, 700, 580, Grain::Free, "", {}, ""}};
+    return job;
+}
+
+// Whether every piece of the layout lies at its part's size to cut, upright
+// for the door with grain.
+bool PlacedAtCutSizes(const Layout& layout) {
+    const std::map<std::string, std::pair<int, int>> cut = {
+        {"Door", {712, 442}}, {"Shelf", {538, 562}}, {"Back", {700, 580}}};
+    int pieces = 0;
+    for (int row = 0; layout.pieces.at(row, PieceTable::XSize) != 0; ++row, ++pieces) {
+        const auto [length, width] = cut.at(layout.pieceName(row));
+        const int y = layout.pieces.at(row, PieceTable::YSize);
+        const int x = layout.pieces.at(row, PieceTable::XSize);
+        const bool upright = y == length && x == width;
+        const bool turned = y == width && x == length && layout.pieceName(row) != "Door";
+        if (!upright && !turned) {
+            qWarning("%s placed %d x %d", layout.pieceName(row).c_str(), x, y);
+            return false;
+        }
+    }
+    return pieces == 8;
 }
 
 } // namespace
@@ -150,6 +192,83 @@ private slots:
         ProgramFixture::key(Qt::Key_O, Qt::ControlModifier);
         QVERIFY2(p.window->status().contains(QStringLiteral("The parts changed since it was made")),
                  qPrintable(p.window->status()));
+    }
+
+    // A job of finished sizes keeps them in the grid and is planned at its
+    // sizes to cut, by PROCESS as on the command line and by fewest sheets;
+    // its saved plan then matches its parts. A row its bands leave nothing
+    // of is refused before anything is planned.
+    void finishedSizesArePlannedAtCutSizes() {
+        const Job finished = FinishedSizesJob();
+        const QString file = jobs.filePath(QStringLiteral("finished.kvj"));
+        QVERIFY(!SaveJobFile(file.toStdString(), finished));
+        QVERIFY(p.start());
+        p.answerPath = file;
+        ProgramFixture::key(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(grid()->item(0, 1)->text(), QStringLiteral("716"));
+
+        ProgramFixture::key(Qt::Key_F4);
+        QVERIFY(PlacedAtCutSizes(p.workspace->layout));
+        const EngineJob cli = std::get<EngineJob>(EngineJobOf(finished));
+        Layout planned;
+        const ProcessInput input{cli.data.plates,       cli.data.MasterHeight, cli.data.MasterWidth,
+                                 cli.data.CutThickness, cli.data.rotatable,    &cli.labels};
+        QCOMPARE(Process(input, planned).status, ProcessStatus::Complete);
+        QCOMPARE(p.workspace->layout.pieces, planned.pieces);
+        QCOMPARE(LayoutCsv(p.workspace->layout), LayoutCsv(planned));
+
+        QVERIFY(planFewestSheets());
+        QVERIFY(PlacedAtCutSizes(p.workspace->layout));
+        QVERIFY2(p.window->status().contains(QStringLiteral("no piece with grain was turned")),
+                 qPrintable(p.window->status()));
+        p.entry("SaveJob")->trigger();
+        ProgramFixture::key(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(p.window->status().contains(QStringLiteral("Its last plan is shown")) &&
+                     !p.window->status().contains(QStringLiteral("changed since")),
+                 qPrintable(p.window->status()));
+
+        const Layout shown = p.workspace->layout;
+        typeInto(0, PlateTable::XSize, "4");
+        MessageBox::resetRecord();
+        ProgramFixture::key(Qt::Key_F4);
+        QCOMPARE(MessageBox::lastShown().count, 1);
+        QVERIFY2(MessageBox::lastShown().text.contains(QStringLiteral("Row 1 of the plate list")),
+                 qPrintable(MessageBox::lastShown().text));
+        QCOMPARE(p.workspace->layout, shown);
+    }
+
+    // Layout > Finished sizes shows whether the job's sizes are finished
+    // sizes and changes it: unchecked, the grid's sizes are cut as they are.
+    // A parts list imported next starts without, as on the command line.
+    void finishedSizesFollowTheMenu() {
+        const QString file = jobs.filePath(QStringLiteral("menu.kvj"));
+        QVERIFY(!SaveJobFile(file.toStdString(), FinishedSizesJob()));
+        QVERIFY(p.start());
+        p.answerPath = file;
+        ProgramFixture::key(Qt::Key_O, Qt::ControlModifier);
+        QAction* finished = p.entry("FinishedSizes");
+        QVERIFY(finished->isChecked());
+
+        finished->trigger();
+        QVERIFY(!job().finishedSizes());
+        QVERIFY(p.window->isWindowModified());
+        ProgramFixture::key(Qt::Key_F4);
+        const Layout& layout = p.workspace->layout;
+        QCOMPARE(layout.pieceName(0), std::string("Door"));
+        QCOMPARE(layout.pieces.at(0, PieceTable::YSize), 716);
+        QCOMPARE(layout.pieces.at(0, PieceTable::XSize), 446);
+        finished->trigger();
+        ProgramFixture::key(Qt::Key_F4);
+        QVERIFY(PlacedAtCutSizes(p.workspace->layout));
+
+        p.entry("SaveJob")->trigger();
+        const QString list = p.path(QStringLiteral("Cabinet.csv"));
+        WriteFile(list, Cabinet);
+        p.answerPath = list;
+        ProgramFixture::key(Qt::Key_F9);
+        QCOMPARE(job().parts().size(), std::size_t(3));
+        QVERIFY(!finished->isChecked());
+        QVERIFY(!job().job().settings.finishedSizes);
     }
 
     // Each cell's typing is one edit: undone and redone whole, the part

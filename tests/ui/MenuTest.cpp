@@ -37,6 +37,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
+#include <map>
 
 using namespace korvan;
 using namespace korvan::ui;
@@ -281,11 +282,6 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("a row that cannot be read")
             << QByteArray("Quantity,Length,Width\n2,600,400\nx,300,200\n") << "Line 3";
-        QByteArray sizes("Quantity,Length,Width\n");
-        for (int size = 1; size <= 101; ++size) {
-            sizes += "1," + QByteArray::number(100 + size) + ",100\n";
-        }
-        QTest::newRow("more sizes than the grid has rows") << sizes << "Cannot use";
         QTest::newRow("more pieces than a layout holds")
             << QByteArray("Quantity,Length,Width\n6000,100,100\n5000,200,100\n") << "Cannot use";
         QTest::newRow("no such file") << QByteArray() << "Cannot read";
@@ -308,6 +304,55 @@ private slots:
         QVERIFY(MessageBox::lastShown().text.contains(p.answerPath));
         QCOMPARE(p.workspace->plates, before);
         QCOMPARE(p.child<PlateGrid>("MSFlexGrid1")->cellText(0, 1), QStringLiteral("700"));
+    }
+
+    // A list longer than the grid: the grid shows its first 101 parts and the
+    // status line says so; PROCESS refuses, as its rows would leave the rest
+    // uncut; F6 plans every piece of every part.
+    void moreSizesThanTheGridHasRows() {
+        QVERIFY(p.start());
+        QByteArray sizes("Quantity,Length,Width\n");
+        int pieces = 0;
+        for (int size = 1; size <= 150; ++size) {
+            sizes +=
+                QByteArray::number(1 + size % 2) + "," + QByteArray::number(30 + size) + ",20\n";
+            pieces += 1 + size % 2;
+        }
+        p.answerPath = p.path(QStringLiteral("Many.csv"));
+        WriteFile(p.answerPath, sizes);
+        ProgramFixture::key(Qt::Key_F9);
+        QCOMPARE(p.window->statusBar()->currentMessage(),
+                 QStringLiteral("Parts list read: 150 parts, %1 pieces. The grid shows the first "
+                                "101 of them; Fewest sheets (F6) plans them all.")
+                     .arg(pieces));
+        auto* grid = p.child<PlateGrid>("MSFlexGrid1");
+        QCOMPARE(grid->rowCount(), 101);
+        QCOMPARE(grid->cellText(100, 1), QStringLiteral("131"));
+        QCOMPARE(p.workspace->plates.rows(), PlateTable::Rows);
+
+        const int shown = MessageBox::lastShown().count;
+        ProgramFixture::key(Qt::Key_F4);
+        QCOMPARE(MessageBox::lastShown().count, shown + 1);
+        QVERIFY(MessageBox::lastShown().text.startsWith(
+            QStringLiteral("The job has 150 parts, and the plate list shows the first 101.")));
+        QVERIFY(!p.workspace->layout.processed());
+
+        ProgramFixture::key(Qt::Key_F6);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.window->fewestSheets().running(), SearchTimeoutMs);
+        const Layout& layout = p.workspace->layout;
+        std::map<std::pair<int, int>, int> placed; // by sizes, either way round
+        for (int row = 0; row < PieceTable::Rows && layout.pieces.at(row, PieceTable::XSize) != 0;
+             ++row) {
+            const int x = layout.pieces.at(row, PieceTable::XSize);
+            const int y = layout.pieces.at(row, PieceTable::YSize);
+            ++placed[{std::max(x, y), std::min(x, y)}];
+        }
+        QCOMPARE(static_cast<int>(placed.size()), 150);
+        for (int size = 1; size <= 150; ++size) {
+            QCOMPARE(placed[std::pair(30 + size, 20)], 1 + size % 2);
+        }
+        QVERIFY2(p.window->status().contains(QStringLiteral(" for all 150 parts of the job")),
+                 qPrintable(p.window->status()));
     }
 
     // OPEN takes a parts list for one by its name or by its header line.

@@ -325,7 +325,8 @@ private slots:
         TypeStock(stock, Square);
         QCOMPARE(MessageBox::lastShown().count, shown + 1);
         QVERIFY2(MessageBox::lastShown().text.contains(
-                     QStringLiteral("Another program changed the stock file %1").arg(keptFile())),
+                     QStringLiteral("Another program changed the stock file %1")
+                         .arg(QDir::toNativeSeparators(keptFile()))),
                  qPrintable(MessageBox::lastShown().text));
         const StockRowTexts rest{"rest", "", "800", "600", ""};
         QTRY_COMPARE(stock.rows(), (std::vector<StockRowTexts>{plate, rest, {}}));

@@ -5,9 +5,31 @@
 # too: a Wine process it starts (the desktop, explorer.exe) lives on with the
 # Wine server and would keep a pipe open, so waiting for the pipe to close
 # would never end.
-#   cmake -DEMULATOR=wine-run -DPROGRAM=test.exe -DLOG=test.log -P RunQtTest.cmake
+# SKIP names test functions, separated by |, that stay out of the run: every
+# other function of the program runs.
+#   cmake -DEMULATOR=wine-run -DPROGRAM=test.exe -DLOG=test.log [-DSKIP=a|b] -P RunQtTest.cmake
+cmake_minimum_required(VERSION 3.21) # if(IN_LIST)
 file(REMOVE ${LOG})
-execute_process(COMMAND ${EMULATOR} ${PROGRAM} -platform offscreen -o ${LOG},txt
+set(functions)
+if(SKIP)
+    execute_process(COMMAND ${EMULATOR} ${PROGRAM} -platform offscreen -functions
+        OUTPUT_FILE ${LOG}.functions ERROR_QUIET)
+    file(STRINGS ${LOG}.functions listed)
+    string(REPLACE "|" ";" skip "${SKIP}")
+    foreach(line IN LISTS listed)
+        string(REGEX REPLACE "[(][)]\r?$" "" name "${line}")
+        if(name IN_LIST skip)
+            list(REMOVE_ITEM skip ${name})
+        else()
+            list(APPEND functions ${name})
+        endif()
+    endforeach()
+    # A function renamed or removed would leave the list stale.
+    if(skip)
+        message(FATAL_ERROR "${PROGRAM} has no test function ${skip} to leave out")
+    endif()
+endif()
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} -platform offscreen -o ${LOG},txt ${functions}
     OUTPUT_FILE ${LOG}.out ERROR_FILE ${LOG}.out RESULT_VARIABLE result)
 foreach(file ${LOG}.out ${LOG})
     if(EXISTS ${file})

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows setup program under Wine, as a user would use it: installs it
 # silently into a new Wine setup, checks the Start-menu entry, the uninstaller
-# and the file types, starts the installed korvan.exe on a virtual X display,
-# types worked example 1 into the grid, runs PROCESS (F4), exports the CSV and
-# the PDF through the file dialogs, prints to a PostScript printer of a CUPS
-# daemon of its own, ends with EXIT (F10), opens a layout file by its file
-# type, and uninstalls. The CSV must equal the Linux one byte for byte, the
+# and the file types, imports a parts list and a stock list with the installed
+# korvan-cli.exe (the job file as the Linux one, byte for byte), starts the
+# installed korvan.exe on a virtual X display, types worked example 1 into the
+# grid, runs PROCESS (F4), exports the CSV and the PDF through the file
+# dialogs, prints to a PostScript printer of a CUPS daemon of its own, ends
+# with EXIT (F10), opens a layout file by its file type, and uninstalls. The CSV must equal the Linux one byte for byte, the
 # PDF and the printed pages must hold the same pages and texts as the Linux
 # export. Everything lives in build/windows-install; the display, the CUPS
 # daemon and Wine are stopped on every way out.
@@ -144,7 +145,8 @@ PROGRAM_FOLDER="$WINEPREFIX/drive_c/Program Files/Korvan"
 START_MENU="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 timeout 300 "$WINE" "$(win "$SETUP")" /S || fail "the silent install failed"
 "$WINESERVER" -w
-for file in korvan.exe korvan-cli.exe korvan_exports.dll Qt6Core.dll platforms/qwindows.dll uninstall.exe; do
+for file in korvan.exe korvan-cli.exe korvan_exports.dll Qt6Core.dll platforms/qwindows.dll \
+    libcsv-3.dll licences/libcsv.txt licences/LGPL-2.1.txt uninstall.exe; do
     [[ -f $PROGRAM_FOLDER/$file ]] || fail "the install has no $file"
 done
 [[ -f $START_MENU/Korvan.lnk ]] || fail "no Start-menu entry Korvan.lnk"
@@ -160,6 +162,17 @@ done
 "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvan' /v UninstallString \
     >/dev/null 2>&1 || fail "Korvan is not listed among the installed programs"
 say "installed: program folder, Start-menu entry, file types and uninstaller"
+
+# --- a parts list and a stock list, imported by the installed korvan-cli -----
+# The job file it writes is the Linux korvan-cli's, byte for byte.
+"$LINUX_CLI" import "$DATA/named-parts.csv" --stock "$DATA/stock.csv" -o "$WORK/linux.kvj" \
+    2>"$WORK/import.log" || fail "the Linux korvan-cli imports no parts list: $(cat "$WORK/import.log")"
+(cd "$WORK/out" && exec "$WINE" 'C:\Program Files\Korvan\korvan-cli.exe' import \
+    "$(win "$DATA/named-parts.csv")" --stock "$(win "$DATA/stock.csv")" -o kitchen.kvj) \
+    >"$WORK/import.log" 2>&1 || fail "the installed korvan-cli.exe imports no parts list: $(cat "$WORK/import.log")"
+cmp "$WORK/out/kitchen.kvj" "$WORK/linux.kvj" ||
+    fail "the job file imported on Windows differs from the Linux one: $(head -20 "$WORK/out/kitchen.kvj")"
+say "korvan-cli.exe import: the parts list and the stock list in a job file, as on Linux"
 
 # --- the installed window ---------------------------------------------------
 KORVAN='C:\Program Files\Korvan\korvan.exe'

@@ -23,14 +23,14 @@ int PartRow(const PlateTable& plates, const PartLabels& labels, int row) {
 
 int PlateListEnd(const PlateTable& plates) {
     int row = 0;
-    while (row < PlateTable::Rows && plates.at(row, PlateTable::YSize) != 0)
+    while (row < plates.rows() && plates.at(row, PlateTable::YSize) != 0)
         ++row;
     return row;
 }
 
 std::vector<int> RowsAfterListEnd(const PlateTable& plates) {
     std::vector<int> rows;
-    for (int row = PlateListEnd(plates) + 1; row < PlateTable::Rows; ++row) {
+    for (int row = PlateListEnd(plates) + 1; row < plates.rows(); ++row) {
         for (int column = 0; column < PlateTable::Columns; ++column) {
             if (plates.at(row, column) != 0) {
                 rows.push_back(row);
@@ -52,7 +52,8 @@ void ExpandParts(const PlateTable& plates, const PartLabels& labels, PieceParts&
     const int end = PlateListEnd(plates);
     for (int row = 0; row < end; ++row) {
         const int part = PartRow(plates, labels, row);
-        parts.fixed[static_cast<std::size_t>(row)] = !labels.mayTurn(row);
+        if (static_cast<std::size_t>(row) < parts.fixed.size())
+            parts.fixed[static_cast<std::size_t>(row)] = !labels.mayTurn(row);
         const int count = PiecesOfQuantity(plates.at(row, PlateTable::Quantity));
         for (int k = 0; k < count && n <= LastPieceRow; ++k, ++n)
             parts.part[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(part);

@@ -12,8 +12,8 @@
 
 namespace korvan {
 
-// The row that ends the plate list: the first row whose Y size is 0, or
-// PlateTable::Rows when every row has one (the list then ends after the last row).
+// The row that ends the plate list: the first row whose Y size is 0, or the
+// table's row count when every row has one (the list then ends after the last row).
 int PlateListEnd(const PlateTable& plates);
 
 // The rows after the end of the plate list that hold any value: rows a user
@@ -37,7 +37,9 @@ int ExpandPlates(const PlateTable& plates, PieceTable& pieces);
 // the placement always merged.
 struct PieceParts {
     std::array<std::int16_t, PieceTable::Rows> part{}; // by piece row: its part's plate row
-    std::array<bool, PlateTable::Rows> fixed{};        // by plate row: the part never turns
+    // By plate row: the part never turns. A row of its own for every piece,
+    // so that the long plate lists of fewest sheets fit too.
+    std::array<bool, PieceTable::Rows> fixed{};
 };
 
 // Fills `parts` for the pieces ExpandPlates gives from the same plate list.

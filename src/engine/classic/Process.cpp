@@ -11,9 +11,13 @@
 namespace korvan {
 
 ProcessInput ProcessInputOf(const Workspace& workspace) {
+    return ProcessInputOf(workspace, workspace.plates);
+}
+
+ProcessInput ProcessInputOf(const Workspace& workspace, const PlateTable& plates) {
     const Settings& s = workspace.settings;
-    return {workspace.plates, s.MasterHeight,      s.MasterWidth,
-            s.CutThickness,   workspace.rotatable, &workspace.labels};
+    return {plates,         s.MasterHeight,      s.MasterWidth,
+            s.CutThickness, workspace.rotatable, &workspace.labels};
 }
 
 const PartLabels& ProcessInput::partLabels() const {

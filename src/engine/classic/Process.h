@@ -51,6 +51,9 @@ inline constexpr const char* TooBigMessage = "A few plates are to big for the ma
 // The program's state as the input of a run: its plate list, settings and
 // switch.
 ProcessInput ProcessInputOf(const Workspace& workspace);
+// The same with another plate list in place of the workspace's (the sizes to
+// cut of a list of finished sizes), which must outlive the input.
+ProcessInput ProcessInputOf(const Workspace& workspace, const PlateTable& plates);
 
 // The numbers at the start of the settings texts, as PROCESS reads them: the
 // one place the texts are read. A processed layout records them; a report of

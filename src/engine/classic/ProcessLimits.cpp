@@ -59,4 +59,16 @@ std::optional<UserMessage> CheckProcessLimits(const PlateTable& plates,
     return CheckSettings(settings);
 }
 
+std::optional<UserMessage> CheckProcessRows(const PlateTable& plates) {
+    const int rows = PlateListEnd(plates);
+    if (rows <= PlateTable::Rows)
+        return std::nullopt;
+    const std::string most = std::to_string(PlateTable::Rows);
+    return UserMessage{"The plate list has " + std::to_string(rows) +
+                       " rows; PROCESS lays out at most " + most +
+                       ", so the other rows would not be cut.\r\nPlan it with fewest sheets, "
+                       "which plans every row, or split it into lists of at most " +
+                       most + " rows."};
+}
+
 } // namespace korvan

@@ -19,4 +19,10 @@ inline constexpr double MaxStoredSize = 32767;         // positions are 16-bit v
 std::optional<UserMessage> CheckProcessLimits(const PlateTable& plates,
                                               const PlacementSettings& settings);
 
+// Why the PROCESS command refuses a plate list longer than its grid's 101
+// rows (a job of more parts): it lays out those rows only, and the rest would
+// not be cut. Fewest sheets plans such a list whole, its first layout placed
+// the same way. Nothing for a list PROCESS takes.
+std::optional<UserMessage> CheckProcessRows(const PlateTable& plates);
+
 } // namespace korvan

@@ -20,6 +20,7 @@
 #include <memory>
 #include <numeric>
 #include <utility>
+#include <variant>
 
 namespace korvan {
 
@@ -521,26 +522,32 @@ std::optional<UserMessage> CheckLimits(const ProcessInput& input, const StockLis
 // them. Its progress goes to `phases`. Nothing when the stock cannot hold the
 // pieces or the user cancelled before the greedy plan held them all;
 // `failure` then says which.
-std::optional<Plan> PlanOnKinds(const ProcessInput& input, const std::vector<Kind>& kinds,
-                                const SheetProblem& pieces, const FewestSheetsOptions& options,
-                                const PlacementSettings& settings, PhaseProgress& phases,
-                                Searches& searches, StockResult& failure) {
+Quantities QuantitiesOf(const std::vector<Kind>& kinds) {
+    Quantities quantities;
+    for (const Kind& kind : kinds)
+        quantities.push_back(kind.stock->quantity);
+    return quantities;
+}
+
+// The first plan on `kinds`: the greedy plan, in stages when the stock runs
+// out. Nothing when the stock cannot hold the pieces or the user cancelled
+// before it held them all; `failure` then says which.
+std::optional<Plan> FirstPlan(const ProcessInput& input, const std::vector<Kind>& kinds,
+                              const SheetProblem& pieces, PhaseProgress& phases,
+                              StockResult& failure) {
     const PieceCounts tooLarge = TooLarge(kinds, pieces);
     if (AnyLeft(tooLarge)) {
         failure = NotEnough(input, pieces, tooLarge, !kinds.empty());
         return std::nullopt;
     }
-    Quantities quantities;
-    for (const Kind& kind : kinds)
-        quantities.push_back(kind.stock->quantity);
-
+    const Quantities quantities = QuantitiesOf(kinds);
     PieceCounts left = AllPieces(pieces);
     phases.enter("the greedy plan", 0, Bar::Greedy);
-    std::vector<Plan> plans{GreedyPlan(kinds, quantities, left, phases)};
+    Plan plan = GreedyPlan(kinds, quantities, left, phases);
     if (AnyLeft(left) && !phases.cancelled()) {
         phases.enter("the greedy plan, scarce pieces first", Bar::Greedy, Bar::Scarce);
         PieceCounts scarceLeft = AllPieces(pieces);
-        plans.front() = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft, phases);
+        plan = ScarceFirstPlan(kinds, pieces, quantities, scarceLeft, phases);
         if (AnyLeft(scarceLeft) && !phases.cancelled()) {
             failure = NotEnough(input, pieces,
                                 CountOf(scarceLeft) < CountOf(left) ? scarceLeft : left, false);
@@ -551,6 +558,18 @@ std::optional<Plan> PlanOnKinds(const ProcessInput& input, const std::vector<Kin
         failure = {StockStatus::Cancelled, std::nullopt, {}};
         return std::nullopt;
     }
+    return plan;
+}
+
+std::optional<Plan> PlanOnKinds(const ProcessInput& input, const std::vector<Kind>& kinds,
+                                const SheetProblem& pieces, const FewestSheetsOptions& options,
+                                const PlacementSettings& settings, PhaseProgress& phases,
+                                Searches& searches, StockResult& failure) {
+    std::optional<Plan> first = FirstPlan(input, kinds, pieces, phases, failure);
+    if (!first)
+        return std::nullopt;
+    const Quantities quantities = QuantitiesOf(kinds);
+    std::vector<Plan> plans{std::move(*first)};
     for (std::size_t k = 0; k < kinds.size() && !phases.cancelled(); ++k) {
         phases.enter("the fewest-sheets search on each kind",
                      Bar::Of(Bar::Scarce, Bar::Search, k, kinds.size()),
@@ -772,30 +791,37 @@ private:
     bool freeBesidePaid_ = false; // the stock has kinds at no cost and kinds that cost something
 };
 
-} // namespace
+// What every plan on the stock starts from: the settings as read and the
+// pieces; or the result without a plan (nothing to do, a refusal, the empty
+// layout of PROCESS).
+struct PlanStart {
+    PlacementSettings settings;
+    SheetProblem pieces;
+};
 
-StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
-                        const FewestSheetsOptions& options, ProgressSink* progress) {
+std::variant<PlanStart, StockResult> StartPlan(const ProcessInput& input, const StockList& stock,
+                                               const FewestSheetsOptions& options, Layout& layout) {
     if (input.plates.at(0, PlateTable::YSize) == 0)
-        return {StockStatus::NothingToDo, std::nullopt, {}};
+        return StockResult{StockStatus::NothingToDo, std::nullopt, {}};
     const PlacementSettings settings = ReadPlacementSettings(input);
     if (auto refusal = CheckLimits(input, stock, settings))
-        return {StockStatus::Refused, std::move(refusal), {}};
+        return StockResult{StockStatus::Refused, std::move(refusal), {}};
     if (BladeGrid(settings.kerf) == 0)
-        return {StockStatus::Refused, BladeTooFine(settings.kerf), {}};
-
-    const SheetProblem pieces = MakeSheetProblem(
-        input.plates, 0, 0, settings.kerf, settings.rotatable, input.partLabels(), options.style);
+        return StockResult{StockStatus::Refused, BladeTooFine(settings.kerf), {}};
+    SheetProblem pieces = MakeSheetProblem(input.plates, 0, 0, settings.kerf, settings.rotatable,
+                                           input.partLabels(), options.style);
     if (pieces.pieceCount() == 0) { // the empty layout of PROCESS, without stock
         Process(input, layout);
-        return {StockStatus::Complete, std::nullopt, {}};
+        return StockResult{StockStatus::Complete, std::nullopt, {}};
     }
-    StockPlanner planner(input, pieces, stock, options, settings);
-    StockResult failure;
-    const std::optional<Plan> best = planner.best(progress, failure);
-    if (!best)
-        return failure;
-    std::unique_ptr<Layout> planned = LayoutOf(planner.kinds(), *best, settings);
+    return PlanStart{settings, std::move(pieces)};
+}
+
+// The plan as the layout, checked before it replaces `layout`.
+StockResult TakePlan(const ProcessInput& input, const std::vector<Kind>& kinds, const Plan& plan,
+                     const PlacementSettings& settings, const FewestSheetsOptions& options,
+                     Layout& layout) {
+    std::unique_ptr<Layout> planned = LayoutOf(kinds, plan, settings);
     planned->labels = input.partLabels(); // names and grain, checked below
     if (auto fault =
             CheckLayout(*planned, input.plates, settings.kerf, settings.rotatable, options.style))
@@ -805,11 +831,45 @@ StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layou
                             "stock lists."},
                 {}};
     layout = std::move(*planned);
-    StockResult result{StockStatus::Complete, std::nullopt, {}};
+    return {StockStatus::Complete, std::nullopt, {}};
+}
+
+} // namespace
+
+StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
+                        const FewestSheetsOptions& options, ProgressSink* progress) {
+    auto start = StartPlan(input, stock, options, layout);
+    if (auto* result = std::get_if<StockResult>(&start))
+        return std::move(*result);
+    const auto& [settings, pieces] = std::get<PlanStart>(start);
+    StockPlanner planner(input, pieces, stock, options, settings);
+    StockResult failure;
+    const std::optional<Plan> best = planner.best(progress, failure);
+    if (!best)
+        return failure;
+    StockResult result = TakePlan(input, planner.kinds(), *best, settings, options, layout);
+    if (result.status != StockStatus::Complete)
+        return result;
     result.stoppedEarly = Cancelled(progress);
     if (progress != nullptr && !result.stoppedEarly)
         progress->setValue(100); // the whole bar
     return result;
+}
+
+StockResult FirstPlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
+                             const FewestSheetsOptions& options) {
+    auto start = StartPlan(input, stock, options, layout);
+    if (auto* result = std::get_if<StockResult>(&start))
+        return std::move(*result);
+    const auto& [settings, pieces] = std::get<PlanStart>(start);
+    const std::vector<Kind> kinds = KindsOf(pieces, stock);
+    PhaseProgress uncancelled(nullptr);
+    StockResult failure;
+    std::optional<Plan> plan = FirstPlan(input, kinds, pieces, uncancelled, failure);
+    if (!plan)
+        return failure;
+    TightenLast(kinds, *plan, settings);
+    return TakePlan(input, kinds, *plan, settings, options, layout);
 }
 
 } // namespace korvan

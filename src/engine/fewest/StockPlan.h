@@ -77,4 +77,13 @@ struct StockResult {
 StockResult PlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
                         const FewestSheetsOptions& options = {}, ProgressSink* progress = nullptr);
 
+// The first plan of PlanOnStock alone, without its searches, offers and
+// merges: the greedy plan (in stages when the stock runs out), its least
+// covered sheet last, checked as every plan is; no cancel stops it. A plan of
+// several materials that was stopped gives it to the materials it had not
+// planned yet, so that a stop in one material's search loses none of them.
+// Time: that of PlanOnStock's greedy plan, once.
+StockResult FirstPlanOnStock(const ProcessInput& input, const StockList& stock, Layout& layout,
+                             const FewestSheetsOptions& options = {});
+
 } // namespace korvan

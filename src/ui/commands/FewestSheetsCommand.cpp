@@ -1,15 +1,18 @@
 #include "ui/commands/FewestSheetsCommand.h"
 
+#include "engine/classic/ProcessLimits.h"
 #include "engine/fewest/Beats.h"
 #include "engine/fewest/FewestSheets.h"
 #include "engine/fewest/StockPlan.h"
 #include "files/MaterialPlan.h"
+#include "plates/PlatesToCut.h"
 #include "ui/widgets/SharedProgress.h"
 
 #include <QProgressBar>
 #include <QThread>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace korvan::ui {
 
@@ -103,8 +106,11 @@ struct FewestSheetsCommand::Job {
             result = OnStock(PlanOnStock(input, stock, fewest, options, &progress));
             return;
         }
-        // PROCESS's own count, for the status line to compare with.
-        result = Process(input, classic, &progress);
+        // PROCESS's own count, for the status line to compare with, on a
+        // list PROCESS takes; the search places a longer one the same way
+        // first.
+        result = CheckProcessRows(plates) ? ProcessResult{ProcessStatus::Complete, {}, {}}
+                                          : Process(input, classic, &progress);
         if (result.status == ProcessStatus::Complete) {
             result = ProcessFewestSheets(input, fewest, options, &progress);
         }
@@ -118,7 +124,7 @@ struct FewestSheetsCommand::Job {
         workspace->settings = settings;
         workspace->rotatable = rotatable;
         workspace->labels = labels;
-        if (stock.empty()) {
+        if (stock.empty() && !CheckProcessRows(plates)) {
             result = OfMaterials(PlanMaterials(*workspace, {}, Planner::Process, {}, &progress));
             if (result.status != ProcessStatus::Complete) {
                 return;
@@ -165,10 +171,16 @@ bool FewestSheetsCommand::start() {
     if (cutStyle) {
         job->style = cutStyle();
     }
-    job->plates = workspace_.plates;
+    if (plateList) {
+        std::tie(job->plates, job->labels) = plateList();
+    } else {
+        job->plates = workspace_.plates;
+        job->labels = workspace_.labels;
+    }
+    // Planned at the sizes to cut, as PROCESS is.
+    job->plates = PlatesToCut(job->plates, job->labels.banding);
     job->settings = workspace_.settings;
     job->rotatable = workspace_.rotatable;
-    job->labels = workspace_.labels;
     job->read = ReadPlacementSettings(workspace_);
     job_ = job;
     shownPhase_ = nullptr;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // The cutting style the search and the stock planner keep to. Unset: the
     // default style.
     std::function<CutStyle()> cutStyle;
+    // The plate list and its labels to plan, which may be longer than the
+    // grid's (a job of more parts). Unset: the workspace's.
+    std::function<std::pair<PlateTable, PartLabels>()> plateList;
 
     // Starts a search; false when one is already running, or when the stock
     // cannot be used (refused() then says why). A search still stopping is

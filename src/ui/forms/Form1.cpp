@@ -2,6 +2,7 @@
 
 #include "engine/classic/ExpandPlates.h"
 #include "engine/classic/Process.h"
+#include "plates/PlatesToCut.h"
 #include "plates/SettingsFile.h"
 #include "plates/SortPlates.h"
 #include "shared/TextToInteger.h"
@@ -373,7 +374,10 @@ void Form1::process1_Click() {
         return;
     }
     ProgressBarSink progress(*ProgressBar1);
-    const ProcessResult result = Process(workspace_, &progress);
+    // The grid of a job of finished sizes holds them; the saw cuts smaller.
+    const PlateTable toCut = PlatesToCut(workspace_.plates, workspace_.labels.banding);
+    const ProcessResult result =
+        Process(ProcessInputOf(workspace_, toCut), workspace_.layout, &progress);
     progress.show();
     if (result.status == ProcessStatus::NothingToDo) {
         return;

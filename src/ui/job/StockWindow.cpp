@@ -186,7 +186,7 @@ void StockWindow::takeChange() {
     keeping_ = takeKept(ChangeRefusedNote);
     keptChange_ = keeping_ ? QStringLiteral("Another program changed the stock file %1; this is "
                                             "its list.")
-                                 .arg(FromFilesystemPath(kept_.path()))
+                                 .arg(keptName())
                            : QString();
     showNote();
     // The editor the rebuilt table dropped had the focus.
@@ -201,6 +201,12 @@ void StockWindow::followKeptFile() {
     }
 }
 
+// The stock file's name as the messages show it, with the system's own
+// separators: on Windows the settings folder may come with forward slashes.
+QString StockWindow::keptName() const {
+    return QDir::toNativeSeparators(FromFilesystemPath(kept_.path()));
+}
+
 // Before the table replaces the stock file that another program changed:
 // the user takes that list, writes over it, or leaves the file alone.
 bool StockWindow::mayReplaceKept() {
@@ -213,7 +219,7 @@ bool StockWindow::mayReplaceKept() {
                        "OK shows its list here, without your last change; Overwrite replaces the "
                        "file with the list shown here; Cancel leaves the file as it is, and the "
                        "list shown here is not kept in it until you load the file again.")
-            .arg(FromFilesystemPath(kept_.path()));
+            .arg(keptName());
     switch (MessageBox::questionWithAll(isVisible() ? this : parentWidget(), text,
                                         QStringLiteral("Overwrite"))) {
     case MessageBox::All:
@@ -249,7 +255,7 @@ void StockWindow::keep(const std::vector<StockRowTexts>& rows) {
     if (problem) {
         keptProblem_ = QStringLiteral("The list could not be kept in %1: %2. It is used until "
                                       "Korvan ends; save it elsewhere with Save as.")
-                           .arg(FromFilesystemPath(kept_.path()), QString::fromStdString(*problem));
+                           .arg(keptName(), QString::fromStdString(*problem));
         return;
     }
     keptRows_ = rows;
@@ -334,7 +340,7 @@ void StockWindow::showNote() {
     if (!keeping_ && !kept_.empty()) {
         note << QStringLiteral("The stock file %1 is left as it is; this list is not kept in it "
                                "until the file is loaded here again.")
-                    .arg(FromFilesystemPath(kept_.path()));
+                    .arg(keptName());
     }
     for (const QString* line : {&keptChange_, &keptProblem_}) {
         if (!line->isEmpty()) {

@@ -86,6 +86,7 @@ private:
     bool mayReplaceKept();
     bool takeKept(const std::string& refusedNote);
     void takeChange();
+    QString keptName() const;
 
     QTableWidget* Table = nullptr;        // the kinds of stock, one row each
     QPushButton* AddRow = nullptr;        // goes to the blank row at the end

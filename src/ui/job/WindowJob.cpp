@@ -14,6 +14,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -79,6 +80,50 @@ std::vector<StockSheet> SheetsOf(const std::vector<JobStock>& stock) {
         sheets.back().material = each.material;
     }
     return sheets;
+}
+
+// The labels of `rows` plate rows, row r holding the part partAt(r) (-1 for
+// none): a column only when some part fills it, or the list had it.
+PartLabels RowLabels(const std::vector<JobPart>& parts, const PartColumns& columns,
+                     const std::vector<EdgeBand>& bands, bool finishedSizes, int rows,
+                     const std::function<int(int)>& partAt) {
+    PartLabels labels;
+    const bool names =
+        columns.names ||
+        std::any_of(parts.begin(), parts.end(), [](const JobPart& p) { return !p.name.empty(); });
+    const bool grain =
+        columns.grain || std::any_of(parts.begin(), parts.end(),
+                                     [](const JobPart& p) { return p.grain == Grain::Fixed; });
+    // Each material is planned on its own boards (PlanMaterials).
+    const bool materials = std::any_of(parts.begin(), parts.end(),
+                                       [](const JobPart& p) { return !p.material.empty(); });
+    const bool edges =
+        std::any_of(parts.begin(), parts.end(), [](const JobPart& p) { return p.edges.any(); });
+    if (edges) {
+        // The grid holds the sizes as the job gives them: with finished
+        // sizes those after banding, which the engines plan smaller.
+        labels.banding.bands = bands;
+        labels.banding.finishedSizes = finishedSizes;
+    }
+    for (int row = 0; row < rows; ++row) {
+        const int part = partAt(row);
+        const JobPart* shown = part >= 0 ? &parts[static_cast<std::size_t>(part)] : nullptr;
+        if (names) {
+            labels.names.push_back(shown ? shown->name : std::string());
+        }
+        if (grain) {
+            labels.grain.push_back(shown ? shown->grain : Grain::Free);
+        }
+        if (materials) {
+            labels.materials.push_back(shown ? shown->material : std::string());
+        }
+        if (edges) {
+            labels.banding.edges.push_back(shown ? shown->edges : PartEdges{});
+            labels.banding.sizes.push_back(shown ? PartSize{shown->length, shown->width}
+                                                 : PartSize{});
+        }
+    }
+    return labels;
 }
 
 } // namespace
@@ -318,49 +363,34 @@ void WindowJob::splice(std::size_t start, std::size_t removed, const std::vector
 }
 
 // The plate list, its labels and the grid as the parts give them.
-void WindowJob::showRows() {
-    workspace_.plates = shown_;
-    PartLabels labels;
-    const bool names =
-        columns_.names ||
-        std::any_of(parts_.begin(), parts_.end(), [](const JobPart& p) { return !p.name.empty(); });
-    const bool grain =
-        columns_.grain || std::any_of(parts_.begin(), parts_.end(),
-                                      [](const JobPart& p) { return p.grain == Grain::Fixed; });
-    // Each material is planned on its own boards (PlanMaterials).
-    const bool materials = std::any_of(parts_.begin(), parts_.end(),
-                                       [](const JobPart& p) { return !p.material.empty(); });
+int WindowJob::lastShownRow() const {
     int lastRow = -1;
     for (int row = 0; row < PlateTable::Rows; ++row) {
         if (partOfRow(row) >= 0) {
             lastRow = row;
         }
     }
-    const bool edges =
-        std::any_of(parts_.begin(), parts_.end(), [](const JobPart& p) { return p.edges.any(); });
-    if (edges) {
-        // The grid holds the sizes that are cut.
-        labels.banding.bands = job_.bands;
+    return lastRow;
+}
+
+WindowJob::PlanList WindowJob::planList() const {
+    if (parts_.size() <= partsShown()) {
+        return {workspace_.plates, workspace_.labels};
     }
-    for (int row = 0; row <= lastRow; ++row) {
-        const int part = partOfRow(row);
-        const JobPart* shown = part >= 0 ? &parts_[static_cast<std::size_t>(part)] : nullptr;
-        if (names) {
-            labels.names.push_back(shown ? shown->name : std::string());
-        }
-        if (grain) {
-            labels.grain.push_back(shown ? shown->grain : Grain::Free);
-        }
-        if (materials) {
-            labels.materials.push_back(shown ? shown->material : std::string());
-        }
-        if (edges) {
-            labels.banding.edges.push_back(shown ? shown->edges : PartEdges{});
-            labels.banding.sizes.push_back(shown ? PartSize{shown->length, shown->width}
-                                                 : PartSize{});
-        }
+    const int count = static_cast<int>(parts_.size());
+    PlanList list{PlateTable(count + 1), {}};
+    for (int row = 0; row < count; ++row) {
+        PutPart(list.plates, row, parts_[static_cast<std::size_t>(row)]);
     }
-    workspace_.labels = std::move(labels);
+    list.labels = RowLabels(parts_, columns_, job_.bands, job_.settings.finishedSizes, count,
+                            [](int row) { return row; });
+    return list;
+}
+
+void WindowJob::showRows() {
+    workspace_.plates = shown_;
+    workspace_.labels = RowLabels(parts_, columns_, job_.bands, job_.settings.finishedSizes,
+                                  lastShownRow() + 1, [this](int row) { return partOfRow(row); });
     // A row with grain is tinted, so that no one misses that it never turns.
     const QPalette colours = grid_.palette();
     const QColor base = colours.color(QPalette::Base);
@@ -433,6 +463,16 @@ Job WindowJob::job() const {
 
 void WindowJob::setPlanner(Planner planner) {
     job_.settings.planner = planner;
+    noteChange();
+}
+
+void WindowJob::setFinishedSizes(bool finished) {
+    if (finished == job_.settings.finishedSizes) {
+        return;
+    }
+    job_.settings.finishedSizes = finished;
+    showRows();
+    emit changed();
     noteChange();
 }
 
@@ -560,6 +600,7 @@ Job WindowJob::restOfJob() const {
     rest.parts.clear();
     rest.columns = {};
     rest.plan.reset();
+    rest.settings.finishedSizes = false; // said of the parts' sizes
     return rest;
 }
 

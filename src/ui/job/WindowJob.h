@@ -70,6 +70,14 @@ public:
     int partOfRow(int row) const;
     // How many parts the grid shows: up to GridParts.
     std::size_t partsShown() const;
+    // The plate list and labels that fewest sheets plans: the grid's, or when
+    // the job has more parts than the grid shows, every part in order, one
+    // row each, on a plate list as long as they need.
+    struct PlanList {
+        PlateTable plates;
+        PartLabels labels;
+    };
+    PlanList planList() const;
     // Replaces the parts table as one edit, undone as one, named `what` on
     // the undo stack ("Paste cells"). An equal table is no edit. The grid's
     // rows stay where they are while the number of parts shown does not
@@ -107,6 +115,11 @@ public:
     void noteChange();
     // How the layout shown was planned: PROCESS or fewest sheets.
     void setPlanner(Planner planner);
+    // Whether the parts' sizes are those after edge banding, so that the
+    // engines plan each banded part smaller by its bands. A new job starts
+    // without: its parts list says nothing of it.
+    bool finishedSizes() const { return job_.settings.finishedSizes; }
+    void setFinishedSizes(bool finished);
 
     // The tooltip of a grid row: its part's name and grain, empty without.
     QString rowTip(int row) const;
@@ -134,6 +147,7 @@ private:
                 const Filled& filled, const PlateTable& plates);
     void restart(Job job, std::filesystem::path path, std::optional<Filled> rows = {});
     void showRows();
+    int lastShownRow() const;
     Job restOfJob() const;
     std::optional<std::string> unsavablePart() const;
 
