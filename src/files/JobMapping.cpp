@@ -89,9 +89,9 @@ std::variant<EngineJob, std::string> EngineJobOf(const Job& job) {
     return engine;
 }
 
-Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock) {
-    Job job;
-    job.columns = {list.hasNames, list.hasGrain};
+std::vector<JobPart> JobPartsOf(const PartsList& list) {
+    std::vector<JobPart> parts;
+    parts.reserve(list.parts.size());
     for (const Part& part : list.parts) {
         JobPart kept;
         kept.name = part.name;
@@ -101,8 +101,15 @@ Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock)
         kept.grain = part.grain;
         kept.material = part.material;
         kept.edges = part.edges;
-        job.parts.push_back(std::move(kept));
+        parts.push_back(std::move(kept));
     }
+    return parts;
+}
+
+Job JobOf(const PartsList& list, const LayoutData& data, const StockList& stock) {
+    Job job;
+    job.columns = {list.hasNames, list.hasGrain};
+    job.parts = JobPartsOf(list);
     for (const StockSheet& sheet : stock) {
         job.stock.push_back({sheet.material, sheet});
         job.stock.back().sheet.material.clear(); // the job's stock says it

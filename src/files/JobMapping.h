@@ -30,6 +30,9 @@ struct EngineJob {
 // sizes asked for.
 std::variant<EngineJob, std::string> EngineJobOf(const Job& job);
 
+// The parts of a parts list as a job holds them, every column kept.
+std::vector<JobPart> JobPartsOf(const PartsList& list);
+
 // A job of the parts of a parts list (their edges as the list names them,
 // see ResolveBands), with the settings of `data` and the stock of `stock`,
 // each board bought or an offcut as its kind says; its materials are those the parts and the stock

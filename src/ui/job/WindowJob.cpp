@@ -479,17 +479,7 @@ void WindowJob::setFinishedSizes(bool finished) {
 void WindowJob::takePartsList(const PartsList& list) {
     Job job = restOfJob();
     job.columns = {list.hasNames, list.hasGrain};
-    for (const Part& part : list.parts) {
-        JobPart kept;
-        kept.name = part.name;
-        kept.quantity = part.quantity;
-        kept.length = part.length;
-        kept.width = part.width;
-        kept.grain = part.grain;
-        kept.material = part.material;
-        kept.edges = part.edges;
-        job.parts.push_back(std::move(kept));
-    }
+    job.parts = JobPartsOf(list);
     // The window has no band list: a band the job lacks becomes one of its
     // own, so that the job file keeps every part's edges.
     ResolveBands(job, nullptr, UnknownBands::Added);
