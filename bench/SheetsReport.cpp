@@ -6,7 +6,9 @@
 // --threads N runs the search on N threads (default: every core). At the end
 // the time per file (mean, mean of the 100-piece files, most), the CPU time,
 // the most memory the program held, and what each stage of the search saved
-// and cost over all files.
+// and cost over all files. Each file's line ends with the stages that saved
+// master plates on it and, from a second of CPU, its costliest stage, and
+// the program's peak memory where that file raised it.
 //
 //   korvan_sheets_report DIR [--effort N] [--threads N] [--one-thread] [--stages K] [--every N]
 #include "LayoutFiles.h"
@@ -38,6 +40,7 @@ struct Totals {
          invalid = 0;
     double seconds = 0, slowest = 0, stagedSeconds = 0, hundredSeconds = 0;
     long hundreds = 0;              // files of 100 pieces
+    double peak = 0;                // the program's peak memory so far, MB
     long withTeams[MostTeams] = {}; // the sheets had only the first T + 1 teams run
 };
 
@@ -100,9 +103,33 @@ StagedRun RunStaged(const ProcessInput& input, const LayoutData& data, FewestShe
     return run;
 }
 
+// The stages that saved master plates on one file, and the CPU seconds of
+// the slowest stage, from the log's totals before and after it: where a
+// slow file's time went and whether it paid.
+std::string StagesOfFile(const std::vector<SearchLog::Stage>& before,
+                         const std::vector<SearchLog::Stage>& after) {
+    std::string text;
+    double most = 0;
+    std::string slowest;
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        const SearchLog::Stage& was = k < before.size() ? before[k] : SearchLog::Stage{};
+        const int saved = after[k].saved - was.saved;
+        if (saved > 0 && k > 0)
+            text += " " + after[k].name + " -" + std::to_string(saved) + ";";
+        if (after[k].cpuSeconds - was.cpuSeconds > most) {
+            most = after[k].cpuSeconds - was.cpuSeconds;
+            slowest = after[k].name;
+        }
+    }
+    char cost[64];
+    std::snprintf(cost, sizeof cost, " (%.1f s cpu in %s)", most, slowest.c_str());
+    return most >= 1 ? text + cost : text;
+}
+
 void Report(const std::filesystem::path& file, const FewestSheetsOptions& options, int stages,
             Totals& t) {
     options.log->takeOffers();
+    const std::vector<SearchLog::Stage> stagesBefore = options.log->stages();
     LayoutData data;
     if (auto failure = OpenFile(file, data)) {
         std::printf("%-28s cannot be loaded\n", file.filename().c_str());
@@ -140,7 +167,13 @@ void Report(const std::filesystem::path& file, const FewestSheetsOptions& option
     std::printf(" %7d %7d %8.3f", area, lower, seconds);
     if (stages > 0)
         std::printf(" %8.3f", staged.seconds);
-    std::printf("%s\n", fault ? (" " + *fault).c_str() : "");
+    std::printf("%s%s", fault ? (" " + *fault).c_str() : "",
+                StagesOfFile(stagesBefore, options.log->stages()).c_str());
+    if (PeakMegabytes() > t.peak + 1) { // the file that set the program's peak so far
+        t.peak = PeakMegabytes();
+        std::printf(" peak %.0f MB", t.peak);
+    }
+    std::printf("\n");
     t.staged += staged.sheets;
     t.stagedSeconds += staged.seconds;
     t.classic += classic->SheetCount;

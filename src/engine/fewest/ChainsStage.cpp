@@ -13,9 +13,10 @@ namespace {
 // cover of all chains' fills at once does worse than one per team, since its
 // branch and bound then stops early more often. On the generated sets
 // (`korvan_sheets_report DIR --threads 2`, its line "teams of chains") the
-// first 6 teams need as many master plates as 7 did (7002 and 6979; 5 teams
-// 7003 on the first set), at a seventh less of the chains', covers' and
-// rests' work; 14 teams found no more than 7 on the published instances.
+// first 6 teams needed as many master plates as 7 did, at a seventh less of
+// the chains', covers' and rests' work; with today's budgets 6 teams need
+// 7002 and 6981, 5 teams 7003 on the first set, 3 teams 7005; 14 teams found
+// no more than 7 on the published instances.
 constexpr int Teams = 6;
 constexpr int ChainsPerTeam = 2;
 // Beyond 100 pieces one team: the instance sets the teams were measured on

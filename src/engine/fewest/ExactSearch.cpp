@@ -1,6 +1,7 @@
 #include "ExactSearch.h"
 
 #include "GuillotineFit.h"
+#include "SheetPieces.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -64,17 +65,27 @@ private:
         return std::int64_t{type.width} * type.height;
     }
 
+    // What one fit of `content` counts against the budget's fits.
+    long weightOf(const PieceCounts& content) const {
+        if (budget_.fitsWeighedAbove <= 0)
+            return 1;
+        long weight = 1;
+        for (int n = CountOf(content); n > budget_.fitsWeighedAbove; --n)
+            weight *= 3;
+        return weight;
+    }
+
     bool fits(const PieceCounts& content) {
         const auto known = fits_.find(content);
         if (known != fits_.end())
             return known->second;
         // A fit may take long: a cancel is seen before each new one too.
-        if (fitsTried_ == budget_.fits || Cancelled(progress_)) {
+        if (fitsTried_ >= budget_.fits || Cancelled(progress_)) {
             nodes_ = budget_.nodes; // out of fits, or cancelled: undecided
             capped_ = true;
             return false;
         }
-        ++fitsTried_;
+        fitsTried_ += weightOf(content);
         const FitAnswer answer = FitExactly(problem_, content, budget_.mostPieces).answer;
         capped_ = capped_ || answer == FitAnswer::TooMany;
         return fits_[content] = answer == FitAnswer::Fits;

@@ -25,6 +25,9 @@ struct ExactBudget {
     long nodes = 1'000'000;
     long fits = 60'000;
     int mostPieces = 10;
+    // Above this many pieces a fit counts three times more for each piece
+    // more, as its time grows (FitExactly is O(3^n)); 0: every fit counts once.
+    int fitsWeighedAbove = 0;
 };
 
 struct ExactResult {

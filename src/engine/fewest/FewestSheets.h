@@ -67,11 +67,12 @@ namespace korvan {
 // threads of their own with `threads`.
 // Time at the default effort on two cores (`taskset -c 0,1
 // korvan_sheets_report DIR --threads 2` on the generated sets,
-// docs/engine.md): 1.41 s a 100-piece file on average on the first set,
-// 2.01 s on the second; a dense list of many small pieces that stays one
-// sheet above the lower bound takes the sequence search's longer run, up to
-// 45.5 s there. The work of effort e is e (e + 1) / 2 times that of
-// effort 1 for the chains (ChainWork), e times for the sequence search.
+// docs/engine.md): 1.09 s a 100-piece file on average on the first set,
+// 1.34 s on the second, at most 8.4 s and 9.1 s a file. From effort 7 a
+// dense list of many small pieces that stays one sheet above the lower bound
+// takes the sequence search's longer run (up to 107.6 s a file on the second
+// set, `--effort 7 --threads 2` under taskset -c 2-14 beside other work). The work of effort e is e
+// (e + 1) / 2 times that of effort 1 for the chains (ChainWork), e times for the sequence search.
 ProcessResult ProcessFewestSheets(const ProcessInput& input, Layout& layout,
                                   const FewestSheetsOptions& options = {},
                                   ProgressSink* progress = nullptr);

@@ -20,11 +20,13 @@ namespace {
 // each node re-solves the relaxation, so a hopeless programme stops within
 // about a second.
 constexpr int NodeLimit = 200;
-// At most 150 million simplex iterations times fills in branch and bound
-// (about five seconds here): the node limit alone let one 80-piece job take
-// 45 s on 15000 fills; the covers found on the generated instance sets took
-// under 100 million.
-constexpr std::int64_t SimplexWork = 150'000'000;
+// At most 40 million simplex iterations times fills in branch and bound: the
+// node limit alone let one 80-piece job take 45 s on 15000 fills, and with
+// 150 million the six teams' covers of `classX-n080-03` (80 pieces) took
+// 24.7 s of CPU on two cores, in vain (`taskset -c 0,1 korvan_sheets_report
+// DIR --threads 2`); the covers found on the generated instance sets took 5
+// to 29 million.
+constexpr std::int64_t SimplexWork = 40'000'000;
 // Up to 3000 fills, branching looks at the simplex tableau (see solveInteger);
 // on the generated instance sets that found two covers more and lost one
 // with over 8000 fills.

@@ -19,9 +19,15 @@ namespace {
 // 832 fits; 50000 nodes and 2500 fits found no more at twice the time on
 // lists of class X, and 200000 nodes no more. The budget grows with the
 // effort, as the sequence search's steps do, so that effort 1 stays quick: a
-// sixth of it there.
+// sixth of it there. A fit of more than 7 pieces counts three times more for
+// each piece more: with every fit counted once, the search of the rest of
+// one 60-piece list (`classX-n060-06` of the second generated set) took 23.5
+// s of CPU, most of it in the exhaustive searches of its seven rests, in vain
+// (`taskset -c 0,1 korvan_sheets_report DIR --threads 2`).
+constexpr int FitsWeighedAbove = 7;
 ExactBudget RestBudget(int effort) {
-    return {20'000L * effort / DefaultEffort, 1'000L * effort / DefaultEffort, 10};
+    return {20'000L * effort / DefaultEffort, 1'000L * effort / DefaultEffort, 10,
+            FitsWeighedAbove};
 }
 
 // The pieces that `kept` leaves, as a problem of their own: the types with
@@ -82,7 +88,7 @@ std::optional<std::vector<SheetContent>> SearchTheRest(const SheetProblem& probl
     if (rest.types.empty() || LowerBound(rest) > room)
         return std::nullopt;
     std::vector<SheetContent> start = Construct(rest, recipes, nullptr);
-    Chain chain(rest, recipes, seed, work, room);
+    Chain chain(rest, recipes, seed, work, room, 0); // its fills would go to no cover
     std::vector<SheetContent> packed = chain.run(std::move(start), nullptr, watch);
     if (static_cast<int>(packed.size()) > room || PlacedCount(packed) != rest.pieceCount()) {
         // A short rest may still go onto the sheets left in a way no fill finds.

@@ -42,14 +42,18 @@ std::int64_t ChainWork(int effort, int pieces) {
 
 // On s - 1 sheets the waste adds up to (s - 1) A - pieces' area at most, so
 // no sheet covers less than the pieces' area - (s - 2) A.
+std::int64_t LeastCoveredForFewer(std::int64_t pieceArea, std::int64_t sheetArea, int sheets) {
+    return pieceArea - std::int64_t{sheets - 2} * sheetArea;
+}
+
 std::int64_t LeastCoveredForFewer(const SheetProblem& problem, int sheets) {
-    return problem.pieceArea() - std::int64_t{sheets - 2} * problem.sheetArea();
+    return LeastCoveredForFewer(problem.pieceArea(), problem.sheetArea(), sheets);
 }
 
 Chain::Chain(const SheetProblem& problem, const std::vector<FillRecipe>& recipes,
-             std::uint64_t seed, std::int64_t work, int lowerBound)
+             std::uint64_t seed, std::int64_t work, int lowerBound, std::size_t fillCapacity)
     : problem_(problem), recipes_(recipes), random_(seed), budget_(work), lowerBound_(lowerBound),
-      fills_(PoolPerChain) {}
+      pieceArea_(problem.pieceArea()), fills_(fillCapacity, PoolBytesPerChain) {}
 
 // Cancelled through `watch`, it returns the best layout found so far.
 std::vector<SheetContent> Chain::run(std::vector<SheetContent> start, ProgressSink* progress,
@@ -141,7 +145,8 @@ SheetContent Chain::bestFill(PieceCounts& left) {
         PieceCounts tryLeft = left;
         SheetContent sheet = FillSheet(problem_, tryLeft, randomOrder(left), randomRecipe());
         if (static_cast<int>(best_.size()) <= CoverMostSheets)
-            fills_.add(sheet, LeastCoveredForFewer(problem_, static_cast<int>(best_.size())));
+            fills_.add(sheet, LeastCoveredForFewer(pieceArea_, problem_.sheetArea(),
+                                                   static_cast<int>(best_.size())));
         if (t == 0 || sheet.coveredArea > best.coveredArea) {
             best = std::move(sheet);
             bestLeft = std::move(tryLeft);

@@ -32,8 +32,15 @@ namespace korvan {
 // 1, 3, 6, 10, ... for effort 1, 2, 3, 4, ...
 std::int64_t ChainWork(int effort, int pieces);
 
-// The fills a chain keeps for the cover, at most.
+// The fills a chain keeps for the cover, at most: 10000, and no more than it
+// holds at 3 MB (PatternPool::Bytes: 10000 fills of up to 5 pieces). Twelve
+// chains hold their fills at once: by count alone a dense list of 100 pieces
+// (25 a sheet, `classVI-n100-09`) peaked at 133 MB, with 3 MB a chain at 75
+// MB (`taskset -c 0,1 korvan_sheets_report DIR --threads 2`); 5000 fills a
+// chain by count lost a master plate on the first generated set, on a list
+// of 4 pieces a sheet.
 inline constexpr std::size_t PoolPerChain = 10000;
+inline constexpr std::size_t PoolBytesPerChain = 3'000'000;
 
 // The cover by whole fills runs on layouts of up to this many sheets; a chain
 // keeps no fills beyond.
@@ -42,12 +49,15 @@ inline constexpr int CoverMostSheets = 100;
 // What a sheet must cover at least to be one of a layout with fewer than
 // `sheets` sheets.
 std::int64_t LeastCoveredForFewer(const SheetProblem& problem, int sheets);
+// The same from the pieces' and a sheet's area, for a caller that asks often.
+std::int64_t LeastCoveredForFewer(std::int64_t pieceArea, std::int64_t sheetArea, int sheets);
 
 // One chain of ruin and recreate from a complete layout.
 class Chain {
 public:
+    // `fillCapacity`: the fills it keeps for a cover at most (0: none).
     Chain(const SheetProblem& problem, const std::vector<FillRecipe>& recipes, std::uint64_t seed,
-          std::int64_t work, int lowerBound);
+          std::int64_t work, int lowerBound, std::size_t fillCapacity = PoolPerChain);
 
     // Every fill the chain made, for the cover.
     const PatternPool& fills() const { return fills_; }
@@ -78,6 +88,7 @@ private:
     std::int64_t work_ = 0;
     const ProgressSink* watch_ = nullptr;
     int lowerBound_;
+    std::int64_t pieceArea_; // asked for each fill kept
     std::vector<SheetContent> sheets_;
     std::vector<SheetContent> best_;
     PatternPool fills_;

@@ -71,6 +71,33 @@ TEST(ExactSearch, StopsUndecidedWhereItsBudgetEnds) {
         << "a sheet beyond the fit's pieces";
 }
 
+// Nine small pieces on one sheet: the search fits 1, 2, ... 9 of them in
+// turn, nine fits. Weighed above k pieces, each fit of more counts three
+// times more for each piece more, so 10 fits' budget ends before the ninth
+// when only seven count once (7 + 3), not when eight do (8 + 3 after it).
+TEST(ExactSearch, LargerFitsCountMoreWhereAsked) {
+    const PlateTable plates = Plates({{9, 1, 1}});
+    const SheetProblem problem = MakeSheetProblem(plates, 10, 10, 0, false);
+    struct Case {
+        int weighedAbove;
+        ExactVerdict expected;
+        long fits;
+    };
+    const Case cases[] = {
+        {0, ExactVerdict::Possible, 9},
+        {8, ExactVerdict::Possible, 11},
+        {7, ExactVerdict::Undecided, 10},
+    };
+    for (const Case& c : cases) {
+        ExactBudget budget;
+        budget.fits = 10;
+        budget.fitsWeighedAbove = c.weighedAbove;
+        const ExactResult result = SearchExactly(problem, 1, budget);
+        EXPECT_EQ(result.verdict, c.expected) << "weighed above " << c.weighedAbove;
+        EXPECT_EQ(result.fits, c.fits) << "weighed above " << c.weighedAbove;
+    }
+}
+
 // Moves its bar and cancels once the bar has moved.
 class CancelOnMove : public ProgressSink {
 public:

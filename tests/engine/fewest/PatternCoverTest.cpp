@@ -76,6 +76,24 @@ TEST(PatternPool, OneFillPerPatternNewestKept) {
     EXPECT_EQ(pool.pattern(1), (Pattern{{std::min(six, four), 1}, {std::max(six, four), 1}}));
 }
 
+// A pool full by its bytes before its count keeps the count it held then:
+// each new pattern replaces the oldest, and its bytes stay where they were
+// by what the old and new fills hold; a pattern it knows adds nothing.
+TEST(PatternPool, FullByBytesKeepsTheCountItHeld) {
+    const auto [plates, problem, six, four] = SixAndFour(4, 4);
+    PatternPool pool(100, 2 * PatternPool::Bytes(1, 1));
+    pool.add(Fill(problem, {{six, 0, 0}}));
+    pool.add(Fill(problem, {{four, 0, 0}}));
+    ASSERT_EQ(pool.size(), 2u);
+    pool.add(Fill(problem, {{four, 0, 0}})); // known
+    pool.add(Fill(problem, {{six, 0, 0}, {four, 6, 0}}));
+    ASSERT_EQ(pool.size(), 2u);
+    using Pattern = PatternPool::Pattern;
+    EXPECT_EQ(pool.pattern(0), (Pattern{{std::min(six, four), 1}, {std::max(six, four), 1}}));
+    EXPECT_EQ(pool.pattern(1), (Pattern{{four, 1}}));
+    EXPECT_EQ(pool.bytes(), PatternPool::Bytes(2, 2) + PatternPool::Bytes(1, 1));
+}
+
 // Two 6 x 10 and two 4 x 10 on 10 x 10: the search's three sheets ({6},
 // {6}, {4, 4}) and one fill it saw elsewhere ({6, 4}) make two sheets.
 TEST(PatternCover, CombinesFillsTheSearchSawApart) {
