@@ -49,8 +49,8 @@ bool PartsAsPlanned(const Job& job, const JobPlan& plan) {
         }
         ++counts[piece.part];
     }
-    const std::size_t planned = std::min(job.parts.size(), std::size_t{PlateTable::Rows});
-    for (std::size_t index = 0; index < planned; ++index) {
+    // Fewest sheets plans every part, those past the grid's rows too.
+    for (std::size_t index = 0; index < job.parts.size(); ++index) {
         const JobPart& part = job.parts[index];
         const int row = static_cast<int>(index);
         if (part.quantity != counts[row] ||

@@ -124,6 +124,24 @@ TEST(ChangesSincePlan, SaysWhatChangedSinceThePlanWasMade) {
     EXPECT_TRUE(ChangesSincePlan(unplanned).empty());
 }
 
+// A job longer than the grid is planned whole by fewest sheets, so a change
+// past the grid's 101 rows is a change since the plan too.
+TEST(ChangesSincePlan, SeesPartsPastTheGrid) {
+    Job job;
+    job.settings.planner = Planner::FewestSheets;
+    JobPlan plan;
+    plan.settings = {1500, 1000, 5, false};
+    plan.SheetCount = 1;
+    for (int part = 0; part < 120; ++part) {
+        job.parts.push_back(Sized(1, 10, 10 + part));
+        plan.pieces.push_back({part, 0, 15 * part, 10 + part, 10});
+    }
+    job.plan = plan;
+    EXPECT_TRUE(ChangesSincePlan(job).empty());
+    job.parts[110].quantity = 2;
+    EXPECT_EQ(ChangesSincePlan(job), std::vector<std::string>{"the parts"});
+}
+
 // On stock the plan's master plate is the boards', not the settings' size.
 TEST(ChangesSincePlan, APlanOnStockKeepsToItsBoards) {
     Job job = Planned();
